@@ -1,0 +1,82 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/descriptor.h"
+
+namespace platform {
+namespace {
+
+void writeThrough(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throwFileError("write", path);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.number()) != 0) throwFileError("write", path);
+}
+
+/// A rename survives a power cut only once its folder has reached the disk too.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+    // EINVAL: this file system has no way to sync a folder.
+    if (::fsync(entries.number()) != 0 && errno != EINVAL) throwFileError("write", folder);
+}
+
+}  // namespace
+
+Files::Files(std::string folder) : folder_(std::move(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) throw FileError("cannot create " + folder_ + ": " + error.message());
+}
+
+std::string Files::path(std::string_view name) const {
+    return std::filesystem::path(folder_) / name;
+}
+
+bool Files::exists(std::string_view name) const {
+    return ::access(path(name).c_str(), F_OK) == 0;
+}
+
+std::string Files::read(std::string_view name) const {
+    const std::string source = path(name);
+    const Descriptor file(source, O_RDONLY);
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throwFileError("read", source);
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void Files::write(std::string_view name, std::string_view bytes) const {
+    const std::string target = path(name);
+    const std::string draft = target + ".tmp";
+    try {
+        writeThrough(draft, bytes);
+        if (std::rename(draft.c_str(), target.c_str()) != 0) throwFileError("replace", target);
+    } catch (const FileError&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    syncFolderOf(target);
+}
+
+void Files::remove(std::string_view name) const {
+    const std::string target = path(name);
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT) throwFileError("delete", target);
+}
+
+}  // namespace platform

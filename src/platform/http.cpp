@@ -1,0 +1,137 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t maxBodySize = std::size_t{64} << 20;
+constexpr long maxRedirects = 50;
+
+using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Lines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > maxBodySize) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+int abortWhenSet(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
+Lines headerLines(const HttpHeaders& headers) {
+    curl_slist* lines = nullptr;
+    bool hasContentType = false;
+    for (const auto& [name, value] : headers) {
+        hasContentType = hasContentType || sameName(name, "Content-Type");
+        lines = curl_slist_append(lines, (name + ": " + value).c_str());
+    }
+    // A name without a value keeps out the header that libcurl would add by itself.
+    if (!hasContentType) lines = curl_slist_append(lines, "Content-Type:");
+    lines = curl_slist_append(lines, "Expect:");
+    return {lines, curl_slist_free_all};
+}
+
+void describe(CURL* transfer, const HttpRequest& request) {
+    curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, maxRedirects);
+    if (request.method != "GET") {
+        curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.c_str());
+        if (request.method != "POST") curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    if (request.cookies) {
+        curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, "");  // switches cookies on
+        for (const auto& line : request.cookies->lines) curl_easy_setopt(transfer, CURLOPT_COOKIELIST, line.c_str());
+    }
+}
+
+std::string versionOf(CURL* transfer) {
+    long version = 0;
+    curl_easy_getinfo(transfer, CURLINFO_HTTP_VERSION, &version);
+    switch (version) {
+        case CURL_HTTP_VERSION_1_0: return "1.0";
+        case CURL_HTTP_VERSION_2_0: return "2.0";
+        case CURL_HTTP_VERSION_3: return "3.0";
+        default: return "1.1";
+    }
+}
+
+void readHead(CURL* transfer, HttpResponse& response) {
+    long status = 0;
+    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    response.version = versionOf(transfer);
+    constexpr int lastRequest = -1;
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(transfer, CURLH_HEADER, lastRequest, header));) {
+        response.headers.emplace_back(header->name, header->value);
+    }
+}
+
+void keepCookies(CURL* transfer, CookieJar& jar) {
+    curl_slist* first = nullptr;
+    curl_easy_getinfo(transfer, CURLINFO_COOKIELIST, &first);
+    const Lines owner(first, curl_slist_free_all);
+    jar.lines.clear();
+    for (const curl_slist* line = first; line; line = line->next) jar.lines.emplace_back(line->data);
+}
+
+class CurlHttp final : public Http {
+public:
+    HttpResponse send(const HttpRequest& request) override {
+        const Transfer owner(curl_easy_init(), curl_easy_cleanup);
+        CURL* transfer = owner.get();
+        if (!transfer || shutDown_) return {.error = "the request could not be started"};
+
+        HttpResponse response;
+        const Lines headers = headerLines(request.headers);
+        describe(transfer, request);
+        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
+        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, abortWhenSet);
+        curl_easy_setopt(transfer, CURLOPT_XFERINFODATA, &shutDown_);
+        curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
+        if (const CURLcode result = curl_easy_perform(transfer)) return {.error = curl_easy_strerror(result)};
+
+        readHead(transfer, response);
+        if (request.cookies) keepCookies(transfer, *request.cookies);
+        return response;
+    }
+
+    void shutDown() override { shutDown_ = true; }
+
+private:
+    std::atomic<bool> shutDown_ = false;
+};
+
+}  // namespace
+
+std::string HttpResponse::header(std::string_view name) const {
+    for (const auto& [known, value] : headers) {
+        if (sameName(known, name)) return value;
+    }
+    return {};
+}
+
+std::unique_ptr<Http> makeCurlHttp() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return std::make_unique<CurlHttp>();
+}
+
+}  // namespace platform

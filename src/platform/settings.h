@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace platform {
+
+enum class Channel { IOS, OFFICIAL, DOVIVI, GP, ADSONLY, VESKAR };
+
+enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditional, Other };
+
+/// The switches that make one binary any edition. The game manager starts from these values.
+struct Edition {
+    Channel channelType = Channel::DOVIVI;
+    bool isDovIviVersion = true;
+    bool isOfficialFennroVersion = false;
+    bool useByteDance = true;
+    bool IsHideGem = true;
+    bool isHideToApple = false;
+    bool isDebug = false;
+    bool enableSpeedMode = false;
+    bool DEBUG_NOT_CONSUME_MP = false;
+    bool DEBUG_GODLIKE = false;
+    bool DEBUG_UNLOCK_ALL_CAREER = false;
+    bool DEBUG_SHOW_GIFT = false;
+    bool DEBUG_HIDE_ADS = false;
+    bool DEBUG_HIDE_EQUIP = false;
+    bool DEBUG_CN_VERSION = true;
+    bool DEBUG_CN_VERSION_ONLY = true;
+    bool DEBUG_TEST_TCN = false;
+    bool DEBUG_ENABLE_TCN = true;
+    bool DEBUG_SKIP_ADS_AND_PAY = false;
+    bool DEBUG_KEEP_SIX_KNIGHT = false;
+    bool DEBUG_ENBLE_PAY = true;
+    bool DEBUG_SHOW_INVITE = true;
+};
+
+/// Where the servers are. The launcher points each one that is left empty at the local services.
+struct Addresses {
+    std::string timePage;         ///< the page's whole address
+    std::string parameterServer;  ///< this and the next two: "http://host:port", to which the clients add a path
+    std::string paymentServer;
+    std::string backend;
+};
+
+/// What the game points players to. An empty link opens nothing.
+struct Links {
+    std::string storePage;
+    std::string webPage;
+    std::string officialDownload;
+    std::string otherGameStorePage;
+    std::string otherGamePackageId = "com.tamberluxstudio.tallowby";
+    std::string feedbackMail;
+    std::string chatGroup;
+};
+
+/// The maker's accounts with outside services. Never log these.
+struct Keys {
+    std::string backendAppId;
+    std::string backendAppKey;
+    std::string backendRegion;
+    std::string signUpPassword;
+    std::string developerId;
+    std::string analyticsCommon;
+    std::string analyticsPublisher;
+    std::string analyticsPhoneMaker;
+    std::string analyticsGooglePlay;
+    std::string adAppId;
+    std::map<std::string, std::string> adUnits;
+};
+
+/// Gift codes. An empty one matches nothing.
+struct Codes {
+    std::array<std::string, 5> maker;
+    std::array<std::string, 4> partner;
+    std::string partnerFirst;
+};
+
+/// Everything that the launcher decides before the game starts.
+struct Settings {
+    std::string version = "1.0.0";
+    std::string packageId = "com.tamberluxstudio.quillmarch";
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    Edition edition;
+    Addresses addresses;
+    Links links;
+    Keys keys;
+    Codes codes;
+};
+
+}  // namespace platform
