@@ -4,14 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/ad_mediation.h"
 #include "platform/analytics.h"
 #include "platform/answers.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/game_services.h"
 #include "platform/host_activity.h"
 #include "platform/http.h"
+#include "platform/http_backend.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/share_kit.h"
 #include "platform/shell.h"
 
 namespace platform {
@@ -36,6 +40,10 @@ public:
     std::unique_ptr<Http> http = makeCurlHttp();
     std::unique_ptr<Analytics> analytics = makeLogAnalytics();
     std::unique_ptr<Shell> shell = std::make_unique<RecordingShell>();
+    std::unique_ptr<Backend> backend = makeHttpBackend(*this);
+    std::unique_ptr<AdMediation> adMediation = std::make_unique<AdMediation>();
+    std::unique_ptr<ShareKit> shareKit = std::make_unique<ShareKit>();
+    std::unique_ptr<GameServices> gameServices = std::make_unique<GameServices>();
     /// Absent where the game has no host activity: callers check.
     std::unique_ptr<HostActivity> host;
 

@@ -77,6 +77,25 @@ struct Codes {
     std::string partnerFirst;
 };
 
+/// How the local services and the test host answer.
+struct StandIns {
+    /// "key1" to "key3" of the parameter server.
+    std::array<bool, 3> switches{true, true, true};
+    /// The text that, typed as a gift code, turns the developer mode on. Never log it.
+    std::string jumpUrl;
+    bool invitesOpen = true;
+    int inviteRewardGems = 100;
+    /// One-use gift codes and the reward type of each.
+    std::map<std::string, std::string> giftCodes{
+        {"test100", "defaultType"}, {"test300", "gem300"}, {"test1000", "gem1000"}};
+    /// The price text of each product, by the last word of its id.
+    std::map<std::string, std::string> prices{
+        {"gem50", "¥6"},    {"gem300", "¥30"},  {"gem68", "¥68"},     {"gem98", "¥98"},
+        {"gem328", "¥328"}, {"gem648", "¥648"}, {"gem800", "¥60"},    {"gift1", "¥3"},
+        {"gift2", "¥3"},    {"gift3", "¥3"},    {"gift4", "¥30"},     {"giftdaily", "¥3"},
+        {"fond", "¥98"},    {"summon", "¥6"},   {"doublecoin", "¥3"}, {"star5", "¥2"}};
+};
+
 /// Everything that the launcher decides before the game starts.
 struct Settings {
     std::string version = "1.0.0";
@@ -87,6 +106,7 @@ struct Settings {
     Links links;
     Keys keys;
     Codes codes;
+    StandIns standIns;
 };
 
 }  // namespace platform

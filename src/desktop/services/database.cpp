@@ -1,0 +1,66 @@
+#include "desktop/services/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+int bind(sqlite3_stmt* statement, int position, std::int64_t number) {
+    return sqlite3_bind_int64(statement, position, number);
+}
+
+int bind(sqlite3_stmt* statement, int position, std::string_view text) {
+    // A null pointer would be stored as NULL instead of the empty text.
+    return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Database::Row readRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection_.reset(opened);
+    if (status != SQLITE_OK) fail();
+    sqlite3_busy_timeout(opened, busyTimeoutMs);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::run(const char* statement, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr) != SQLITE_OK) fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+
+    int position = 0;
+    for (const Parameter& parameter : parameters) {
+        ++position;
+        if (std::visit([&](auto value) { return bind(prepared, position, value); }, parameter) != SQLITE_OK) fail();
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(readRow(prepared));
+    if (status != SQLITE_DONE) fail();
+    return rows;
+}
+
+void Database::fail() const {
+    throw std::runtime_error(std::string("services database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+}  // namespace desktop

@@ -1,0 +1,160 @@
+#include "desktop/services/local_services.h"
+
+#include <fmt/chrono.h>
+#include <httplib.h>
+#include <openssl/crypto.h>
+
+#include <mutex>
+#include <thread>
+
+#include "desktop/services/routes.h"
+
+namespace desktop {
+namespace {
+
+using nlohmann::json;
+
+/// A save travels as three characters per byte; this leaves room for one of several megabytes.
+constexpr std::size_t largestBody = std::size_t{16} << 20;
+constexpr const char* loopback = "127.0.0.1";
+constexpr std::size_t workerCount = 4;
+constexpr int deepestJson = 4;
+
+bool sameSecret(const std::string& given, const std::string& expected) {
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+json parseRequest(const std::string& body) {
+    return json::parse(body, [](int depth, json::parse_event_t, const json&) {
+        if (depth > deepestJson) throw Refusal("the request is nested too deeply");
+        return true;
+    });
+}
+
+void reply(httplib::Response& response, int status, const json& body) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+/// The size limit sees only a declared length, which a chunked or compressed body would get around.
+httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& request, httplib::Response& response) {
+    const bool mayHaveBody = request.method != "GET" && request.method != "HEAD";
+    if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
+        (mayHaveBody && !request.has_header("Content-Length"))) {
+        reply(response, 411, {{"error", "a plain body of declared length is required"}});
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+}  // namespace
+
+class LocalServices::Server : public Routes {
+public:
+    Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
+        : context_{settings, clock, Database(std::filesystem::path(folder) / "services.sqlite")}, port_(port) {
+        http_.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+        http_.set_payload_max_length(largestBody);
+        // An idle connection would hold a worker and delay the shutdown.
+        http_.set_keep_alive_max_count(1);
+        http_.set_tcp_nodelay(true);
+        http_.set_socket_options(allowQuickRestart);
+        http_.set_pre_routing_handler(refuseUnmeasuredBody);
+
+        serveTime();
+        for (auto* serve : {serveParameters, servePayments, serveObjects, serveAccounts}) {
+            serve(*this, context_);
+        }
+        listen();
+    }
+
+    ~Server() override {
+        http_.stop();
+        listener_.join();
+    }
+
+    std::string address() const { return fmt::format("http://{}:{}", loopback, port_); }
+
+    void form(const std::string& path, FormHandler handler) override {
+        post(path,
+             [handler = std::move(handler)](const httplib::Request& request) { return handler(Form(request.body)); });
+    }
+
+    void backend(const std::string& path, JsonHandler handler) override {
+        post(path, [this, handler = std::move(handler)](const httplib::Request& request) {
+            if (request.get_header_value("X-App-Id") != context_.settings.keys.backendAppId ||
+                !sameSecret(request.get_header_value("X-App-Key"), context_.settings.keys.backendAppKey)) {
+                throw Refusal("unknown application", 401);
+            }
+            return handler(parseRequest(request.body));
+        });
+    }
+
+private:
+    /// The library's default also lets a second server share the port, which would split the players between two.
+    static void allowQuickRestart(int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+
+    void serveTime() {
+        http_.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
+            const std::time_t utcPlus8 = context_.unixNow() + std::chrono::seconds(std::chrono::hours(8)).count();
+            reply(response, 200, {{"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(utcPlus8))}});
+        });
+    }
+
+    void post(const std::string& path, std::function<json(const httplib::Request&)> handler) {
+        http_.Post(path,
+                   [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+                       const std::scoped_lock lock(oneAtATime_);
+                       try {
+                           reply(response, 200, handler(request));
+                       } catch (const Refusal& refusal) {
+                           reply(response, refusal.status, {{"error", refusal.what()}});
+                       } catch (const json::exception&) {
+                           // The parser's own message quotes the request.
+                           reply(response, 400, {{"error", "malformed request"}});
+                       } catch (const std::exception& error) {
+                           reply(response, 500, {{"error", error.what()}});
+                       }
+                   });
+    }
+
+    void listen() {
+        if (port_ == 0) {
+            port_ = http_.bind_to_any_port(loopback);
+        } else if (!http_.bind_to_port(loopback, port_)) {
+            throw std::runtime_error("cannot listen on " + address());
+        }
+        if (port_ < 0) throw std::runtime_error("no port is free for the local services");
+        listener_ = std::thread([this] { http_.listen_after_bind(); });
+        // A stop that comes before the listener runs would be lost.
+        while (!http_.is_running()) std::this_thread::yield();
+    }
+
+    Context context_;
+    int port_;
+    std::mutex oneAtATime_;
+    httplib::Server http_;
+    std::thread listener_;
+};
+
+LocalServices::LocalServices(const platform::Settings& settings, const std::string& folder,
+                             const platform::Clock& clock, int port)
+    : server_(std::make_unique<Server>(settings, folder, clock, port)) {}
+
+LocalServices::~LocalServices() = default;
+
+std::string LocalServices::address() const {
+    return server_->address();
+}
+
+void fillAddresses(platform::Addresses& addresses, const std::string& address) {
+    if (addresses.timePage.empty()) addresses.timePage = address + "/time";
+    for (std::string* server : {&addresses.parameterServer, &addresses.paymentServer, &addresses.backend}) {
+        if (server->empty()) *server = address;
+    }
+}
+
+}  // namespace desktop

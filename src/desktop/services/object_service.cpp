@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "desktop/services/routes.h"
+
+namespace desktop {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t longestName = 64;
+
+/// Class and field names are plain words; a field name becomes part of a JSON path.
+const std::string& checkedName(const std::string& name) {
+    const auto plain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
+    if (name.empty() || name.size() > longestName || !std::ranges::all_of(name, plain)) throw Refusal("bad name");
+    return name;
+}
+
+const json& checkedFields(const json& fields) {
+    if (!fields.is_object()) throw Refusal("fields is not an object");
+    for (const auto& [name, value] : fields.items()) {
+        checkedName(name);
+        if (!value.is_string() && !value.is_number_integer()) throw Refusal("a field is neither text nor integer");
+    }
+    return fields;
+}
+
+json query(Database& database, const json& request) {
+    const auto className = request.at("class").get<std::string>();
+    const std::string path = "$." + checkedName(request.at("field").get<std::string>());
+    const auto value = request.at("value").get<std::string>();
+    json results = json::array();
+    for (const auto& row : database.run(
+             "SELECT id, updated, fields FROM objects WHERE class = ? AND json_extract(fields, ?) = ? ORDER BY id",
+             {checkedName(className), path, value})) {
+        results.push_back(
+            {{"id", std::stoll(row[0])}, {"updatedAt", std::stoll(row[1])}, {"fields", json::parse(row[2])}});
+    }
+    return {{"results", results}};
+}
+
+/// Only the fields sent are overwritten, so a friend who raises an invite count cannot undo an upload.
+json save(Database& database, std::int64_t now, const json& request) {
+    const auto className = request.at("class").get<std::string>();
+    // The parameters of the game belong to the operator.
+    if (className != "gameData") throw Refusal("this class cannot be written", 403);
+    const std::string fields = checkedFields(request.at("fields")).dump();
+    const auto saved = request.contains("id")
+                           ? database.run(
+                                 "UPDATE objects SET fields = json_patch(fields, ?), updated = ? WHERE id = ? AND "
+                                 "class = ? RETURNING id",
+                                 {fields, now, request.at("id").get<std::int64_t>(), className})
+                           : database.run("INSERT INTO objects (class, updated, fields) VALUES (?, ?, ?) RETURNING id",
+                                          {className, now, fields});
+    if (saved.empty()) throw Refusal("no such object", 404);
+    return {{"id", std::stoll(saved[0][0])}, {"updatedAt", now}};
+}
+
+void storeGameParam(Context& context) {
+    const platform::StandIns& options = context.settings.standIns;
+    const json fields = {
+        {"Param", "ALL"}, {"state", options.invitesOpen ? 1 : 0}, {"inviteRewardGemNum", options.inviteRewardGems}};
+    // Objects made by players count from 1.
+    context.database.run("INSERT OR REPLACE INTO objects VALUES (0, 'gameParam', ?, ?)",
+                         {context.unixNow(), fields.dump()});
+}
+
+}  // namespace
+
+void serveObjects(Routes& routes, Context& context) {
+    Database& database = context.database;
+    database.run(
+        "CREATE TABLE IF NOT EXISTS objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT)");
+    storeGameParam(context);
+
+    routes.backend("/backend/query", [&](const json& request) { return query(database, request); });
+    routes.backend("/backend/save", [&](const json& request) { return save(database, context.unixNow(), request); });
+}
+
+}  // namespace desktop

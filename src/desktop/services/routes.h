@@ -1,0 +1,65 @@
+#pragma once
+
+// Private to the local services: what the server and its services share.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "desktop/services/database.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+namespace desktop {
+
+/// Ends a request with a 4xx status. Handlers check everything before they write, so a refusal changes nothing.
+struct Refusal : std::runtime_error {
+    explicit Refusal(const std::string& reason, int httpStatus = 400) : runtime_error(reason), status(httpStatus) {}
+    int status;
+};
+
+/// A request body in the game's own form, `{key:value;key:value;}`.
+class Form {
+public:
+    explicit Form(std::string_view body);
+
+    /// Refuses the request when the key is missing.
+    const std::string& text(const std::string& key) const;
+    std::int64_t number(const std::string& key) const;
+
+private:
+    std::map<std::string, std::string> entries_;
+};
+
+/// Where the services hang their paths. Handlers run one at a time.
+class Routes {
+public:
+    using FormHandler = std::function<nlohmann::json(const Form&)>;
+    using JsonHandler = std::function<nlohmann::json(const nlohmann::json&)>;
+
+    virtual ~Routes() = default;
+    virtual void form(const std::string& path, FormHandler handler) = 0;
+    /// A JSON path, open only to callers that send the backend's application id and key.
+    virtual void backend(const std::string& path, JsonHandler handler) = 0;
+};
+
+struct Context {
+    platform::Settings settings;
+    const platform::Clock& clock;
+    Database database;
+
+    std::int64_t unixNow() const {
+        return std::chrono::floor<std::chrono::seconds>(clock.utcNow()).time_since_epoch().count();
+    }
+};
+
+void serveParameters(Routes& routes, Context& context);
+void servePayments(Routes& routes, Context& context);
+void serveObjects(Routes& routes, Context& context);
+void serveAccounts(Routes& routes, Context& context);
+
+}  // namespace desktop

@@ -1,0 +1,180 @@
+#include "desktop/services/local_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/device.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using platform::BackendObject;
+
+class LocalServicesTest : public testing::Test {
+protected:
+    LocalServicesTest() {
+        device.settings.keys.backendAppKey = "key-of-the-test";
+        device.backend = platform::makeHttpBackend(device, [this](const std::string& code) { smsCode = code; });
+        restart();
+    }
+
+    ~LocalServicesTest() override { std::filesystem::remove_all(folder); }
+
+    void restart() {
+        services.reset();
+        services.emplace(device.settings, folder, clock);
+        device.settings.addresses = {};
+        desktop::fillAddresses(device.settings.addresses, services->address());
+    }
+
+    platform::HttpResponse send(const std::string& path, const std::string& body, platform::HttpHeaders headers = {}) {
+        return device.http->send(
+            {.url = services->address() + path, .method = "POST", .headers = headers, .body = body});
+    }
+
+    json ask(const std::string& path, const std::string& body) { return json::parse(send(path, body).body); }
+
+    platform::QueryAnswer find(const std::string& userName) {
+        platform::QueryAnswer answer{.failed = true};
+        device.backend->query("gameData", "userName", userName, [&](auto given) { answer = std::move(given); });
+        device.answers.deliver();
+        return answer;
+    }
+
+    template <class Operation, class... Arguments>
+    bool succeeds(Operation operation, const Arguments&... arguments) {
+        bool outcome = false;
+        (*device.backend.*operation)(arguments..., [&](bool succeeded) { outcome = succeeded; });
+        device.answers.deliver();
+        return outcome;
+    }
+
+    std::string folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "quillmarch-services-XXXXXX";
+        return std::string(mkdtemp(pattern.data()));
+    }();
+    platform::VirtualClock clock{std::chrono::local_days(2026y / 1 / 2) + 3h + 4min + 5s};
+    platform::Device device{{}, folder, clock};
+    std::optional<desktop::LocalServices> services;
+    std::string smsCode;
+};
+
+TEST_F(LocalServicesTest, TimePageFollowsTheClock) {
+    clock.advance(24h);
+    EXPECT_EQ(device.http->send({.url = device.settings.addresses.timePage}).body, R"({"time":"2026-01-03 03:04:05"})");
+}
+
+TEST_F(LocalServicesTest, SavesLastAndOverwriteOnlyTheFieldsThatChanged) {
+    const std::string name = "x' OR '1'='1 骑士";
+    const std::string payload(3'000'000, 'A');
+    BackendObject made("gameData");
+    made.set("userName", name);
+    ASSERT_TRUE(succeeds(&platform::Backend::save, made));
+
+    BackendObject mine = *find(name).first;
+    BackendObject friends = mine;
+    mine.set("QVRData", payload);
+    friends.set("inviteCodeNum", 1);
+    clock.advance(1h);
+    ASSERT_TRUE(succeeds(&platform::Backend::save, mine));
+    ASSERT_TRUE(succeeds(&platform::Backend::save, friends));
+
+    restart();
+    const BackendObject stored = *find(name).first;
+    EXPECT_TRUE(stored.getText("QVRData") == payload);
+    EXPECT_EQ(stored.getInt("inviteCodeNum"), 1);
+    EXPECT_EQ(stored.updatedAt(), clock.utcNow());
+    EXPECT_FALSE(stored.has("version"));
+    EXPECT_FALSE(find("x").first);
+    EXPECT_FALSE(find("x").failed);
+}
+
+TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
+    const platform::HttpHeaders key = {{"X-App-Key", "key-of-the-test"}};
+    const std::string good = R"({"class":"gameData","fields":{"userName":"a"}})";
+    const struct {
+        std::string path, body;
+        platform::HttpHeaders headers;
+        int status;
+    } cases[] = {
+        {"/backend/save", good, {{"X-App-Key", "key-of-another!"}}, 401},
+        {"/backend/save", good.substr(1), key, 400},
+        {"/backend/save", R"({"class":"gameData","fields":{"userName":"a","gem":null}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":7,"fields":{"userName":"a"}})", key, 404},
+        {"/backend/save", R"({"class":"gameParam","id":0,"fields":{"state":0}})", key, 403},
+        {"/backend/save", std::string(100'000, '['), key, 400},
+        {"/backend/save", good + std::string(17 << 20, ' '), key, 413},
+        {"/backend/save", good, {key[0], {"Content-Encoding", "gzip"}}, 411},
+        {"/backend/query", R"({"class":"gameData","field":"a[0]","value":""})", key, 400},
+        {"/tamberluxstudio/tamberlux/cross", "appName=quillmarch", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:gems;userID:a;}", {}, 400},
+        {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;redeemCode:x;}", {}, 400},
+    };
+    for (const auto& request : cases) {
+        EXPECT_EQ(send(request.path, request.body, request.headers).status, request.status)
+            << request.body.substr(0, 70);
+    }
+    EXPECT_FALSE(find("a").first);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:a;}")["size"], 0);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;}")["resultCode"], 0);
+}
+
+TEST_F(LocalServicesTest, SmsCodeWorksOnceForItsOwnPhoneAndExpires) {
+    const auto verify = [&](const std::string& phone) {
+        return succeeds(&platform::Backend::verifySmsCode, phone, smsCode);
+    };
+    ASSERT_TRUE(succeeds(&platform::Backend::requestSmsCode, "13800000000"));
+    EXPECT_FALSE(verify("13900000000"));
+    EXPECT_TRUE(verify("13800000000"));
+    EXPECT_FALSE(verify("13800000000"));
+
+    ASSERT_TRUE(succeeds(&platform::Backend::requestSmsCode, "13800000000"));
+    clock.advance(10min);
+    EXPECT_FALSE(verify("13800000000"));
+}
+
+TEST_F(LocalServicesTest, SecretsReachNeitherTheLogNorTheDatabase) {
+    std::string log;
+    device.backend->setRequestLog([&](const std::string& line) { log += line; });
+    EXPECT_TRUE(succeeds(&platform::Backend::signUp, "ann", "open-sesame", "ann"));
+    succeeds(&platform::Backend::requestSmsCode, "13800000000");
+    succeeds(&platform::Backend::verifySmsCode, "13800000000", smsCode);
+    services.reset();
+
+    EXPECT_NE(log.find("/backend/users"), std::string::npos);
+    for (const std::string& secret : {std::string("open-sesame"), smsCode, device.settings.keys.backendAppKey}) {
+        EXPECT_EQ(log.find(secret), std::string::npos);
+    }
+    EXPECT_EQ(device.files.read("services.sqlite").find("open-sesame"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, OrderIsConfirmedOnlyOncePaidAndOnlyToItsBuyer) {
+    const std::string order =
+        ask("/tamberluxstudio/pay/getOrderIDByTime", "{productID:1415;userID:ann;}")["data"]["orderID"];
+    const auto check = [&](const std::string& user) {
+        return ask("/tamberluxstudio/tamberlux/orderVerify",
+                   "{orderID:" + order + ";userID:" + user + ";}")["resultCode"];
+    };
+    const auto state = [&] {
+        return ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["data"][0]["state"];
+    };
+
+    EXPECT_NE(check("ann"), 200);
+    send("/partner/pay", "{orderID:" + order + ";}");
+    EXPECT_NE(check("bob"), 200);
+    EXPECT_EQ(state(), "2");
+    EXPECT_EQ(check("ann"), 200);
+    EXPECT_EQ(state(), "3");
+}
+
+TEST_F(LocalServicesTest, ClientReportsAServerThatIsGoneOrNotSet) {
+    services.reset();
+    EXPECT_TRUE(find("a").failed);
+    device.settings.addresses.backend.clear();
+    EXPECT_THROW(find("a"), platform::BackendError);
+}
+
+}  // namespace
