@@ -1,13 +1,13 @@
 """Gathers the outputs of every stage."""
 
-from . import documents, fonts, generators, pictures, texts
+from . import documents, fonts, generators, pictures, sound, texts
 from .common import fail_if_any
 
 
 def everything():
     generated = generators.results()
     outputs = list(fonts.outputs())
-    for stage in (pictures, documents, texts):
+    for stage in (pictures, documents, texts, sound):
         outputs += stage.outputs(generated)
     _check_paths(outputs)
     return outputs
