@@ -1,0 +1,1 @@
+"""Backgrounds, buildings and story pictures. docs/scenery.md is their catalogue."""
