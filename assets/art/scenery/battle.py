@@ -20,7 +20,10 @@ VENOM = "#a6f05a"
 
 
 def pebbles(colour, seed=1):
-    return row(oval(0, 0, 13, 6, dark(colour, 0.14), 0) + oval(-2, -2, 9, 3.5, pale(colour, 0.14), 0), *scatter(seed, 46, -480, -100, 480, 800))
+    return row(
+        oval(0, 0, 13, 6, dark(colour, 0.14), 0) + oval(-2, -2, 9, 3.5, pale(colour, 0.14), 0),
+        *scatter(seed, 46, -480, -100, 480, 800),
+    )
 
 
 @drawing
@@ -36,11 +39,16 @@ def verge(body):
 
 
 def cracks(colour, opacity):
-    return row(stroke("M-60 0l30-10l24 14l30-12l36 6M-6 4l-8 18", colour, 4, opacity), *scatter(11, 16, -460, -70, 460, 780))
+    return row(
+        stroke("M-60 0l30-10l24 14l30-12l36 6M-6 4l-8 18", colour, 4, opacity), *scatter(11, 16, -460, -70, 460, 780)
+    )
 
 
 def stalactites(colour, y, seed):
-    teeth = "".join(f"l{24 * size:.0f} {drop}q6 12 12 0l{26 * size:.0f} {-drop}l22 10l20-10" for drop, _, size in scatter(seed, 13, 40, 0, 170, 0))
+    teeth = "".join(
+        f"l{24 * size:.0f} {drop}q6 12 12 0l{26 * size:.0f} {-drop}l22 10l20-10"
+        for drop, _, size in scatter(seed, 13, 40, 0, 170, 0)
+    )
     return flat(f"M-520-800V{y}{teeth}V-800Z", colour)
 
 
@@ -49,7 +57,10 @@ def forest():
     yield sky(DAY, -100) + row(cloud(), (-150, -450), (210, -560, 0.8), (-300, -680))
     yield row(mountain("#a9c0ea"), (-90, -150, 0.8), (200, -150, 0.6))
     yield at(60, -190, recoloured(buildings.dark_tower(), "#8a8cc8", 0.6), 0.4) + hills(-190, "#7fbf7a", 2, 26)
-    yield row(recoloured(pine(), "#5fa574", 0.75), *((x, y, size * 0.7) for x, y, size in scatter(3, 22, -480, -170, 480, -135)))
+    yield row(
+        recoloured(pine(), "#5fa574", 0.75),
+        *((x, y, size * 0.7) for x, y, size in scatter(3, 22, -480, -170, 480, -135)),
+    )
     yield earth("#86c45c") + glow(0, 190, 520, "#dcd890", 0.8, 0.65) + meadow(3, 70, -480, -100, 480, 800)
     yield row(oak(PINE), (-420, -130, 2.3), (430, -130, 2.4)) + row(oak(), (-280, -118, 1.6), (290, -120, 1.5))
     yield row(bush(LEAF, WHITE), (-180, -112), (370, -100)) + at(190, -110, toadstool(), 0.5)
@@ -79,7 +90,12 @@ def dungeon():
 
 @drawing
 def desert():
-    pyramid = solid("M-190 0L0-220L190 0Z", "#eebd72", "M0-220L60 0H200Z", stroke("".join(f"M-190 {y}H190" for y in range(-30, -200, -30)), "#cf9a56", 3))
+    pyramid = solid(
+        "M-190 0L0-220L190 0Z",
+        "#eebd72",
+        "M0-220L60 0H200Z",
+        stroke("".join(f"M-190 {y}H190" for y in range(-30, -200, -30)), "#cf9a56", 3),
+    )
     yield sky(("#58a8e0", "#ffe2a8", "#ffbf78"), -100) + glow(-150, -450, 260, WHITE, 0.9)
     yield disc(-150, -450, 56, CREAM, 0)
     yield at(-110, -160, recoloured(pyramid, "#f5c088", 0.6), 0.6) + at(110, -150, pyramid, 1.1)
@@ -119,7 +135,13 @@ def graveyard():
     yield row(cloud("#4a4484"), (-30, -370, 0.9), (280, -500)) + hills(-200, "#332e60", 5, 36)
     yield rod("M-480-190H480" + "".join(f"M{x}-130v-84" for x in range(-470, 480, 36)), "#3c3660", 2)
     yield earth("#5a6486", 5)
-    yield at(90, -122, wall(170, 130, SLATE) + shape("M-104-126L0-196l104 70Z", DUSK) + archway(64, 96, ROCK, glow(0, 0, 100, "#7ff0d8", 1)))
+    yield at(
+        90,
+        -122,
+        wall(170, 130, SLATE)
+        + shape("M-104-126L0-196l104 70Z", DUSK)
+        + archway(64, 96, ROCK, glow(0, 0, 100, "#7ff0d8", 1)),
+    )
     yield at(-320, -112, dead_tree("#3c3050"), 1.8) + at(-190, -108, headstone, turn=-7)
     yield at(-90, -116, headstone, 0.8, 5) + at(260, -108, headstone, turn=6) + at(340, -112, lamp_post(), 1.3)
     yield row(tuft("#434c70"), *scatter(8, 50, -480, -70, 480, 800)) + verge(headstone)
@@ -152,19 +174,41 @@ def throne_room():
     yield brick_wall("#4c2f52", HORIZON) + paved_floor("#665070", HORIZON, 0.14) + carpet(HORIZON, "#a83248")
     yield at(0, -330, stained_window(RED), 1.1)
     yield at(0, -112, steps(290, DUSK) + at(0, -42, throne("#a83248", SLATE)))
-    yield mirrored(at(330, -112, column(720, DUSK, 64)) + at(205, -500, banner("#a83248", 150), 1.3) + at(210, -110, brazier(VIOLET, MAGIC), 1.1))
+    yield mirrored(
+        at(330, -112, column(720, DUSK, 64))
+        + at(205, -500, banner("#a83248", 150), 1.3)
+        + at(210, -110, brazier(VIOLET, MAGIC), 1.1)
+    )
 
 
 @drawing
 def hut_inside():
-    cauldron = at(0, 0, flame(), 0.6) + solid("M-46-84q-30 66 46 66t46-66Z", DUSK, right_of(20)) + oval(0, -84, 52, 13, VENOM) + glow(0, -100, 130, VENOM, 0.5)
+    cauldron = (
+        at(0, 0, flame(), 0.6)
+        + solid("M-46-84q-30 66 46 66t46-66Z", DUSK, right_of(20))
+        + oval(0, -84, 52, 13, VENOM)
+        + glow(0, -100, 130, VENOM, 0.5)
+    )
     yield "".join(box(-490, y, 980, 56, dark(WOOD, 0.3 + 0.06 * (y % 3)), 20, 3) for y in range(-802, HORIZON, 56))
     yield paved_floor("#a87c52", HORIZON, 0.03)
     yield mirrored(box(320, -810, 44, 690, TIMBER) + rod("M330-440L210-570", TIMBER, 22))
     yield box(-490, -600, 980, 40, TIMBER)
-    yield at(0, -380, disc(0, 0, 84, TIMBER) + disc(0, 0, 68, "#38387c") + disc(22, -22, 22, CREAM, 0) + rod("M-68 0H68M0-68V68", TIMBER, 5))
+    yield at(
+        0,
+        -380,
+        disc(0, 0, 84, TIMBER)
+        + disc(0, 0, 68, "#38387c")
+        + disc(22, -22, 22, CREAM, 0)
+        + rod("M-68 0H68M0-68V68", TIMBER, 5),
+    )
     for x, colour in ((-270, RED), (-220, ICE), (-170, VENOM), (170, MAGIC), (220, GOLD), (270, ROSE)):
-        yield at(x, -300, shape("M-6-48h12v14a18 18 0 1 1-12 0Z", colour) + box(-8, -56, 16, 9, SAND, 2, 3) + disc(-7, -20, 4, WHITE, 0))
+        yield at(
+            x,
+            -300,
+            shape("M-6-48h12v14a18 18 0 1 1-12 0Z", colour)
+            + box(-8, -56, 16, 9, SAND, 2, 3)
+            + disc(-7, -20, 4, WHITE, 0),
+        )
     yield mirrored(box(134, -298, 172, 14, WOOD, 3)) + at(0, -112, cauldron, 1.2) + row(barrel(), (-270, -112, 1.2))
     yield at(-200, -110, sack()) + at(250, -112, logs(), 1.1) + verge(sack())
 
@@ -173,7 +217,12 @@ def hut_inside():
 def mountain_top():
     yield sky(SUNSET, -100) + glow(40, -260, 300, CREAM, 0.9) + disc(40, -270, 74, CREAM, 0)
     yield row(mountain("#a878b0", "#ffe0e0"), (-190, -140, 0.8), (250, -140, 0.62))
-    yield row(cloud("#ffe0d8"), *((x, -122, 0.9 + x % 3 / 6) for x in range(-460, 500, 130)), (-200, -520, 0.8), (240, -450, 0.6))
+    yield row(
+        cloud("#ffe0d8"),
+        *((x, -122, 0.9 + x % 3 / 6) for x in range(-460, 500, 130)),
+        (-200, -520, 0.8),
+        (240, -450, 0.6),
+    )
     yield earth("#a08ca0", 15) + cracks(INK, 0.14)
     yield at(-390, -104, buildings.crag("#86749c"), 1.3) + at(420, -104, buildings.crag("#86749c"), 1.1)
     yield at(240, -112, pine(), 0.8) + at(-190, -110, crystals(ROSE), 0.7) + verge(boulder())
@@ -184,13 +233,32 @@ def void():
     islet = solid("M-60 0l24 50l20-8L4 84l24-44L60 0Z", DUSK, right_of(6)) + oval(0, 0, 60, 14, "#8a78c0")
     yield sky(("#0c0820", "#2a1458", "#6a2c9c"), -100) + stars(9, -150) + glow(0, -350, 380, "#ff6ad8", 0.6)
     yield at(0, -350, vortex(160, VIOLET) + disc(0, 0, 46, NIGHT, 0))
-    yield row(islet + at(0, 2, crystals(MAGIC), 0.6), (-270, -400), (280, -300, 0.8), (220, -540, 0.5), (-200, -230, 0.45))
+    yield row(
+        islet + at(0, 2, crystals(MAGIC), 0.6), (-270, -400), (280, -300, 0.8), (220, -540, 0.5), (-200, -230, 0.45)
+    )
     yield paved_floor("#504088", HORIZON, 0.12)
-    yield "".join(stroke(f"M{-r} 200a{r} {r / 2} 0 1 0 {2 * r} 0a{r} {r / 2} 0 1 0 {-2 * r} 0", MAGIC, 5, 0.35) for r in (320, 280, 120))
+    yield "".join(
+        stroke(f"M{-r} 200a{r} {r / 2} 0 1 0 {2 * r} 0a{r} {r / 2} 0 1 0 {-2 * r} 0", MAGIC, 5, 0.35)
+        for r in (320, 280, 120)
+    )
     yield verge(crystals(MAGIC))
 
 
-FIELDS = (forest, grotto, dungeon, desert, swamp, snowfield, graveyard, library, volcano, throne_room, hut_inside, mountain_top, void)
+FIELDS = (
+    forest,
+    grotto,
+    dungeon,
+    desert,
+    swamp,
+    snowfield,
+    graveyard,
+    library,
+    volcano,
+    throne_room,
+    hut_inside,
+    mountain_top,
+    void,
+)
 
 
 def sprites():
@@ -199,7 +267,9 @@ def sprites():
     specks = {
         "leaf": shape("M-12 8Q-12-12 12-10Q12 12-12 8Z", GRASS, 2) + stroke("M-12 8L4-3", PINE, 2),
         "mote": glow(0, 0, 16, WHITE, 1) + disc(0, 0, 4, WHITE, 0),
-        "snow": "".join(at(0, 0, stroke("M0-12V12M-4-11l4 4l4-4M-4 11l4-4l4 4", WHITE, 2), turn=turn) for turn in (0, 60, 120)),
+        "snow": "".join(
+            at(0, 0, stroke("M0-12V12M-4-11l4 4l4-4M-4 11l4-4l4 4", WHITE, 2), turn=turn) for turn in (0, 60, 120)
+        ),
         "ember": glow(0, 0, 16, EMBER, 1) + flat("M0-8l5 8l-5 8l-5-8Z", LAMP),
         "bubble": disc(0, 0, 12, VENOM, 0, 0.45) + stroke("M-7-2q1-5 6-6", WHITE, 2.5),
         "sand": stroke("M-14-4h16M-4 4h18", CREAM, 3),

@@ -160,10 +160,17 @@ def scatter(seed, count, left, top, right, bottom):
 def rays(radius, colour, count=14, opacity=0.25):
     spread = radius * math.pi / count / 2
     for i in range(count):
-        yield at(0, 0, flat(f"M0 0L{-spread:.0f} {radius}h{2 * spread:.0f}Z", veil(colour), opacity), turn=360 * i / count + 8)
+        yield at(
+            0,
+            0,
+            flat(f"M0 0L{-spread:.0f} {radius}h{2 * spread:.0f}Z", veil(colour), opacity),
+            turn=360 * i / count + 8,
+        )
 
 
 def lettering(text, size, fill, family="Lato"):
     """Logo lettering with a raised edge, centred on x = 0 with its baseline on y = 0."""
     edge = size * 0.085
-    return draw.lettering(text, 0, size * 0.06, size, INK, edge, family) + draw.lettering(text, 0, 0, size, fill, edge, family)
+    return draw.lettering(text, 0, size * 0.06, size, INK, edge, family) + draw.lettering(
+        text, 0, 0, size, fill, edge, family
+    )

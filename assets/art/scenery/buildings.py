@@ -40,7 +40,9 @@ def merchant():
 def dark_tower():
     yield glow(0, -500, 130, MAGIC, 0.9)
     for y, width, height in ((-330, 104, 130), (-180, 140, 166), (0, 180, 196)):
-        yield at(0, y, wall(width, height - 30, DUSK) + at(0, 44 - height, battlement(width + 24, 44, pale(DUSK, 0.12), 4)))
+        yield at(
+            0, y, wall(width, height - 30, DUSK) + at(0, 44 - height, battlement(width + 24, 44, pale(DUSK, 0.12), 4))
+        )
     yield mirrored(shape("M40-460q34-40 14-104q50 56 8 104Z", pale(DUSK, 0.3)))
     yield at(0, -506, shape("M0-40l24 40L0 40l-24-40Z", MAGIC) + oval(0, 0, 5, 18, INK, 0))
     yield row(window(MAGIC), (0, -366), (-32, -232), (32, -232)) + archway(76, 112, SLATE, glow(0, -10, 100, RED, 1))
@@ -51,7 +53,9 @@ def dark_tower():
 def windmill():
     yield solid("M-70 0l22-190h96L70 0Z", STONE, right_of(30), loose_bricks(STONE, 140, 190))
     yield at(0, -186, spire(66, 84, RED)) + door(42, 64)
-    sail = rod("M0 0v-124", TIMBER, 5) + solid(rectangle(4, -124, 36, 92), CREAM, None, stroke("M4-100h36M4-78h36M4-56h36M22-124v92", WOOD, 2.5))
+    sail = rod("M0 0v-124", TIMBER, 5) + solid(
+        rectangle(4, -124, 36, 92), CREAM, None, stroke("M4-100h36M4-78h36M4-56h36M22-124v92", WOOD, 2.5)
+    )
     yield "".join(at(0, -186, sail, turn=turn) for turn in (35, 125, 215, 305)) + disc(0, -186, 12, GOLD)
     yield at(-88, 8, logs(), 0.7) + at(66, 8, sack(), 0.8) + at(102, 12, coin_heap(), 0.6)
 
@@ -83,9 +87,21 @@ def arena():
 @drawing
 def elf_tree():
     yield at(0, -64, oak(TEAL), 1.6)
-    yield solid("M-84 0q40-30 36-150q48-24 96 0q-4 120 36 150Z", WOOD, right_of(24), stroke("M-30-140q-6 40-10 50M30-130v30", TIMBER, 3))
+    yield solid(
+        "M-84 0q40-30 36-150q48-24 96 0q-4 120 36 150Z",
+        WOOD,
+        right_of(24),
+        stroke("M-30-140q-6 40-10 50M30-130v30", TIMBER, 3),
+    )
     yield door(48, 76, TEAL, GOLD) + disc(0, -118, 15, LAMP)
-    yield row(glow(0, 0, 34, LAMP) + shape("M0-13l9 13L0 13l-9-13Z", "#b9ffb0", 3), (-84, -220), (-20, -300), (70, -250), (90, -190), (0, -226))
+    yield row(
+        glow(0, 0, 34, LAMP) + shape("M0-13l9 13L0 13l-9-13Z", "#b9ffb0", 3),
+        (-84, -220),
+        (-20, -300),
+        (70, -250),
+        (90, -190),
+        (0, -226),
+    )
     yield at(-84, 8, toadstool(), 0.45) + at(84, 8, crystals("#9ff0a0"), 0.5)
 
 
@@ -98,7 +114,12 @@ def reborn_door():
 @drawing
 def rift():
     yield glow(0, -110, 120, MAGIC)
-    yield solid("M0-226l30 46l34 10l-8 44l20 34l-38 30L4-12l-34-44l-40-22l14-48l-12-40l44-16Z", VIOLET, None, at(0, -116, vortex(120, VIOLET)))
+    yield solid(
+        "M0-226l30 46l34 10l-8 44l20 34l-38 30L4-12l-34-44l-40-22l14-48l-12-40l44-16Z",
+        VIOLET,
+        None,
+        at(0, -116, vortex(120, VIOLET)),
+    )
     yield row(boulder(DUSK), (-56, 4, 0.7), (56, 6, 0.8), (-84, -170, 0.26), (86, -190, 0.2))
 
 
@@ -140,7 +161,12 @@ def village():
 def hut():
     yield at(-84, -10, dead_tree(), 0.9)
     yield solid("M-72 0l-8-104H76L68 0Z", WOOD, right_of(40), stroke("M-90-26H90M-90-52H90M-90-78H90", TIMBER, 3))
-    yield solid("M-108-92q70-40 84-112q30-36 70-12q-28 4-22 26q20 66 84 98q-108 22-216 0Z", VIOLET, right_of(30), at(0, -84, shingles(VIOLET, 110, 140)))
+    yield solid(
+        "M-108-92q70-40 84-112q30-36 70-12q-28 4-22 26q20 66 84 98q-108 22-216 0Z",
+        VIOLET,
+        right_of(30),
+        at(0, -84, shingles(VIOLET, 110, 140)),
+    )
     yield at(-18, 0, door(44, 66, TIMBER)) + at(42, -36, window("#b9ff7a")) + disc(0, -134, 14, "#b9ff7a")
     yield at(88, 8, toadstool(), 0.45)
 
@@ -153,7 +179,12 @@ def mine_mouth():
 
 def crag(colour=ROCK, cap=WHITE):
     peak = "M-150 0l50-130l28 10L-10-250l56 100l28-18L150 0Z"
-    return solid(peak, colour, "M-10-250l20 110l-16 40L50 0h110v-250Z", flat("M-70-160l30-14l20 20l22-24l24 18l40-14L-10-290Z", cap))
+    return solid(
+        peak,
+        colour,
+        "M-10-250l20 110l-16 40L50 0h110v-250Z",
+        flat("M-70-160l30-14l20 20l22-24l24 18l40-14L-10-290Z", cap),
+    )
 
 
 @drawing
@@ -180,8 +211,18 @@ def treasure_house():
 @drawing
 def ship():
     yield rod("M0-40v-150", TIMBER, 6) + at(0, -186, pennant(RED), 0.7)
-    yield solid("M-54-176H54q22 50 0 100H-54q20-50 0-100Z", CREAM, None, stroke("M-20-180q22 54 0 108M26-180q22 54 0 108", RED, 18))
-    yield solid("M-100-72h40l8 18H70l40-20Q96 0 50 0H-60q-36-14-40-72Z", WOOD, rectangle(-110, -18, 220, 30), row(disc(0, 0, 6, LAMP, 3), (-30, -34), (4, -34), (38, -34)))
+    yield solid(
+        "M-54-176H54q22 50 0 100H-54q20-50 0-100Z",
+        CREAM,
+        None,
+        stroke("M-20-180q22 54 0 108M26-180q22 54 0 108", RED, 18),
+    )
+    yield solid(
+        "M-100-72h40l8 18H70l40-20Q96 0 50 0H-60q-36-14-40-72Z",
+        WOOD,
+        rectangle(-110, -18, 220, 30),
+        row(disc(0, 0, 6, LAMP, 3), (-30, -34), (4, -34), (38, -34)),
+    )
 
 
 @drawing

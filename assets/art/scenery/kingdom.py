@@ -28,7 +28,11 @@ def town_wall():
 
 @drawing
 def garden():
-    fountain = column(56, STONE, 20) + rod("M0-70q-6-36-26-28t-10 28M0-70q6-36 26-28t10 28", ICE, 4) + shape("M-48-70q6 22 48 22t48-22Z", STONE)
+    fountain = (
+        column(56, STONE, 20)
+        + rod("M0-70q-6-36-26-28t-10 28M0-70q6-36 26-28t10 28", ICE, 4)
+        + shape("M-48-70q6 22 48 22t48-22Z", STONE)
+    )
     yield at(-56, -16, oak(ROSE), 0.95) + at(60, -20, oak(LEAF, RED), 0.75) + at(0, -4, fountain)
     yield mirrored(at(80, 4, bush(LEAF, LAMP), 0.85))
 
@@ -43,14 +47,18 @@ def congress_hall():
 @drawing
 def stable():
     horse = at(0, -34, emblem("horse-head", 64, CREAM))
-    barn = solid("M-90 0v-100L0-160l90 60V0Z", RED, right_of(56), stroke("M-66-160V0M-42-160V0M42-160V0M66-160V0", dark(RED), 3))
+    barn = solid(
+        "M-90 0v-100L0-160l90 60V0Z", RED, right_of(56), stroke("M-66-160V0M-42-160V0M42-160V0M66-160V0", dark(RED), 3)
+    )
     yield barn + box(-38, -76, 76, 76, dark(TIMBER, 0.5)) + horse + rod("M-102-94L0-164L102-94", CREAM, 10)
     yield disc(0, -112, 14, LAMP) + mirrored(box(70, -30, 48, 32, LAMP, 8))
 
 
 @drawing
 def store_room():
-    shed = solid(rectangle(-76, -110, 152, 110), WOOD, right_of(44), stroke("M-80-28H80M-80-56H80M-80-84H80", TIMBER, 3))
+    shed = solid(
+        rectangle(-76, -110, 152, 110), WOOD, right_of(44), stroke("M-80-28H80M-80-56H80M-80-84H80", TIMBER, 3)
+    )
     yield shed + door(50, 74, TIMBER) + at(0, -106, roof(96, 50, LEAF)) + row(crate(), (-86, 4), (-82, -46, 0.8))
     yield at(88, 4, barrel())
 
@@ -65,7 +73,9 @@ def mage_hall():
 @drawing
 def theater():
     yield box(-96, -140, 192, 120, DUSK) + glow(0, -70, 70, LAMP) + at(0, -74, emblem("drama-masks", 76, CREAM))
-    yield mirrored(solid("M96-140H24q10 60 56 80l-8 40h24Z", RED, None, stroke("M50-140q6 50 34 78M74-140l12 70", dark(RED), 3)))
+    yield mirrored(
+        solid("M96-140H24q10 60 56 80l-8 40h24Z", RED, None, stroke("M50-140q6 50 34 78M74-140l12 70", dark(RED), 3))
+    )
     yield box(-112, -24, 224, 24, WOOD, 3) + at(0, -140, awning(114, VIOLET)) + at(0, -188, shape(star(22), GOLD))
 
 
@@ -125,7 +135,11 @@ def clearing():
 
 def job_card(colours, ground, subject):
     """The subject stands on the left; the rest stays quiet, for the card's texts and buttons."""
-    backdrop = sky(colours, 80, top=-100) + row(mountain(pale(colours[0], 0.45), None), (-60, 70, 0.4), (170, 70, 0.5)) + hills(56, ground, 4, 14)
+    backdrop = (
+        sky(colours, 80, top=-100)
+        + row(mountain(pale(colours[0], 0.45), None), (-60, 70, 0.4), (170, 70, 0.5))
+        + hills(56, ground, 4, 14)
+    )
     return framed(620, 190, backdrop + at(-200, 76, subject, 0.72))
 
 
@@ -133,7 +147,9 @@ def job_card(colours, ground, subject):
 def seal(seed, colour):
     """An ornament of mirrored tiles around a crown. It encodes nothing."""
     dice = random.Random(seed)
-    tiles = "".join(box(x, y, 12, 12, colour, 3, 0) for x in range(1, 70, 14) for y in range(-69, 70, 14) if dice.random() < 0.55)
+    tiles = "".join(
+        box(x, y, 12, 12, colour, 3, 0) for x in range(1, 70, 14) for y in range(-69, 70, 14) if dice.random() < 0.55
+    )
     yield box(-78, -78, 156, 156, CREAM, 12) + mirrored(tiles) + disc(0, 0, 32, CREAM, 3) + at(0, 14, crown(), 0.36)
 
 
@@ -141,8 +157,14 @@ def sprites():
     for index, draw in enumerate(BUILDINGS):
         yield picture(f"Kingdom/building/{index}", 260, 260, ground_shadow(124) + draw(), 24)
     yield picture("Kingdom/castle", 260, 260, ground_shadow(100) + at(0, 4, buildings.castle(), 0.44), 24)
-    jobs = ((DAY, GRASS, clearing()), (DAY, LEAF, timber_yard()), (DAY, SAND, quarry()), (SUNSET, "#b08868", copper_mine()),
-            (MIDNIGHT, PINE, tavern()), (SUNSET, GRASS, at(0, 0, buildings.city(), 0.78) + at(120, 8, coin_heap(), 0.8)))
+    jobs = (
+        (DAY, GRASS, clearing()),
+        (DAY, LEAF, timber_yard()),
+        (DAY, SAND, quarry()),
+        (SUNSET, "#b08868", copper_mine()),
+        (MIDNIGHT, PINE, tavern()),
+        (SUNSET, GRASS, at(0, 0, buildings.city(), 0.78) + at(120, 8, coin_heap(), 0.8)),
+    )
     for index, job in enumerate(jobs):
         yield picture(f"Kingdom/job/{index}", 620, 190, job_card(*job))
     for index, draw in enumerate((timber_yard, quarry, copper_mine)):

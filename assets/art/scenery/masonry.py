@@ -23,25 +23,36 @@ def loose_bricks(colour, width, height):
 
 
 def wall(width, height, colour=STONE):
-    return solid(rectangle(-width / 2, -height, width, height), colour, right_of(width * 0.26), loose_bricks(colour, width, height))
+    return solid(
+        rectangle(-width / 2, -height, width, height),
+        colour,
+        right_of(width * 0.26),
+        loose_bricks(colour, width, height),
+    )
 
 
 def battlement(width, height, colour=STONE, merlons=5):
     step = width / (2 * merlons - 1)
     teeth = f"h{step:g}v18h{step:g}v-18" * (merlons - 1)
     ledge = stroke(f"M{-width / 2} {32 - height}h{width}", dark(colour, 0.2), 5)
-    return solid(f"M{-width / 2} 0V{-height}{teeth}h{step:g}V0Z", colour, None, loose_bricks(colour, width, height) + ledge)
+    return solid(
+        f"M{-width / 2} 0V{-height}{teeth}h{step:g}V0Z", colour, None, loose_bricks(colour, width, height) + ledge
+    )
 
 
 @drawing
 def shingles(colour, half_width, height):
     for course, y in enumerate(range(-14, -int(height), -20)):
-        yield stroke(f"M{-half_width - 12 * (course % 2)} {y}" + "q12 14 24 0" * int(half_width / 12 + 2), dark(colour, 0.2), 2.5)
+        yield stroke(
+            f"M{-half_width - 12 * (course % 2)} {y}" + "q12 14 24 0" * int(half_width / 12 + 2), dark(colour, 0.2), 2.5
+        )
 
 
 def spire(half, height, colour):
     outline = f"M{-half} 0Q{-half * 0.3:g} {-height * 0.4:g} 0 {-height}Q{half * 0.3:g} {-height * 0.4:g} {half} 0Q0 14 {-half} 0Z"
-    return solid(outline, colour, f"M0 {-height}L{half * 0.35:g} 20H{half + 9}V{-height}Z", shingles(colour, half, height))
+    return solid(
+        outline, colour, f"M0 {-height}L{half * 0.35:g} 20H{half + 9}V{-height}Z", shingles(colour, half, height)
+    )
 
 
 def roof(half, height, colour):
@@ -61,7 +72,9 @@ def window(light=LAMP):
 @drawing
 def door(width, height, colour=WOOD, frame=ROCK):
     planks = "".join(f"M{width * i / 4:g} 0v{-height}" for i in (-1, 0, 1))
-    fittings = stroke(planks, dark(colour, 0.35), 3) + stroke(f"M{-width} {-height * 0.2:g}H{width}M{-width} {-height * 0.6:g}H{width}", dark(SLATE), height / 22)
+    fittings = stroke(planks, dark(colour, 0.35), 3) + stroke(
+        f"M{-width} {-height * 0.2:g}H{width}M{-width} {-height * 0.6:g}H{width}", dark(SLATE), height / 22
+    )
     handle = disc(width * 0.14, -height * 0.4, width / 14, GOLD, 2.5)
     yield shape(arch(width * 1.28, height + width * 0.14), frame) + solid(arch(width, height), colour, None, fittings)
     yield handle
@@ -71,16 +84,25 @@ def door(width, height, colour=WOOD, frame=ROCK):
 def archway(width, height, colour, inside):
     """A ring of wedge stones around `inside`, which is cut to the opening."""
     rim, spring = width * 0.17, width / 2 - height
-    joints = "".join(at(0, spring, stroke(f"M0 0V{-width}", dark(colour, 0.4), 3), turn=turn) for turn in range(-90, 91, 30))
+    joints = "".join(
+        at(0, spring, stroke(f"M0 0V{-width}", dark(colour, 0.4), 3), turn=turn) for turn in range(-90, 91, 30)
+    )
     joints += stroke("".join(f"M{-width} {spring * i / 3:g}H{width}" for i in (1, 2)), dark(colour, 0.4), 3)
     yield solid(arch(width + 2 * rim, height + rim), colour, right_of(width / 2), joints)
     yield solid(arch(width, height), NIGHT, None, inside)
-    yield shape(f"M{-rim * 0.7:g} {-height - rim * 1.2:g}h{rim * 1.4:g}l{-rim * 0.25:g} {rim * 1.45:g}h{-rim * 0.9:g}Z", pale(colour))
+    yield shape(
+        f"M{-rim * 0.7:g} {-height - rim * 1.2:g}h{rim * 1.4:g}l{-rim * 0.25:g} {rim * 1.45:g}h{-rim * 0.9:g}Z",
+        pale(colour),
+    )
 
 
 @drawing
 def vortex(radius, colour):
-    arm = flat(f"M0 0Q{radius * 0.6:g} {-radius * 0.5:g} {radius} {radius * 0.6:g}Q{radius * 0.6:g} {-radius * 0.15:g} 0 0Z", pale(colour, 0.5), 0.65)
+    arm = flat(
+        f"M0 0Q{radius * 0.6:g} {-radius * 0.5:g} {radius} {radius * 0.6:g}Q{radius * 0.6:g} {-radius * 0.15:g} 0 0Z",
+        pale(colour, 0.5),
+        0.65,
+    )
     yield disc(0, 0, radius, colour, 0) + "".join(at(0, 0, arm, turn=turn) for turn in range(0, 360, 60))
     yield glow(0, 0, radius * 0.55, WHITE, 1)
 
@@ -111,13 +133,22 @@ def column(height, colour=STONE, width=30):
 
 
 def steps(width, colour=STONE, count=3):
-    return "".join(box(-width / 2 + 14 * i, -14 * (i + 1), width - 28 * i, 14, dark(colour, 0.16 - 0.06 * i), 3) for i in range(count))
+    return "".join(
+        box(-width / 2 + 14 * i, -14 * (i + 1), width - 28 * i, 14, dark(colour, 0.16 - 0.06 * i), 3)
+        for i in range(count)
+    )
 
 
 def awning(half, colour):
     width = half / 3
-    return "".join(shape(f"M{i * width * 0.86:g} -36h{width * 0.86:g}L{(i + 1) * width:g} 0q{-width / 2:g} 22 {-width:g} 0Z", CREAM if i % 2 else colour, 3.5)
-                   for i in range(-3, 3))
+    return "".join(
+        shape(
+            f"M{i * width * 0.86:g} -36h{width * 0.86:g}L{(i + 1) * width:g} 0q{-width / 2:g} 22 {-width:g} 0Z",
+            CREAM if i % 2 else colour,
+            3.5,
+        )
+        for i in range(-3, 3)
+    )
 
 
 def banner(colour=RED, height=90):
@@ -147,7 +178,15 @@ def crate():
 
 
 def logs():
-    return row(disc(0, 0, 16, "#e9c286") + disc(0, 0, 7, WOOD, 0, 0.6), (-32, -16), (0, -16), (32, -16), (-16, -43), (16, -43), (0, -70))
+    return row(
+        disc(0, 0, 16, "#e9c286") + disc(0, 0, 7, WOOD, 0, 0.6),
+        (-32, -16),
+        (0, -16),
+        (32, -16),
+        (-16, -43),
+        (16, -43),
+        (0, -70),
+    )
 
 
 def sack(colour="#d8b070"):
@@ -174,8 +213,7 @@ def anvil():
 def fence(posts, colour=WOOD):
     left = -17 * (posts - 1)
     yield rod(f"M{left} -14H{-left}M{left} -32H{-left}", dark(colour, 0.1), 4)
-    yield row(
-        shape("M-6 0v-42l6-8l6 8V0Z", colour, 3.5), *((left + 34 * i, 0) for i in range(posts)))
+    yield row(shape("M-6 0v-42l6-8l6 8V0Z", colour, 3.5), *((left + 34 * i, 0) for i in range(posts)))
 
 
 @drawing
@@ -250,16 +288,31 @@ def throne(colour=RED, frame=GOLD):
 @drawing
 def sword():
     """Upright, point down at (0, 0); 440 tall."""
-    yield solid("M-24-320h48V-50L0 0l-24-50Z", STEEL, right_of(0), stroke("M-13-300V-60", WHITE, 5) + stroke("M0-300v170", BLUE, 5), 5)
-    yield solid(rectangle(-12, -408, 24, 76), dark(BLUE), None, stroke("M-12-392l24-8M-12-372l24-8M-12-352l24-8", GOLD, 4), 5)
-    yield solid("M0-346q40 10 66-10q22 0 14 22q-24 26-58 20L0-296l-22-18q-34 6-58-20q-8-22 14-22q26 20 66 10Z", GOLD, rectangle(-90, -326, 180, 40), line=5)
+    yield solid(
+        "M-24-320h48V-50L0 0l-24-50Z",
+        STEEL,
+        right_of(0),
+        stroke("M-13-300V-60", WHITE, 5) + stroke("M0-300v170", BLUE, 5),
+        5,
+    )
+    yield solid(
+        rectangle(-12, -408, 24, 76), dark(BLUE), None, stroke("M-12-392l24-8M-12-372l24-8M-12-352l24-8", GOLD, 4), 5
+    )
+    yield solid(
+        "M0-346q40 10 66-10q22 0 14 22q-24 26-58 20L0-296l-22-18q-34 6-58-20q-8-22 14-22q26 20 66 10Z",
+        GOLD,
+        rectangle(-90, -326, 180, 40),
+        line=5,
+    )
     yield disc(0, -326, 12, RED) + disc(0, -420, 18, GOLD, 5) + disc(-5, -425, 5, CREAM, 0)
 
 
 @drawing
 def quill(colour=CREAM):
     """Upright, nib at (0, 0); 300 tall."""
-    vane = "M0-60C-50-100-44-160-34-186l14 18l-8-40C-14-256 20-288 46-300c8 40 6 76-2 110l-16 10l12 12C30-120 20-90 0-60Z"
+    vane = (
+        "M0-60C-50-100-44-160-34-186l14 18l-8-40C-14-256 20-288 46-300c8 40 6 76-2 110l-16 10l12 12C30-120 20-90 0-60Z"
+    )
     yield solid(vane, colour, "M0-60Q0-200 46-300h50v240Z") + stroke("M0-40Q-2-170 30-262", INK, 3)
     yield shape("M0 0l-11-34l5-24h12l5 24Z", GOLD)
 
@@ -279,5 +332,9 @@ def crown():
 
 
 def pool(across, colour):
-    ripples = stroke(f"M{-across * 0.55:g} -2h{across * 0.35:g}M{across * 0.1:g} {across * 0.1:g}h{across * 0.4:g}", pale(colour, 0.55), 4)
+    ripples = stroke(
+        f"M{-across * 0.55:g} -2h{across * 0.35:g}M{across * 0.1:g} {across * 0.1:g}h{across * 0.4:g}",
+        pale(colour, 0.55),
+        4,
+    )
     return oval(0, 0, across, across * 0.27, fade(dark(colour, 0.12), pale(colour, 0.15))) + ripples

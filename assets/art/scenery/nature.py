@@ -33,8 +33,7 @@ def sparkle(colour=WHITE, radius=9):
 @drawing
 def stars(seed=1, bottom=-200):
     yield row(disc(0, 0, 2, CREAM, 0, 0.7), *scatter(seed, 70, -480, -800, 480, bottom))
-    yield row(
-        sparkle(CREAM), *scatter(seed + 1, 14, -460, -780, 460, bottom))
+    yield row(sparkle(CREAM), *scatter(seed + 1, 14, -460, -780, 460, bottom))
 
 
 def moon(colour=CREAM):
@@ -50,7 +49,9 @@ def mountain(colour, cap=WHITE):
 
 def hills(y, colour, seed=1, swell=50, width=960):
     dice = random.Random(seed)
-    waves = "".join(f"q120 {dice.randint(swell // 2, swell) * (1 if i % 2 else -2)} 240 0" for i in range(width // 240 + 2))
+    waves = "".join(
+        f"q120 {dice.randint(swell // 2, swell) * (1 if i % 2 else -2)} 240 0" for i in range(width // 240 + 2)
+    )
     return flat(f"M{-width / 2 - dice.randint(0, 200)} {y}{waves}V800H{-width}Z", colour)
 
 
@@ -59,7 +60,12 @@ def pine(colour=PINE, snow=False):
     yield box(-9, -30, 18, 30, TIMBER, 3)
     for y, half in ((-24, 56), (-64, 44), (-102, 32)):
         tier = f"M{-half} {y}Q{-half / 3:.0f} {y - 32} 0 {y - 68}Q{half / 3:.0f} {y - 32} {half} {y}Q0 {y + 14} {-half} {y}Z"
-        yield solid(tier, colour, right_of(6), flat(f"M-60 {y - 18}q20 16 36 0q22 16 44 0q16 12 40 0v-70h-120Z", WHITE) if snow else "")
+        yield solid(
+            tier,
+            colour,
+            right_of(6),
+            flat(f"M-60 {y - 18}q20 16 36 0q22 16 44 0q16 12 40 0v-70h-120Z", WHITE) if snow else "",
+        )
 
 
 @drawing
@@ -92,7 +98,12 @@ def palm():
 
 
 def boulder(colour=ROCK):
-    return solid("M-50 0l6-36l30-26l40 6l24 30l2 26Z", colour, "M14-70l4 40l-16 34h70v-74Z", flat("M-44-36l30-26l28 4l-24 16Z", pale(colour)))
+    return solid(
+        "M-50 0l6-36l30-26l40 6l24 30l2 26Z",
+        colour,
+        "M14-70l4 40l-16 34h70v-74Z",
+        flat("M-44-36l30-26l28 4l-24 16Z", pale(colour)),
+    )
 
 
 def outcrop(colour=ROCK):
@@ -114,8 +125,7 @@ def crystals(colour=ICE):
 def toadstool(colour=RED):
     spots = row(oval(0, 0, 10, 7, CREAM, 0), (-28, -66), (2, -84, 1.2), (30, -62, 0.8))
     yield solid("M-18 0q8-24 4-52h28q-4 28 4 52q-18 6-36 0Z", CREAM, right_of(5))
-    yield solid(
-        "M-56-50q4-52 56-52t56 52q-56 16-112 0Z", colour, "M30-110q18 50-30 70h70v-70Z", spots)
+    yield solid("M-56-50q4-52 56-52t56 52q-56 16-112 0Z", colour, "M30-110q18 50-30 70h70v-70Z", spots)
 
 
 def tuft(colour):

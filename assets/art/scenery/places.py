@@ -36,12 +36,29 @@ def field_map():
     yield row(wave, *scatter(2, 110, 300, -1140, 860, 1140))
     yield stroke(coast, pale(ICE), 110, 0.5) + stroke(coast, SAND, 60)
     yield flat(coast, fade("#7cbc68", "#a2d968", "#80c45c"))
-    yield clipped(coast, row(oval(0, 0, 170, 60, LEAF, 0, 0.2), *scatter(6, 36, -860, -1100, 700, 1100)) + meadow(3, 260, -860, -1100, 700, 1140))
+    yield clipped(
+        coast,
+        row(oval(0, 0, 170, 60, LEAF, 0, 0.2), *scatter(6, 36, -860, -1100, 700, 1100))
+        + meadow(3, 260, -860, -1100, 700, 1140),
+    )
     yield stroke(river, SAND, 66) + stroke(river, "#48b4e4", 48) + stroke(trail, dark(SAND, 0.14), 46)
     yield stroke(trail, SAND, 38)
     yield at(-42, -108, "".join(box(x, -30, 18, 60, WOOD, 3, 3) for x in range(-54, 54, 18)), turn=-12)
-    yield row(buildings.crag("#8fa0cc"), (-700, -900, 1.2), (-60, -950, 1.1), (-400, -860, 1.3), (200, -1000, 0.8), (-720, -520, 0.8), (-560, 170, 0.66))
-    for seed, tree, area in ((1, pine(), (-840, -360, -500, 20)), (2, oak(), (-120, 420, 200, 640)), (3, pine(), (180, -60, 560, 150)), (4, oak(PINE), (-300, 1020, 200, 1140))):
+    yield row(
+        buildings.crag("#8fa0cc"),
+        (-700, -900, 1.2),
+        (-60, -950, 1.1),
+        (-400, -860, 1.3),
+        (200, -1000, 0.8),
+        (-720, -520, 0.8),
+        (-560, 170, 0.66),
+    )
+    for seed, tree, area in (
+        (1, pine(), (-840, -360, -500, 20)),
+        (2, oak(), (-120, 420, 200, 640)),
+        (3, pine(), (180, -60, 560, 150)),
+        (4, oak(PINE), (-300, 1020, 200, 1140)),
+    ):
         yield row(tree, *((x, y, size * 0.7) for x, y, size in scatter(seed, 13, *area)))
     yield row(pine(), (-810, 360, 0.8), (-800, 800, 0.8), (-750, 920, 0.7), (120, -560, 0.7))
     yield row(boulder(), (-180, 330, 0.6), (-520, 700, 0.45), (520, -560, 0.7)) + at(700, 900, buildings.ship(), 0.5)
@@ -50,13 +67,15 @@ def field_map():
 @drawing
 def hall(stone, floor, glass, cloth):
     yield brick_wall(stone, -130) + paved_floor(floor, -130) + carpet(-130, cloth) + at(0, -340, stained_window(glass))
-    yield mirrored(at(350, -116, column(720, STONE, 56)) + at(150, -520, banner(cloth, 140), 1.15) + at(255, -360, torch()))
+    yield mirrored(
+        at(350, -116, column(720, STONE, 56)) + at(150, -520, banner(cloth, 140), 1.15) + at(255, -360, torch())
+    )
 
 
 @drawing
 def guild_hall():
     shield = solid("M0-40q20 12 36 8q2 50-36 72q-38-22-36-72q16 4 36-8Z", BLUE, right_of(0)) + flat(star(16), GOLD)
-    arms = mirrored(at(44, -44, sword(), 0.28, -135)) + shield
+    arms = mirrored(at(52, -52, sword(), 0.33, -135)) + shield
     yield hall("#b09a8c", "#c89868", "#58aef0", RED) + at(0, -112, steps(260) + at(0, -42, throne(), 0.82))
     yield mirrored(at(220, -215, arms, 0.9)) + battle.verge(barrel())
 
@@ -101,7 +120,13 @@ def blessing(colour, body):
 def healing_spring():
     yield at(0, 120, column(100, STONE, 56)) + rod("M0 0q-10-70-60-60t-30 56M0 0q10-70 60-60t30 56", ICE, 9)
     yield solid("M-120 0q10 56 120 56T120 0Z", STONE, right_of(60)) + oval(0, 0, 120, 20, ICE)
-    yield at(0, -60, solid("M0 0C-80-50-44-108 0-70C44-108 80-50 0 0Z", "#f5607f", right_of(16), stroke("M-32-62q4-14 16-10", WHITE, 5)))
+    yield at(
+        0,
+        -60,
+        solid(
+            "M0 0C-80-50-44-108 0-70C44-108 80-50 0 0Z", "#f5607f", right_of(16), stroke("M-32-62q4-14 16-10", WHITE, 5)
+        ),
+    )
 
 
 def gold_hoard():
@@ -109,7 +134,9 @@ def gold_hoard():
 
 
 def magic_stairs():
-    flight = "".join(box(-130 + 46 * i, 80 - 36 * i, 260 - 46 * i, 36, dark(STONE, 0.2 - 0.05 * i), 4) for i in range(5))
+    flight = "".join(
+        box(-130 + 46 * i, 80 - 36 * i, 260 - 46 * i, 36, dark(STONE, 0.2 - 0.05 * i), 4) for i in range(5)
+    )
     return flight + shape("M-130 20q20-90 110-120l-14-26l86 6l-44 76l-12-28q-80 26-126 92Z", GRASS)
 
 
@@ -126,6 +153,14 @@ def sprites():
     yield picture("Battle/eventDoorRight", 260, 320, event_door(BLUE), 4)
     for number, (colour, gift) in enumerate(((ROSE, healing_spring), (LAMP, gold_hoard), (ICE, magic_stairs)), 1):
         yield picture(f"Sprites/EventImage/goodEvent{number}", 400, 400, blessing(colour, gift()))
-    chapters = (battle.forest, battle.grotto, battle.desert, battle.swamp, battle.snowfield, battle.volcano, battle.void)
+    chapters = (
+        battle.forest,
+        battle.grotto,
+        battle.desert,
+        battle.swamp,
+        battle.snowfield,
+        battle.volcano,
+        battle.void,
+    )
     for index, field in enumerate(chapters):
         yield picture(f"Battle/chapter/{index}", 560, 360, card(560, 360, field(), -540))

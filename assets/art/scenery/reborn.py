@@ -11,8 +11,25 @@ from art.scenery.masonry import anvil, coin_heap, column, crown, steps, sword
 from art.scenery.nature import flame, ground_shadow
 
 MARBLE = "#f2eef2"
-SMALL_STATUES = ("wolf-head", "owl", "lion", "stag-head", "eagle-head", "bear-head", "unicorn", "griffin-symbol", "dragon-head")
-TEMPLES = (("wingfoot", TEAL), ("sword-wound", EMBER), ("bullseye", GOLD), ("hearts", RED), ("biceps", BLUE), ("crystal-ball", VIOLET))
+SMALL_STATUES = (
+    "wolf-head",
+    "owl",
+    "lion",
+    "stag-head",
+    "eagle-head",
+    "bear-head",
+    "unicorn",
+    "griffin-symbol",
+    "dragon-head",
+)
+TEMPLES = (
+    ("wingfoot", TEAL),
+    ("sword-wound", EMBER),
+    ("bullseye", GOLD),
+    ("hearts", RED),
+    ("biceps", BLUE),
+    ("crystal-ball", VIOLET),
+)
 
 
 def wing(colour):
@@ -33,19 +50,35 @@ def mount(coat, mane, head, tail, wings=""):
 
 def pony():
     mane = shape("M10-28q-40-10-42 30q-10 16-4 34q22-8 22-40q14-4 24-24Z", TIMBER)
-    head = shape("M-8-22l2-22l16 18Z", WOOD) + solid("M-22-2q2-28 28-24q18 2 36 26q6 24-20 24q-44 0-44-26Z", WOOD, None, oval(38, 12, 18, 20, SAND, 0)) + mane + disc(34, 6, 2.5, INK, 0)
+    head = (
+        shape("M-8-22l2-22l16 18Z", WOOD)
+        + solid("M-22-2q2-28 28-24q18 2 36 26q6 24-20 24q-44 0-44-26Z", WOOD, None, oval(38, 12, 18, 20, SAND, 0))
+        + mane
+        + disc(34, 6, 2.5, INK, 0)
+    )
     return mount(WOOD, TIMBER, head, shape("M-52-70q-36-6-32 46q26-6 32-30Z", TIMBER))
 
 
 def griffin():
-    head = shape("M-10-20l-22-18l4 24l-12 4l14 12l-8 22l20-4l12 14l12-16q24-4 22-26t-42-12Z", WHITE) + shape("M24-12q28 0 24 28q-10-10-26-6Z", GOLD)
-    return mount("#e0a850", GOLD, head, rod("M-52-60q-30 4-28-26", "#e0a850", 5) + disc(-80, -92, 9, TIMBER), wing(WHITE))
+    head = shape("M-10-20l-22-18l4 24l-12 4l14 12l-8 22l20-4l12 14l12-16q24-4 22-26t-42-12Z", WHITE) + shape(
+        "M24-12q28 0 24 28q-10-10-26-6Z", GOLD
+    )
+    return mount(
+        "#e0a850", GOLD, head, rod("M-52-60q-30 4-28-26", "#e0a850", 5) + disc(-80, -92, 9, TIMBER), wing(WHITE)
+    )
 
 
 def dragon():
     horns = row(shape("M-6-20q-6-18-20-24q24-2 32 20Z", CREAM), (-6, 2), (10, 0))
-    head = horns + shape("M-24 0q0-28 28-26q14 0 22 14q24 0 22 18q-2 20-38 18q-34 0-34-24Z", TEAL) + stroke("M18 12h26", INK, 3) + disc(38, -2, 2.5, INK, 0)
-    bat_wing = shape("M0 0q0-56-34-80q-36 14-48 50q18-8 24 8q18-8 24 10q20-4 34 12Z", EMBER) + stroke("M-34-80l-24 58M-34-80v68", INK, 3)
+    head = (
+        horns
+        + shape("M-24 0q0-28 28-26q14 0 22 14q24 0 22 18q-2 20-38 18q-34 0-34-24Z", TEAL)
+        + stroke("M18 12h26", INK, 3)
+        + disc(38, -2, 2.5, INK, 0)
+    )
+    bat_wing = shape("M0 0q0-56-34-80q-36 14-48 50q18-8 24 8q18-8 24 10q20-4 34 12Z", EMBER) + stroke(
+        "M-34-80l-24 58M-34-80v68", INK, 3
+    )
     return mount(TEAL, CREAM, head, shape("M-50-70q-22 14-40-12q-4 50 44 48Z", TEAL), bat_wing)
 
 
@@ -59,16 +92,25 @@ def charm(colour, body):
 
 def tools():
     helmet = silhouette("visored-helm", 0, 4, 74, STEEL)
-    key = rod("M0-10V64M0 58h22M0 38h16", GOLD, 10) + at(0, -34, shape(star(38, waist=0.58), GOLD) + disc(0, 0, 10, RED))
+    key = rod("M0-10V64M0 58h22M0 38h16", GOLD, 10) + at(
+        0, -34, shape(star(38, waist=0.58), GOLD) + disc(0, 0, 10, RED)
+    )
     plus = shape("M-8-24h16v16h16v16h-16v16h-16v-16h-16v-16h16Z", GRASS)
     return (
-        charm(GRASS, at(0, 44, buildings.windmill(), 0.3)), charm(EMBER, at(4, 44, anvil(), 1.05)), charm(ICE, at(0, 44, buildings.castle(), 0.19)),
-        charm(BLUE, helmet), charm(ROSE, at(0, 44, coin_heap(), 0.95)), at(0, 0, key, turn=35), at(-10, -10, helmet, 1.5) + at(42, 42, plus),
+        charm(GRASS, at(0, 44, buildings.windmill(), 0.3)),
+        charm(EMBER, at(4, 44, anvil(), 1.05)),
+        charm(ICE, at(0, 44, buildings.castle(), 0.19)),
+        charm(BLUE, helmet),
+        charm(ROSE, at(0, 44, coin_heap(), 0.95)),
+        at(0, 0, key, turn=35),
+        at(-10, -10, helmet, 1.5) + at(42, 42, plus),
     )
 
 
 def small_statue(icon):
-    plinth = box(-40, 36, 80, 30, dark(MARBLE, 0.12), 3) + box(-52, 62, 104, 14, MARBLE, 4) + box(-48, 28, 96, 12, MARBLE, 4)
+    plinth = (
+        box(-40, 36, 80, 30, dark(MARBLE, 0.12), 3) + box(-52, 62, 104, 14, MARBLE, 4) + box(-48, 28, 96, 12, MARBLE, 4)
+    )
     return silhouette(icon, 0, -14, 108, fade(WHITE, dark(MARBLE, 0.2))) + plinth
 
 
@@ -81,7 +123,12 @@ def goddess(level):
     if level >= 3:
         yield mirrored(at(-24, -130, wing(pale(robe)), 1.5))
     yield steps(190, ROCK) + shape("M-44-170q-14-112 44-112t44 112Z", dark(robe, 0.15))
-    yield solid("M-26-196h52q14 70 38 154H-64q24-84 38-154Z", robe, right_of(18), stroke("M-20-130l-12 88M22-130l12 88", dark(robe, 0.2), 3))
+    yield solid(
+        "M-26-196h52q14 70 38 154H-64q24-84 38-154Z",
+        robe,
+        right_of(18),
+        stroke("M-20-130l-12 88M22-130l12 88", dark(robe, 0.2), 3),
+    )
     yield disc(0, -228, 36, pale(robe)) + shape("M-38-228q0-44 38-44t38 44q-28-6-38-26q-10 20-38 26Z", dark(robe, 0.15))
     yield mirrored(stroke("M8-222q7 7 14 0", INK, 3)) + stroke("M-5-206q5 4 10 0", INK, 3)
     yield at(0, -44, sword(), 0.29) if level >= 2 else glow(0, -150, 50, ICE, 1) + disc(0, -150, 16, ICE)

@@ -23,8 +23,10 @@ def page(body):
 
 @drawing
 def valley(colours, peak, far, near, horizon=120):
-    peaks = row(mountain(peak, pale(peak, 0.7)), (-230, horizon, 0.85), (240, horizon), (560, horizon, 0.8), (-560, horizon))
-    yield sky(colours, horizon + 20, top=horizon - 520) + peaks + hills(horizon - 10, far, 3, 30)
+    peaks = row(
+        mountain(peak, pale(peak, 0.7)), (-230, horizon, 0.85), (240, horizon), (560, horizon, 0.8), (-560, horizon)
+    )
+    yield sky(colours, horizon + 20, top=horizon - 520) + peaks + hills(horizon - 24, far, 3, 22)
     yield hills(horizon + 60, near, 8, 22)
 
 
@@ -34,9 +36,17 @@ def day_valley(horizon=120):
 
 def stone(colour=ROCK):
     """The stone's front; its foot at (0, 0) and the cleft at (0, -170)."""
-    marks = flat("M-170-110l70-70h90l-30 34l-60 6l-50 60Z", pale(colour)) + stroke("M0-170l-14 44l22 26l-10 34M120-90l-30 30l6 30", INK, 4)
+    marks = flat("M-170-110l70-70h90l-30 34l-60 6l-50 60Z", pale(colour)) + stroke(
+        "M0-170l-14 44l22 26l-10 34M120-90l-30 30l6 30", INK, 4
+    )
     moss = flat("M-210-40q40-30 60 0q40-20 60 14q50-10 60 30h-190Z", LEAF)
-    return solid("M-190 0l20-100l70-66l66-8l34 6l36-6l74 18l62 70L194 0Q0 26-190 0Z", colour, "M90-190l20 100L60 30h160v-220Z", marks + moss, 5)
+    return solid(
+        "M-190 0l20-100l70-66l66-8l34 6l36-6l74 18l62 70L194 0Q0 26-190 0Z",
+        colour,
+        "M90-190l20 100L60 30h160v-220Z",
+        marks + moss,
+        5,
+    )
 
 
 def sword_in_stone():
@@ -64,7 +74,7 @@ def tower_rises():
 
 @drawing
 def last_stand():
-    yield valley(MIDNIGHT, "#3f3a78", "#343060", "#3f4670") + stars(3, -60) + at(-170, -170, moon(), 0.8)
+    yield valley(MIDNIGHT, "#3f3a78", "#343060", "#3f4670") + stars(3, -60) + at(-120, -205, moon(), 0.8)
     yield at(200, 150, recoloured(buildings.ruins(), NIGHT, 0.6), 0.8)
     yield row(dead_tree("#3c3050"), (-230, 220, 1.1)) + glow(0, 0, 230, ICE, 0.45) + at(0, 256, sword_in_stone(), 0.74)
     yield at(170, 270, crown(), 0.7, 16)
@@ -84,24 +94,50 @@ def night_camp():
     yield sky(MIDNIGHT, 500) + stars(2, 200) + hills(400, "#262250", 2, 40)
     yield row(recoloured(pine(), NIGHT, 0.85), (-400, 520, 2.2), (-290, 500, 1.4), (300, 500, 1.5), (410, 530, 2.3))
     yield hills(500, "#201a3c", 4, 16)
-    yield at(0, 596, rod("M-60 6L56-16M60 6L-56-16", dark(TIMBER), 16) + row(boulder(DUSK), (-84, 20, 0.4), (-30, 32, 0.42), (30, 32, 0.38), (84, 20, 0.42)))
+    yield at(
+        0,
+        596,
+        rod("M-60 6L56-16M60 6L-56-16", dark(TIMBER), 16)
+        + row(boulder(DUSK), (-84, 20, 0.4), (-30, 32, 0.42), (30, 32, 0.38), (84, 20, 0.42)),
+    )
+
+
+@drawing
+def old_tree(bark, leaves):
+    """A giant at the left edge, its crown arching over the middle."""
+    trunk = "M-500 430q70-20 90-110q20-300-10-700h110q-14 120 4 170q50-70 130-96l14 30q-110 60-140 160q-14 300 10 420q16 70 74 110q-70 10-110-20q-60 50-172 36Z"
+    grain = stroke("M-360-160q14 150 0 260M-330 60q-6 120 10 220M-384 200q0 80-24 130", dark(bark, 0.35), 4)
+    yield solid(trunk, bark, None, grain + stroke("M-306-110q-14 300 10 420", pale(bark, 0.2), 14))
+    for seed, colour, lift in ((3, dark(leaves, 0.3), 0), (5, leaves, -70)):
+        for step, (x, y, size) in enumerate(scatter(seed, 9, -30, -20, 30, 20)):
+            place = (
+                x - 470 + 130 * (step % 3) + 30 * (step // 3),
+                y + lift - 230 - 50 * (step % 3) - 150 * (step // 3),
+            )
+            yield at(*place, cloud(colour), 1.3 * size, 180 + x)
 
 
 @drawing
 def glade():
-    yield sky(("#14284a", "#2f6a78", "#a8dcb0"), 260) + stars(8, -400)
-    yield row(recoloured(pine(), "#4f9488"), *((x, 230, 1.5 + x % 7 / 6) for x in range(-450, 500, 100)))
+    yield sky(("#14284a", "#2f6a78", "#7cc0a0"), 260) + stars(8, -400)
+    for colour, y, size, shift in (("#5aa494", 200, 1.7, 0), ("#3f8474", 240, 1.15, 50)):
+        yield row(recoloured(pine(), colour), *((x + shift, y, size + x % 7 / 12) for x in range(-500, 500, 100)))
     yield hills(200, fade("#5fa060", "#27503f"), 3, 20) + flat("M-70-800H70L260 420H-260Z", veil(CREAM), 0.3)
     yield glow(0, 400, 380, "#e0f5a0", 0.55, 0.36) + meadow(5, 60, -480, 250, 480, 800)
-    yield mirrored(at(420, 330, recoloured(oak(PINE), "#16303c", 0.55), 4.4) + at(330, 660, bush(dark(PINE)), 2))
-    yield at(-260, 430, toadstool(), 0.6) + at(0, 404, ground_shadow(240))
+    yield mirrored(old_tree("#4c3a48", "#2c6454") + row(bush(dark(PINE), ICE), (-330, 600, 1.2), (-260, 650, 1.3)))
+    yield at(-240, 470, toadstool(), 0.6) + at(0, 404, ground_shadow(240))
     yield row(glow(0, 0, 14, LAMP, 1), *scatter(4, 24, -340, -300, 340, 400))
 
 
 @drawing
 def raised_sword():
     fingers = "".join(box(-34, -406 + 18 * i, 62, 19, STEEL, 9) for i in range(4))
-    arm = solid("M6-340h50l70 330H10Z", BLUE, right_of(70)) + box(0, -404, 56, 76, dark(STEEL, 0.15), 18) + shape("M-2-336h66l18 64H-6Z", STEEL) + rod("M-4-272h84", GOLD, 8)
+    arm = (
+        solid("M6-340h50l70 330H10Z", BLUE, right_of(70))
+        + box(0, -404, 56, 76, dark(STEEL, 0.15), 18)
+        + shape("M-2-336h66l18 64H-6Z", STEEL)
+        + rod("M-4-272h84", GOLD, 8)
+    )
     yield at(0, -740, sword(), turn=180)
     yield arm + fingers
 
@@ -128,12 +164,13 @@ def wall_of_fire(frame):
     places = [(x, 24, 1.7 + (x * 7 + frame * 5) % 11 / 7) for x in range(-470, 500, 78)]
     yield glow(0, 0, 620, EMBER, 0.7, 0.5)
     yield "".join(at(x, y, flame(RED, EMBER, (x + frame * 7) % 20 - 10, 0), size) for x, y, size in places)
-    yield "".join(
-        at(x + 36, y, flame(EMBER, LAMP, (x + frame * 9) % 20 - 10, 0), size * 0.55) for x, y, size in places)
+    yield "".join(at(x + 36, y, flame(EMBER, LAMP, (x + frame * 9) % 20 - 10, 0), size * 0.55) for x, y, size in places)
 
 
 def mask_frame(frame):
-    blots = row(disc(0, 0, 15, WHITE, 0), *((x, 138 + y // 4, size) for x, y, size in scatter(frame, 30, -136, -10, 136, 10)))
+    blots = row(
+        disc(0, 0, 15, WHITE, 0), *((x, 138 + y // 4, size) for x, y, size in scatter(frame, 30, -136, -10, 136, 10))
+    )
     return box(-140, -140, 280, 280, WHITE, 10, 0) + "".join(at(0, 0, blots, turn=turn) for turn in range(0, 360, 90))
 
 
@@ -142,7 +179,13 @@ def sprites():
     for number, plate in enumerate((golden_age, tower_rises, last_stand, new_dawn), 1):
         yield picture(f"Story/page{number}", PAGE, PAGE, page(plate()))
     for frame, lean in enumerate((0, 9, 2, -9)):
-        yield picture(f"Story/fire/{frame}", 360, 360, glow(0, -50, 178, EMBER, 0.6) + at(0, 0, flame(lean=lean, line=0), 1.4 + 0.06 * (frame % 2)), 130)
+        yield picture(
+            f"Story/fire/{frame}",
+            360,
+            360,
+            glow(0, -50, 178, EMBER, 0.6) + at(0, 0, flame(lean=lean, line=0), 1.4 + 0.06 * (frame % 2)),
+            130,
+        )
         yield picture(f"Story/mask/{frame}", 320, 320, mask_frame(frame))
         yield picture(f"Start/fire/{frame}", 960, 320, wall_of_fire(frame), 0)
     yield screen("Story/Sword/background", glade())
@@ -153,8 +196,26 @@ def sprites():
     yield picture("Story/Sword/energy", 360, 360, glow(0, 0, 178, ICE, 0.9) + sparkle(WHITE, 150))
     yield picture("Story/Sword/light", 900, 900, at(0, 0, rays(440, CREAM, 16, 0.9)) + glow(0, 0, 330, CREAM, 1))
     radiance = at(0, -200, rays(1100, CREAM, 16, 0.6)) + glow(0, -200, 400, CREAM, 0.9)
-    yield screen("Story/Sword/closing1", sky(SUNSET, 800) + radiance + at(-20, 830, raised_sword(), 1.7) + row(sparkle(WHITE, 16), *scatter(3, 20, -330, -560, 330, 200)))
-    yield screen("Story/Sword/closing2", kingdom_view(SUNSET, "#a878b0") + glow(0, -380, 240, CREAM, 0.9) + at(0, -380, rays(420, CREAM, 14, 0.6)) + at(0, -320, crown(), 1.8))
+    yield screen(
+        "Story/Sword/closing1",
+        sky(SUNSET, 800)
+        + radiance
+        + at(-20, 830, raised_sword(), 1.7)
+        + row(sparkle(WHITE, 16), *scatter(3, 20, -330, -560, 330, 200)),
+    )
+    yield screen(
+        "Story/Sword/closing2",
+        kingdom_view(SUNSET, "#a878b0")
+        + glow(0, -380, 240, CREAM, 0.9)
+        + at(0, -380, rays(420, CREAM, 14, 0.6))
+        + at(0, -320, crown(), 1.8),
+    )
     yield screen("Start/background", title_screen())
-    marching_land = hills(150, "#2c2758", 2, 40) + at(250, 190, recoloured(buildings.dark_tower(), "#2c2758", 0.75), 0.6) + at(-250, 200, recoloured(buildings.castle(), "#2c2758", 0.75), 0.5)
-    yield screen("Start/loading", sky(MIDNIGHT, 220) + stars(5, 0) + marching_land + hills(210, fade("#221c44", NIGHT), 6, 16))
+    marching_land = (
+        hills(150, "#2c2758", 2, 40)
+        + at(250, 190, recoloured(buildings.dark_tower(), "#2c2758", 0.75), 0.6)
+        + at(-250, 200, recoloured(buildings.castle(), "#2c2758", 0.75), 0.5)
+    )
+    yield screen(
+        "Start/loading", sky(MIDNIGHT, 220) + stars(5, 0) + marching_land + hills(210, fade("#221c44", NIGHT), 6, 16)
+    )
