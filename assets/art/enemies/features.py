@@ -114,6 +114,11 @@ def bat_wing(pen, colour):
         pen.line("M48-46L44 14M48-46L20 22", darker(colour, 0.5), 3)
 
 
+def feathered_wing(pen, colour):
+    with pen.patterned("M0 0Q30-62 112-70Q108-44 86-34L104-30Q94-8 68-6L82 4Q62 22 42 14L48 28Q20 34 0 20Z", colour):
+        pen.line("M30-10L84-34M28 2L66-6M22 12L42 14", darker(colour, 0.6), 3)
+
+
 def flame(pen, colour=ORANGE, core=YELLOW):
     pen.glow(0, -16, 34, colour, 0.5)
     pen.plain("M-16-2C-26-18-12-24-12-36L-5-28Q-2-42 6-50C6-32 28-24 16-2Q0 8-16-2Z", colour, 4)

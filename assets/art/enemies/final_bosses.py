@@ -79,17 +79,12 @@ def kraken(pen):
         pen.line(sea.split("Q0 16")[0], f.ICE, 14)
 
 
-def feathered_wing(pen, colour):
-    with pen.patterned("M0 0Q30-62 112-70Q108-44 86-34L104-30Q94-8 68-6L82 4Q62 22 42 14L48 28Q20 34 0 20Z", colour):
-        pen.line("M30-10L84-34M28 2L66-6M22 12L42 14", darker(colour, 0.6), 3)
-
-
 def fallen_king(pen):
     pen.glow(0, -200, 140, RED, 0.45)
     pen.limb(star(2, -256, 84, 66, 12), GOLD, 3)
     for y, lean, size in ((-130, 42, 0.95), (-178, -4, 1.08)):
         for _ in pen.pair(0, y, 28, lean, size):
-            feathered_wing(pen, NIGHT)
+            f.feathered_wing(pen, NIGHT)
     with pen.patterned("M-50-190L52-190Q56-90 88 0L56-12L34 4L2-10L-30 4L-54-12L-88 0Q-54-90-50-190Z", CRIMSON):
         pen.plain("M-24-130L28-130L44 6L-40 6Z", NIGHT)
         pen.line("M-26-130L-42 4M30-130L46 4", GOLD, 6)
