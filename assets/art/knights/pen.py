@@ -152,7 +152,11 @@ def sparkle(x, y, radius, colour=WHITE):
 
 
 def glow(x, y, rx, colour, ry=None):
-    return draw.ellipse(x, y, rx, ry or rx, draw.radial((colour, 0.9), (colour, 0.7), (colour, 0.25), (colour, 0)), 0)
+    # In user space, because the renderer misjudges the bounding box of a turned shape.
+    falloff = ((0.25, 0.85), (0.7, 0.25), (1, 0))
+    stops = "".join(draw.element("stop", offset=at, stop_color=colour, stop_opacity=alpha) for at, alpha in falloff)
+    paint = define("radialGradient", 'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1"', stops)
+    return draw.circle(0, 0, 1, paint, 0, transform=f"translate({x} {y}) scale({rx} {ry or rx})")
 
 
 def leaf(x, y, turn, colours=LEAF, scale=1):
