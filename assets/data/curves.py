@@ -16,7 +16,7 @@ KNIGHT_SPANS_TO_30 = (
 KNIGHT_EXP_AT_60 = 192_450
 
 # How many items of the forge's own level take it to the next.
-FORGINGS_PER_LEVEL = (6, 10, 14, 18, 22, 22, 24, 26, 28)
+FORGINGS_PER_LEVEL = (4, 6, 8, 10, 12, 18, 22, 26, 28)
 
 BUILDINGS = ("城墙", "花园", "议会大厅", "骑士住所", "骑士餐厅", "祭坛", "马厩", "杂物室", "魔法师大厅", "剧院")
 

@@ -15,9 +15,9 @@ STATS = (
     *("goldRate", "mgDamage", "mgRate", "hpRegenPerTurn"),
 )
 
-# What a whole common outfit of each level adds. Level 6 is the first from beyond floor 100, where monsters leap.
-OUTFIT_HP = (24, 50, 100, 190, 360, 1200, 2500, 4500, 7400, 11500)
-OUTFIT_ATTACK = (7, 14, 26, 48, 90, 300, 620, 1100, 1800, 2800)
+# What a whole common outfit of each level adds. Level 6 takes a longer stride, as the monsters do at floor 101.
+OUTFIT_HP = (24, 55, 120, 250, 520, 1500, 3200, 5800, 9500, 15_000)
+OUTFIT_ATTACK = (7, 15, 30, 62, 130, 380, 800, 1450, 2400, 3800)
 OUTFIT_MP = (6, 9, 13, 18, 24, 36, 50, 66, 84, 110)
 BUDGETS = {
     "hp": OUTFIT_HP,
@@ -47,19 +47,19 @@ LINES = (
     Line(
         "armor", 0, "轻甲", {"hp": 0.5, "mp": 0.35}, {"def": 4, "mgRate": 15},
         "Linen Tunic 亚麻短衣, Traveller's Coat 旅人外套, Apprentice Robe 学徒长袍, Silk Vestment 丝绸法衣, "
-        "Court Mantle 宫廷华袍, Frostweave Robe 霜织长袍, Emberweave Robe 烬织长袍, Twilight Shroud 暮光法袍, "
+        "Elven Robe 精灵长袍, Royal Mantle 皇家华袍, Frostweave Robe 霜织长袍, Twilight Shroud 暮光法袍, "
         "Dragonsilk Robe 龙绸长袍, Mantle of Dawn 黎明圣袍",
     ),
     Line(
         "armor", 1, "重甲", {"hp": 0.68}, {"def": 10, "dmgReduction": 14},
         "Barrel Plate 木桶甲, Iron Cuirass 铁胸甲, Bronze Cuirass 青铜胸甲, Steel Plate 精钢板甲, "
-        "Royal Plate 皇家板甲, Glacier Plate 冰川板甲, Magma Plate 熔岩板甲, Twilight Plate 暮光板甲, "
+        "Elven Plate 精灵板甲, Royal Plate 皇家板甲, Glacier Plate 冰川板甲, Twilight Plate 暮光板甲, "
         "Dragonscale Plate 龙鳞板甲, Bulwark of Dawn 黎明圣铠",
     ),
     Line(
         "armor", 2, "皮甲", {"hp": 0.54, "str": 0.1}, {"def": 6, "dodge": 12},
         "Patched Jerkin 补丁皮衣, Hunter's Vest 猎人背心, Studded Leather 钉皮甲, Ranger's Jerkin 游侠皮甲, "
-        "Royal Brigandine 皇家镶甲, Snowcat Hide 雪豹皮甲, Salamander Hide 火蜥皮甲, Twilight Leather 暮光皮甲, "
+        "Elven Leather 精灵皮甲, Royal Brigandine 皇家镶甲, Snowcat Hide 雪豹皮甲, Twilight Leather 暮光皮甲, "
         "Dragonhide Jerkin 龙皮甲, Raiment of Dawn 黎明猎装",
     ),
     Line(
@@ -93,30 +93,30 @@ LINES = (
     Line(
         "stone", 0, "戒指", {"hp": 0.16, "str": 0.16, "mgDamage": 0.2, "mp": 0.25}, {},
         "Twig Ring 树枝戒指, Iron Band 铁指环, Amber Ring 琥珀戒指, Sapphire Ring 蓝宝石戒指, "
-        "Royal Signet 皇家印戒, Frostfire Ring 霜焰戒指, Ember Ring 余烬戒指, Twilight Ring 暮光戒指, "
+        "Elven Ring 精灵戒指, Royal Signet 皇家印戒, Frostfire Ring 霜焰戒指, Twilight Ring 暮光戒指, "
         "Dragon's Eye 龙瞳戒指, Ring of Dawn 黎明之戒",
     ),
     Line(
         "stone", 1, "Stone2", {"hp": 0.26, "str": 0.1, "hpRegenPerTurn": 0.012}, {"dmgReflection": 8},
         "Acorn Amulet 橡果护符, Iron Locket 铁吊坠, Bronze Medallion 青铜挂章, Guardian Pendant 守卫吊坠, "
-        "Royal Amulet 皇家护符, Glacier Heart 冰川之心, Magma Heart 熔岩之心, Twilight Moon 暮光之月, "
+        "Elven Leaf 精灵之叶, Royal Amulet 皇家护符, Glacier Heart 冰川之心, Twilight Moon 暮光之月, "
         "Dragon's Tear 龙之泪, Amulet of Dawn 黎明护符",
     ),
     Line(
         "stone", 2, "Stone3", {"hp": 0.1, "str": 0.24}, {"speed": 6, "cri": 10, "criDamage": 25, "dodge": 5},
         "Sparrow Charm 雀羽挂饰, Wolf Fang 狼牙挂饰, Bronze Arrowhead 青铜箭镞, Hawk Charm 鹰羽挂饰, "
-        "Royal Fang 皇家金牙, Icicle Charm 冰棱挂饰, Phoenix Plume 凤凰翎, Twilight Fang 暮光之牙, "
+        "Elven Arrowhead 精灵箭镞, Royal Plume 皇家翎羽, Icicle Charm 冰棱挂饰, Twilight Fang 暮光之牙, "
         "Dragon's Claw 龙爪挂饰, Feather of Dawn 黎明之羽",
     ),
 )  # fmt: skip
 
 # A line with a single name takes these before it, by level.
 HANDHELD_MAKES = (
-    "Wooden 木, Iron 铁, Bronze 青铜, Steel 精钢, Royal 皇家, Frost 寒霜, Ember 烈焰, Twilight 暮光, Dragon 巨龙, Dawn 黎明"
+    "Wooden 木, Iron 铁, Bronze 青铜, Steel 精钢, Elven 精灵, Royal 皇家, Frost 寒霜, Twilight 暮光, Dragon 巨龙, Dawn 黎明"
 )
 
 # The sword from the stone: every ruler owns it and no knight may wield it.
-KEEPSAKE = {"id": 9999, "name": "EQUIP_NAME_9999⑩⑩⑩⑩", "image": "handheld7_5", "type": "石中剑", "level": 5, "rarity": 5}
+KEEPSAKE = {"id": 9999, "name": "EQUIP_NAME_9999⑩⑩⑩⑩", "image": "handheld7_4", "type": "石中剑", "level": 5, "rarity": 5}
 
 
 def level_names(line):

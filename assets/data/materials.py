@@ -7,21 +7,21 @@ NO_TOP_FLOOR = 999_999
 
 # Each family's names by tier. The family's word is its tab of the mine exchange.
 FAMILIES = {
-    "wood": "Pine Log 松木, Oak Log 橡木, Redwood Log 红杉木, Ironwood Log 铁木, Goldleaf Log 金叶木, "
-    "Frostbark 霜皮木, Emberwood 余烬木, Duskwood 暮色木, Dragonroot 龙根木, Worldtree Bough 世界树枝",
-    "steel": "Tin Ingot 锡锭, Iron Ingot 铁锭, Bronze Ingot 青铜锭, Steel Ingot 钢锭, Gold Ingot 金锭, "
-    "Froststeel 霜钢锭, Embersteel 焰钢锭, Dusksteel 暮钢锭, Dragonsteel 龙钢锭, Dawnsteel 黎明钢锭",
-    "stone": "Flint 燧石, Granite 花岗岩, Amber 琥珀, Sapphire 蓝宝石, Topaz 黄玉, "
-    "Everice 永冻冰晶, Fire Ruby 火红宝石, Amethyst 紫水晶, Dragon Jade 龙玉, Sun Diamond 太阳钻",
+    "wood": "Pine Log 松木, Oak Log 橡木, Redwood Log 红杉木, Ironwood Log 铁木, Elderwood Log 翠心木, "
+    "Goldleaf Log 金叶木, Frostbark 霜皮木, Duskwood 暮色木, Dragonroot 龙根木, Worldtree Bough 世界树枝",
+    "steel": "Tin Ingot 锡锭, Iron Ingot 铁锭, Bronze Ingot 青铜锭, Steel Ingot 钢锭, Jadesteel 翠钢锭, "
+    "Gold Ingot 金锭, Froststeel 霜钢锭, Dusksteel 暮钢锭, Dragonsteel 龙钢锭, Dawnsteel 黎明钢锭",
+    "stone": "Flint 燧石, Granite 花岗岩, Amber 琥珀, Sapphire 蓝宝石, Emerald 祖母绿, "
+    "Topaz 黄玉, Everice 永冻冰晶, Amethyst 紫水晶, Dragon Ruby 龙血石, Sun Diamond 太阳钻",
     "magicFragment": "Dim Shard 黯淡碎片, Misty Shard 迷雾碎片, Warm Shard 温热碎片, Tide Shard 潮汐碎片, "
-    "Bright Shard 光辉碎片, Frost Rune 寒霜符文, Ember Rune 烈焰符文, Dusk Rune 暮光符文, Dragon Rune 巨龙符文, "
+    "Verdant Shard 翠绿碎片, Royal Rune 王者符文, Frost Rune 寒霜符文, Dusk Rune 暮光符文, Dragon Rune 巨龙符文, "
     "Dawn Rune 黎明符文",
 }
 
 # Neighbouring tiers overlap, so that a stuck team can already gather what gets it further.
 TIER_FLOORS = (
     *((1, 30), (11, 50), (31, 70), (51, 90), (71, 110)),
-    *((91, 130), (111, 150), (131, 170), (151, 250), (171, NO_TOP_FLOOR)),
+    *((91, 130), (101, 150), (121, 170), (141, 250), (171, NO_TOP_FLOOR)),
 )
 TIER_PRICES = (30, 80, 200, 500, 1200, 4000, 8000, 15_000, 25_000, 40_000)
 

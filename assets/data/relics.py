@@ -5,8 +5,8 @@ from typing import NamedTuple
 from data.rows import table, tidy
 
 # By rank. The first life pays for two of the first rank, the second for about four ranks of HP and strength.
-RANK_PRICES = (8, 40, 130, 350, 900, 2200, 5500, 14_000, 36_000, 90_000)
-RANK_PERCENT = (50, 70, 100, 150, 220, 320, 480, 720, 1100, 1800)
+RANK_PRICES = (8, 40, 120, 300, 700, 1600, 4000, 10_000, 28_000, 80_000)
+RANK_PERCENT = (50, 70, 100, 160, 300, 600, 1200, 2400, 4800, 9600)
 TOP_LEVEL = 30
 
 
