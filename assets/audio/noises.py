@@ -22,11 +22,15 @@ def one_coin():
 
 def many_coins():
     pitches = (1568, 2093, 1760, 2349, 1976, 2637, 1760, 2217, 2489, 1865, 2349, 2794)
-    return layered(*((0.06 * turn + 0.011 * (turn % 3), 1, struck(0.26, pitch, COIN)) for turn, pitch in enumerate(pitches)))
+    return layered(
+        *((0.06 * turn + 0.011 * (turn % 3), 1, struck(0.26, pitch, COIN)) for turn, pitch in enumerate(pitches))
+    )
 
 
 def hammer_blows():
-    blow = layered((0, 1, struck(0.55, 830, ANVIL)), (0, 0.9, shaped(noise(0.04, 2600))), (0, 0.7, shaped(tone(0.1, 170, 90))))
+    blow = layered(
+        (0, 1, struck(0.55, 830, ANVIL)), (0, 0.9, shaped(noise(0.04, 2600))), (0, 0.7, shaped(tone(0.1, 170, 90)))
+    )
     return saturated(layered((0, 0.8, blow), (0.5, 0.8, blow), (1, 1, blow)), 1.6)
 
 
@@ -40,7 +44,9 @@ def message():
 
 def slash():
     swing = shaped(noise(0.2, 4800, 900, 0.6), 0.05, 1.5)
-    return saturated(layered((0, 1, swing), (0.07, 0.7, shaped(tone(0.14, 240, 70))), (0.07, 0.1, struck(0.2, 2100, ANVIL))), 2)
+    return saturated(
+        layered((0, 1, swing), (0.07, 0.7, shaped(tone(0.14, 240, 70))), (0.07, 0.1, struck(0.2, 2100, ANVIL))), 2
+    )
 
 
 def spell():
@@ -55,13 +61,17 @@ def spell():
 
 def bubbling():
     pitches = (210, 330, 180, 400, 260, 190, 350, 240)
-    bubbles = ((0.065 * turn, 1, shaped(tone(0.1, pitch, pitch * 2.3), 0.006, 1.5)) for turn, pitch in enumerate(pitches))
+    bubbles = (
+        (0.065 * turn, 1, shaped(tone(0.1, pitch, pitch * 2.3), 0.006, 1.5)) for turn, pitch in enumerate(pitches)
+    )
     return layered((0, 0.2, shaped(noise(0.65, 4500, 2500), 0.1, 1)), *bubbles)
 
 
 def explosion():
     rumble = shaped(noise(0.95, 900, 70, 1.4))
-    return saturated(layered((0, 1, rumble), (0, 0.7, shaped(tone(0.6, 130, 38))), (0, 0.5, shaped(noise(0.1, 2500)))), 3)
+    return saturated(
+        layered((0, 1, rumble), (0, 0.7, shaped(tone(0.6, 130, 38))), (0, 0.5, shaped(noise(0.1, 2500)))), 3
+    )
 
 
 NOISES = {

@@ -57,7 +57,10 @@ def layered(*layers):
 def struck(duration, pitch, overtones):
     """Something hit: overtones (multiples of the pitch) that fade the faster the higher they are."""
     return layered(
-        *((0, 1 / rank, shaped(tone(duration, pitch * ratio), decay=2 + rank)) for rank, ratio in enumerate(overtones, 1))
+        *(
+            (0, 1 / rank, shaped(tone(duration, pitch * ratio), decay=2 + rank))
+            for rank, ratio in enumerate(overtones, 1)
+        )
     )
 
 

@@ -1,12 +1,36 @@
 """The marks, signs and rewards of the battle screen."""
 
-from art.draw import circle, ellipse, glow, gradient, greyed, ground_shadow, path, place, polar, polygon, radial, rect, rod, shaded, silhouette, sparkle, stroke
+from art.draw import (
+    circle,
+    ellipse,
+    glow,
+    gradient,
+    greyed,
+    ground_shadow,
+    path,
+    place,
+    polar,
+    polygon,
+    radial,
+    rect,
+    rod,
+    shaded,
+    silhouette,
+    sparkle,
+    stroke,
+)
 from art.interface import menu_icons, props, signs, valuables
 from art.interface.menu_icons import icon, roundel
 from art.interface.props import picture
 from art.palette import BLUE, CREAM, CYAN, DUNGEON, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW
 
-ENEMY_ICONS = (("slime", GREEN), ("orc-head", ORANGE), ("crowned-skull", RED), ("dragon-head", PURPLE))
+# The small icons that tell what an enemy resists or can do.
+ENEMY_TRAITS = {
+    "physical": ("broadsword", RED),
+    "magic": ("sparkles", PURPLE),
+    "magicShield": ("bordered-shield", CYAN),
+    "skill": ("lightning-trio", ORANGE),
+}
 # How much of the damage a ward turns away, its metal, and its number of studs.
 WARDS = ((50, WOOD, 1), (80, STEEL, 2), (100, GOLD, 3))
 
@@ -26,7 +50,12 @@ def auto_hang_mark(tone):
 
 
 def action_sign():
-    return shaded("M0 36L-34-26Q0-12 34-26Z", gradient(YELLOW.light, YELLOW.base), valuables.facet("M0-30H40V40H0Z", YELLOW.dark, 0.6), 6)
+    return shaded(
+        "M0 36L-34-26Q0-12 34-26Z",
+        gradient(YELLOW.light, YELLOW.base),
+        valuables.facet("M0-30H40V40H0Z", YELLOW.dark, 0.6),
+        6,
+    )
 
 
 def target_sign():
@@ -37,7 +66,11 @@ def target_sign():
 
 def shield_bubble():
     skin = radial((CYAN.base, 0.05), (CYAN.base, 0.1), (CYAN.base, 0.2), (CYAN.light, 0.7))
-    return circle(0, 0, 92, skin, 3, stroke=CYAN.light) + valuables.glint("M-72-30A78 78 0 0 1-30-72", 7) + sparkle(58, 52, 14)
+    return (
+        circle(0, 0, 92, skin, 3, stroke=CYAN.light)
+        + valuables.glint("M-72-30A78 78 0 0 1-30-72", 7)
+        + sparkle(58, 52, 14)
+    )
 
 
 def taunt_mark():
@@ -46,7 +79,9 @@ def taunt_mark():
 
 
 def gravestone():
-    slab = shaded("M-27 36V-10A27 28 0 0 1 27-10V36Z", GREY.light, valuables.facet("M10-40Q20 0 14 40H30V-40Z", GREY.base))
+    slab = shaded(
+        "M-27 36V-10A27 28 0 0 1 27-10V36Z", GREY.light, valuables.facet("M10-40Q20 0 14 40H30V-40Z", GREY.base)
+    )
     mound = path("M-40 42Q-38 28-22 32Q0 24 22 32Q38 28 40 42Z", GREEN.base)
     return slab + stroke("M-2-20V14M-14-8H10", GREY.dark, 6) + mound
 
@@ -81,14 +116,24 @@ def chapter_button(tone, rim):
 
 
 def roman_numeral(number, fill):
-    strokes = ("M0-20V20", "M-9-20V20M9-20V20", "M-17-20V20M0-20V20M17-20V20", "M-21-20V20M-5-20L9 20L23-20", "M-15-20L0 20L15-20")
+    strokes = (
+        "M0-20V20",
+        "M-9-20V20M9-20V20",
+        "M-17-20V20M0-20V20M17-20V20",
+        "M-21-20V20M-5-20L9 20L23-20",
+        "M-15-20L0 20L15-20",
+    )
     return rod(strokes[number], fill, 9)
 
 
 def floor_banner():
     plate = "M-230 0L-196-52H196L230 0L196 52H-196Z"
-    blades = silhouette("crossed-swords", 0, -12, 190, STEEL, 4)
-    return blades + path(plate, gradient(GOLD.light, GOLD.base), 5) + path("M-217 0L-190-42H190L217 0L190 42H-190Z", gradient(RED.base, RED.dark), 3)
+    blades = silhouette("crossed-swords", 0, 0, 300, STEEL, 5)
+    return (
+        blades
+        + path(plate, gradient(GOLD.light, GOLD.base), 5)
+        + path("M-217 0L-190-42H190L217 0L190 42H-190Z", gradient(RED.base, RED.dark), 3)
+    )
 
 
 def sprites():
@@ -100,11 +145,13 @@ def sprites():
     for speed in range(3):
         yield icon(f"Hud/speed/{speed}", signs.play(speed + 1))
     for speed in range(2):
-        yield icon(f"Hud/speedLocked/{speed}", place(signs.play(speed + 1), -4, -4, 0.9) + place(signs.lock(), 28, 26, 0.42))
+        yield icon(
+            f"Hud/speedLocked/{speed}", place(signs.play(speed + 1), -4, -4, 0.9) + place(signs.lock(), 28, 26, 0.42)
+        )
     for state, drawing in enumerate((greyed(signs.play(3)), glow(0, 0, 48, YELLOW.base) + signs.play(3))):
         yield icon(f"Hud/fastSpeed/{state}", drawing)
-    for kind, (shape, tone) in enumerate(ENEMY_ICONS):
-        yield icon(f"Hud/enemyIcon/{kind}", roundel(shape, tone, DUNGEON))
+    for trait, (shape, tone) in ENEMY_TRAITS.items():
+        yield icon(f"Hud/enemyIcon/{trait}", roundel(shape, tone, STEEL), 48)
     for percent, metal, count in WARDS:
         yield icon(f"Hud/physicalWard{percent}", physical_ward(metal, count))
         yield icon(f"Hud/magicWard{percent}", magic_ward(metal, count))
@@ -118,7 +165,7 @@ def sprites():
     yield picture("Hud/shadow", 112, 32, ground_shadow(0, 0, 54, 14, 0.35))
     yield picture("Hud/lightBg", 200, 200, props.halo(100, WHITE))
     yield picture("Hud/footRing", 140, 48, ellipse(0, 0, 64, 19, radial((WHITE, 0), (WHITE, 0.5)), 4, stroke=WHITE))
-    yield picture("Hud/floorBanner", 480, 230, floor_banner())
+    yield picture("Hud/floorBanner", 480, 300, floor_banner())
     yield picture("Hud/chest/0", 200, 200, ground_shadow(0, 70, 92, 14) + place(props.closed_chest(), 0, 6))
     yield picture("Hud/chest/1", 200, 200, ground_shadow(0, 70, 92, 14) + place(props.open_chest(), 0, 6))
     yield picture("Hud/chestGlow", 320, 320, props.halo(160))

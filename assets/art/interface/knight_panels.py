@@ -1,10 +1,46 @@
 """Badges and ornaments for the panels where knights are shown, hired and improved, and for the forge."""
 
-from art.draw import circle, ellipse, glow, gradient, ground_shadow, path, place, polar, polygon, rect, rod, shaded, silhouette, sparkle, star_points, stroke
+from art.draw import (
+    circle,
+    ellipse,
+    glow,
+    gradient,
+    greyed,
+    ground_shadow,
+    path,
+    place,
+    polar,
+    polygon,
+    rect,
+    rod,
+    shaded,
+    silhouette,
+    sparkle,
+    star_points,
+    stroke,
+)
 from art.interface import light, props, signs, valuables
 from art.interface.menu_icons import CAREERS, icon
 from art.interface.props import picture
-from art.palette import BLUE, CREAM, CYAN, DUNGEON, GOLD, GREEN, GREY, ORANGE, PARCHMENT, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW
+from art.palette import (
+    BLUE,
+    CREAM,
+    CYAN,
+    DUNGEON,
+    GOLD,
+    GREEN,
+    GREY,
+    ORANGE,
+    PARCHMENT,
+    PINK,
+    PURPLE,
+    RED,
+    STEEL,
+    STONE,
+    WHITE,
+    WOOD,
+    YELLOW,
+)
 from art.sprite import Sprite
 
 RARE_TAGS = (("稀有", "simplified"), ("RARE", "english"), ("稀有", "traditional"))
@@ -17,13 +53,15 @@ def rare_tag(text, language):
 
 
 def success_logo(text, language):
-    stars = "".join(place(valuables.star(), x, y, size, x / 6) for x, y, size in ((-72, -56, 0.62), (72, -56, 0.62), (0, -74, 0.86)))
+    stars = "".join(
+        place(valuables.star(), x, y, size, x / 6) for x, y, size in ((-72, -56, 0.62), (72, -56, 0.62), (0, -74, 0.86))
+    )
     wings = place(props.winged("", 70), 0, -46, 1.15)
     return wings + stars + place(props.ribbon(190) + props.title(text, language, 60, -8), 0, 24)
 
 
 def wake_badge():
-    return valuables.flame(RED, ORANGE) + circle(0, 15, 21, RED.dark, 3)
+    return valuables.flame(ORANGE, YELLOW) + circle(0, 14, 21, RED.dark, 3)
 
 
 def refine_badge():
@@ -58,16 +96,27 @@ def contract():
 
 
 def pedestal():
-    side = shaded("M-120 0V22A120 32 0 0 0 120 22V0Z", STONE.base, stroke("M-80 10V60M-28 20V60M28 20V60M80 10V60", STONE.dark, 3))
+    side = shaded(
+        "M-120 0V22A120 32 0 0 0 120 22V0Z", STONE.base, stroke("M-80 10V60M-28 20V60M28 20V60M80 10V60", STONE.dark, 3)
+    )
     return side + ellipse(0, 0, 120, 32, STONE.light) + ellipse(0, 0, 96, 23, "none", 3, stroke=GOLD.base)
 
 
 def sparks():
     streaks = "".join(
-        stroke("M{:.0f} {:.0f}L{:.0f} {:.0f}".format(*polar(0, 0, 50, angle), *polar(0, 0, 112 - abs(angle) % 50, angle)), YELLOW.base, 6)
+        stroke(
+            "M{:.0f} {:.0f}L{:.0f} {:.0f}".format(*polar(0, 0, 50, angle), *polar(0, 0, 112 - abs(angle) % 50, angle)),
+            YELLOW.base,
+            6,
+        )
         for angle in range(-100, 101, 25)
     )
-    return glow(0, 0, 90, ORANGE.base) + streaks + polygon(star_points(0, 0, 54, 20, 8), YELLOW.light, 0) + glow(0, 0, 34, WHITE)
+    return (
+        glow(0, 0, 90, ORANGE.base)
+        + streaks
+        + polygon(star_points(0, 0, 54, 20, 8), YELLOW.light, 0)
+        + glow(0, 0, 34, WHITE)
+    )
 
 
 def hot_blade():
@@ -77,7 +126,11 @@ def hot_blade():
 
 def statue_frame(metal):
     studs = "".join(place(valuables.gem(RED, 12), x, y, 0.22) for x in (-76, 76) for y in (-76, 76))
-    return rect(-84, -84, 168, 168, gradient(metal.light, metal.dark), 18) + rect(-72, -72, 144, 144, gradient(DUNGEON.base, DUNGEON.dark), 10, 3) + studs
+    return (
+        rect(-84, -84, 168, 168, gradient(metal.light, metal.dark), 18)
+        + rect(-72, -72, 144, 144, gradient(DUNGEON.base, DUNGEON.dark), 10, 3)
+        + studs
+    )
 
 
 def sprites():
@@ -87,11 +140,16 @@ def sprites():
     yield icon("Knights/promotionGem", valuables.gem(PINK, 6), 64)
     yield icon("Knights/wakeBadge", wake_badge(), 64)
     yield icon("Knights/unknownCareer", signs.disc(GREY) + signs.question_mark())
-    yield picture("Knights/unknownKnight", 160, 160, silhouette("swordman", 0, 0, 150, DUNGEON))
+    yield picture("Knights/unknownKnight", 160, 160, greyed(place(props.helm(), 0, 4, 1.6, opacity=0.55)))
     yield picture("Knights/pedestal", 252, 116, place(pedestal(), 0, -11), pivot=(0, -11))
     for frame, phase in light.phases():
-        yield icon(f"Sprites/ShareImage/animation_zuanshi_xing/{frame}", place(valuables.gem(PINK, 6), scale=0.86) + light.twinkles(phase, 38, 5))
-        yield icon(f"Knights/shiningStar/{frame}", place(valuables.star(line=6), scale=0.9) + light.twinkles(phase, 38, 5), 64)
+        yield icon(
+            f"Sprites/ShareImage/animation_zuanshi_xing/{frame}",
+            place(valuables.gem(PINK, 6), scale=0.86) + light.twinkles(phase, 38, 5),
+        )
+        yield icon(
+            f"Knights/shiningStar/{frame}", place(valuables.star(line=6), scale=0.9) + light.twinkles(phase, 38, 5), 64
+        )
 
     for index, (text, language) in enumerate(SUCCESS_LOGOS):
         yield picture(f"Hiring/successLogo/{index}", 480, 250, place(success_logo(text, language), 0, 20))
@@ -103,9 +161,13 @@ def sprites():
     for state, (plume, metal) in enumerate(((RED, YELLOW), (GREY, GREY))):
         emblem = place(props.winged(place(props.helm(plume), scale=1.25), 18, metal), scale=0.72)
         stars = "".join(place(valuables.star(metal, 9), x, 56 - abs(x) / 6, 0.36) for x in (-60, 60, -30, 30, 0))
-        yield picture(f"Hiring/offer/{state}", 200, 200, (props.halo(100) if state == 0 else "") + place(emblem, 0, -8) + stars)
+        yield picture(
+            f"Hiring/offer/{state}", 200, 200, (props.halo(100) if state == 0 else "") + place(emblem, 0, -8) + stars
+        )
 
-    yield picture("Forge/anvil", 240, 180, place(ground_shadow(6, 144, 108, 14) + props.anvil(), 4, -72), pivot=(0, -72))
+    yield picture(
+        "Forge/anvil", 240, 180, place(ground_shadow(6, 144, 108, 14) + props.anvil(), 4, -72), pivot=(0, -72)
+    )
     yield Sprite("Forge/hammer", 204, 96, props.hammer(), pivot=(0, 0), origin=(-176, -48))
     yield picture("Forge/hotBlade", 200, 48, hot_blade())
     yield picture("Forge/sparks", 240, 240, sparks())

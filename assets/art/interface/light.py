@@ -28,7 +28,14 @@ from art.sprite import Sprite
 
 BLACK = "#000000"
 LOOP_FRAMES = 8
-RUNES = ("M-6 8V-8L6 0L-6 4", "M0 8V-8M-7-6L0 1L7-6", "M-6-8L6 8M6-8L-6 8", "M-6 8V-8L6 8V-8", "M0-8L7 0L0 8L-7 0Z", "M5-8L-5-1L5 1L-5 8")
+RUNES = (
+    "M-6 8V-8L6 0L-6 4",
+    "M0 8V-8M-7-6L0 1L7-6",
+    "M-6-8L6 8M6-8L-6 8",
+    "M-6 8V-8L6 8V-8",
+    "M0-8L7 0L0 8L-7 0Z",
+    "M5-8L-5-1L5 1L-5 8",
+)
 
 
 def phases(count=LOOP_FRAMES):
@@ -38,13 +45,16 @@ def phases(count=LOOP_FRAMES):
 
 def magic_circle(colour=WHITE):
     """400 across."""
-    rings = "".join(circle(0, 0, radius, "none", width, stroke=colour) for radius, width in ((186, 6), (150, 3), (74, 3), (62, 2)))
+    rings = "".join(
+        circle(0, 0, radius, "none", width, stroke=colour) for radius, width in ((186, 6), (150, 3), (74, 3), (62, 2))
+    )
     runes = "".join(
         place(stroke(RUNES[index % len(RUNES)], colour, 3), *polar(0, 0, 168, index * 15), rotate=index * 15)
         for index in range(24)
     )
     squares = "".join(
-        polygon([polar(0, 0, 150, turn + corner * 90) for corner in range(4)], "none", 3, stroke=colour) for turn in (0, 45)
+        polygon([polar(0, 0, 150, turn + corner * 90) for corner in range(4)], "none", 3, stroke=colour)
+        for turn in (0, 45)
     )
     lines = rings + runes + squares + sparkle(0, 0, 52, colour)
     return group(lines, filter=blur(5)) + lines
@@ -88,7 +98,9 @@ def blaze(phase, outer, inner):
     tongues = ((-28, 106, 34, 0.3), (28, 118, 34, 0.65), (0, 162, 52, 0))
     layers = ((1, gradient(outer.base, outer.dark)), (0.72, inner.base), (0.42, inner.light))
     flames = "".join(
-        tongue(x * size, height * size, half_width * size, lag, fill) for size, fill in layers for x, height, half_width, lag in tongues
+        tongue(x * size, height * size, half_width * size, lag, fill)
+        for size, fill in layers
+        for x, height, half_width, lag in tongues
     )
     rises = ((x, (phase + lag) % 1) for x, lag in ((-40, 0), (36, 0.35), (-14, 0.7)))
     embers = "".join(circle(x, -90 * rise, 5 * (1 - rise), inner.base, 0) for x, rise in rises)
@@ -112,7 +124,10 @@ def running_light(phase):
     half_way = 2 * (side - 2 * corner) + math.pi * corner
 
     def comet(length, colour, width, **attributes):
-        dashes = {"stroke_dasharray": f"{length} {half_way - length:.1f}", "stroke_dashoffset": length + half_way * (1 - phase)}
+        dashes = {
+            "stroke_dasharray": f"{length} {half_way - length:.1f}",
+            "stroke_dashoffset": length + half_way * (1 - phase),
+        }
         return rect(-side / 2, -side / 2, side, side, "none", corner, width, stroke=colour, **dashes, **attributes)
 
     return comet(110, GOLD.base, 10, filter=blur(3)) + comet(90, YELLOW.base, 4) + comet(36, WHITE, 6)
@@ -128,17 +143,41 @@ def sprites():
     yield picture("Fx/glow", 256, 256, glow(0, 0, 128, WHITE))
     yield picture("Fx/rays", 640, 640, rays(320, count=16) + glow(0, 0, 190, WHITE, 0.8))
     yield picture("Fx/sparkle", 64, 64, glow(0, 0, 22, WHITE, 0.7) + sparkle(0, 0, 31))
-    yield picture("Fx/ring", 256, 256, circle(0, 0, 112, "none", 14, stroke=WHITE, filter=blur(5)) + circle(0, 0, 112, "none", 5, stroke=WHITE))
+    yield picture(
+        "Fx/ring",
+        256,
+        256,
+        circle(0, 0, 112, "none", 14, stroke=WHITE, filter=blur(5)) + circle(0, 0, 112, "none", 5, stroke=WHITE),
+    )
     yield picture("Fx/burst", 256, 256, polygon(star_points(0, 0, 126, 36, 10), radial(WHITE, WHITE, (WHITE, 0.2)), 0))
     yield picture("Fx/beam", 160, 520, beam())
-    yield picture("Fx/shine", 96, 192, polygon([(0, -90), (36, -90), (0, 90), (-36, 90)], WHITE, 0, opacity=0.7, filter=blur(4)))
+    yield picture(
+        "Fx/shine", 96, 192, polygon([(0, -90), (36, -90), (0, 90), (-36, 90)], WHITE, 0, opacity=0.7, filter=blur(4))
+    )
     yield picture("Fx/magicCircle", 410, 410, magic_circle())
-    yield picture("Fx/frameGlow", 160, 160, rect(-56, -56, 112, 112, "none", 16, 18, stroke=WHITE, filter=blur(7)), border=(60,) * 4)
+    yield picture(
+        "Fx/frameGlow",
+        160,
+        160,
+        rect(-56, -56, 112, 112, "none", 16, 18, stroke=WHITE, filter=blur(7)),
+        border=(60,) * 4,
+    )
     yield picture("Fx/selection", 128, 128, selection(), border=(48,) * 4)
-    yield picture("Fx/vignette", 240, 400, rect(-170, -283, 340, 566, radial((SHADOW, 0), (SHADOW, 0), (SHADOW, 0.6), SHADOW), line=0))
+    yield picture(
+        "Fx/vignette",
+        240,
+        400,
+        rect(-170, -283, 340, 566, radial((SHADOW, 0), (SHADOW, 0), (SHADOW, 0.6), SHADOW), line=0),
+    )
     hole = radial(*[(BLACK, 0)] * 8, (BLACK, 0.6), BLACK, BLACK)
     yield picture("Fx/spotlight", 256, 256, rect(-128, -128, 256, 256, hole, line=0))
-    yield picture("Fx/spotlightRing", 256, 256, circle(0, 0, 112, "none", 14, stroke=GOLD.base, filter=blur(5)) + circle(0, 0, 112, "none", 6, stroke=YELLOW.light))
+    yield picture(
+        "Fx/spotlightRing",
+        256,
+        256,
+        circle(0, 0, 112, "none", 14, stroke=GOLD.base, filter=blur(5))
+        + circle(0, 0, 112, "none", 6, stroke=YELLOW.light),
+    )
     yield picture("Fx/arrow", 120, 120, place(signs.arrow(ORANGE), rotate=180), 1.35, pivot=(0, 54))
     yield Sprite("Fx/hand", 112, 132, pointing_hand(), pivot=(0, 0), origin=(-41, -6))
     yield picture("Fx/tapMarker", 128, 128, tap_marker())

@@ -88,7 +88,7 @@ SILHOUETTES = {
     "speed": "wingfoot",
     "cri": "targeted",
     "criDamage": "spiky-explosion",
-    "dodge": "acrobatic",
+    "dodge": "sprint",
     "dmgReduction": "arrows-shield",
     "dmgReflection": "shield-reflect",
     "goldRate": "two-coins",

@@ -9,7 +9,6 @@ from art.draw import (
     path,
     place,
     polar,
-    polygon,
     radial,
     rect,
     rod,
@@ -33,7 +32,9 @@ def rays(radius, colour=WHITE, count=12, opacity=1):
     """A wheel of light that fades towards its rim."""
     step = 360 / count
     wedges = "".join(
-        "M0 0L{:.1f} {:.1f}L{:.1f} {:.1f}Z".format(*polar(0, 0, radius, angle - step / 4), *polar(0, 0, radius, angle + step / 4))
+        "M0 0L{:.1f} {:.1f}L{:.1f} {:.1f}Z".format(
+            *polar(0, 0, radius, angle - step / 4), *polar(0, 0, radius, angle + step / 4)
+        )
         for angle in (index * step for index in range(count))
     )
     return path(wedges, radial((colour, opacity), (colour, opacity * 0.6), (colour, 0)), 0)
@@ -91,12 +92,16 @@ def open_chest(contents="", wood=WOOD, metal=GOLD):
     """`contents` stand on (0, 0), the middle of the rim."""
     lid = path("M-68 0L-78-60Q-78-76-58-76H58Q78-76 78-60L68 0Z", gradient(metal.light, metal.base))
     lining = path("M-57 0L-65-56Q-65-64-55-64H55Q65-64 65-56L57 0Z", darken(wood.dark), 3)
-    return lid + lining + glow(0, -14, 66, YELLOW.light, 0.9) + contents + _chest_box(wood, metal) + _lock_plate(metal, 22)
+    return (
+        lid + lining + glow(0, -14, 66, YELLOW.light, 0.9) + contents + _chest_box(wood, metal) + _lock_plate(metal, 22)
+    )
 
 
 def _parcel_box(paper, ribbon):
     shading = facet("M26-20H60V70H26Z", paper.dark, 0.5) + facet("M-60-20H60V2H-60Z", paper.dark, 0.6)
-    return shaded("M-50-14H50V56Q50 62 44 62H-44Q-50 62-50 56Z", paper.base, shading) + rect(-11, -14, 22, 76, ribbon.base)
+    return shaded("M-50-14H50V56Q50 62 44 62H-44Q-50 62-50 56Z", paper.base, shading) + rect(
+        -11, -14, 22, 76, ribbon.base
+    )
 
 
 def _parcel_lid(paper, ribbon):
@@ -125,7 +130,9 @@ def opened_parcel(paper=RED, ribbon=GOLD):
 def sack(contents, cloth=WOOD):
     """An open sack, 130 wide; `contents` stand on (0, 0) in its mouth."""
     belly = "M-38-14C-72 14-72 66-34 68H34C72 66 72 14 38-14Z"
-    folds = facet("M28-14C56 24 48 56 0 70H80V-14Z", cloth.base) + stroke("M-24 2Q-34 16-34 28M18 2Q24 12 25 22", cloth.dark, 3)
+    folds = facet("M28-14C56 24 48 56 0 70H80V-14Z", cloth.base) + stroke(
+        "M-24 2Q-34 16-34 28M18 2Q24 12 25 22", cloth.dark, 3
+    )
     collar = path("M-48-26Q0-12 48-26Q56-12 42-4Q0 8-42-4Q-56-12-48-26Z", gradient(PARCHMENT.base, cloth.light))
     return shaded(belly, cloth.light, folds) + ellipse(0, -26, 47, 12, cloth.dark) + place(contents, 0, -26) + collar
 
@@ -134,7 +141,9 @@ def anvil():
     """220 wide; its face is the line y = 0."""
     iron = "M-112 0H96V26Q52 30 44 52Q42 72 70 82V98H-56V82Q-28 72-30 52Q-32 40-52 36Q-96 30-112 0Z"
     shading = facet("M-120-4H100V11H-120Z", STEEL.base) + facet("M24 30Q14 70 44 100H100V26Z", darken(STEEL.dark))
-    stump = shaded("M-70 96H84L92 140Q7 154-78 140Z", WOOD.base, stroke("M-44 104V150M0 110V150M50 104V150", WOOD.dark, 4), 5)
+    stump = shaded(
+        "M-70 96H84L92 140Q7 154-78 140Z", WOOD.base, stroke("M-44 104V150M0 110V150M50 104V150", WOOD.dark, 4), 5
+    )
     return stump + shaded(iron, darken(STEEL.dark, 0.12), shading, 5)
 
 

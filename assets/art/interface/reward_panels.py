@@ -7,7 +7,7 @@ from art.interface.props import picture
 from art.palette import BLUE, CREAM, GOLD, GREEN, ORANGE, OUTLINE, PARCHMENT, PURPLE, RED, WOOD, YELLOW
 
 WHEEL_RADIUS = 236
-PRIZE_RADIUS = 128
+PRIZE_RADIUS = 132
 
 
 def prizes():
@@ -31,7 +31,7 @@ def sector(radius=WHEEL_RADIUS):
 def wheel():
     """Prize k lies 60 k degrees clockwise from the top, so turning the wheel by that angle brings it up."""
     sectors = "".join(
-        place(path(sector(), gradient(tone.base, tone.light)) + place(prize, 0, -PRIZE_RADIUS), rotate=60 * index)
+        place(path(sector(), gradient(tone.base, tone.light)) + place(prize, 0, -PRIZE_RADIUS, 1.1), rotate=60 * index)
         for index, (tone, prize) in enumerate(prizes())
     )
     return sectors + circle(0, 0, WHEEL_RADIUS, "none")
@@ -49,12 +49,20 @@ def wheel_rim():
 
 
 def wheel_pointer():
-    pin = shaded("M0 48L-27-6A31 31 0 1 1 27-6Z", gradient(RED.light, RED.base), valuables.facet("M8-56Q30-20 0 48H40V-56Z", RED.dark, 0.5), 5)
+    pin = shaded(
+        "M0 48L-27-6A31 31 0 1 1 27-6Z",
+        gradient(RED.light, RED.base),
+        valuables.facet("M8-56Q30-20 0 48H40V-56Z", RED.dark, 0.5),
+        5,
+    )
     return pin + circle(0, -21, 12, GOLD.light)
 
 
 def speech_marker(tone, mark):
-    bubble = path("M-22-42H22Q36-42 36-28V12Q36 26 22 26H12L0 43L-12 26H-22Q-36 26-36 12V-28Q-36-42-22-42Z", gradient(tone.light, tone.base))
+    bubble = path(
+        "M-22-42H22Q36-42 36-28V12Q36 26 22 26H12L0 43L-12 26H-22Q-36 26-36 12V-28Q-36-42-22-42Z",
+        gradient(tone.light, tone.base),
+    )
     return bubble + place(mark, 0, -9, 0.85)
 
 
@@ -71,7 +79,11 @@ def received_stamp():
 
 def trophy():
     handle = rod("M22-28H36Q38-2 14 0", GOLD.base, 5, 3.5)
-    cup = shaded("M-26-38H26C26-6 18 6 6 10V22H-6V10C-18 6-26-6-26-38Z", gradient(GOLD.light, GOLD.base), valuables.facet("M12-40Q14 0 0 24H30V-40Z", GOLD.dark, 0.4))
+    cup = shaded(
+        "M-26-38H26C26-6 18 6 6 10V22H-6V10C-18 6-26-6-26-38Z",
+        gradient(GOLD.light, GOLD.base),
+        valuables.facet("M12-40Q14 0 0 24H30V-40Z", GOLD.dark, 0.4),
+    )
     return handle + place(handle, flip=True) + cup + rect(-22, 22, 44, 18, WOOD.base, 4) + sparkle(-8, -20, 11)
 
 
@@ -86,7 +98,12 @@ def sprites():
     yield icon("Quests/badge/1", glow(0, 0, 48, YELLOW.base) + quest_scroll() + place(signs.check(), 20, 20, 0.55))
     yield icon("Quests/received", received_stamp())
     yield icon("Quests/claimable", props.halo(48) + place(props.parcel(), 0, 2, 0.52))
-    yield icon("Quests/guideTag", rod("M-26-38V40", WOOD.light, 6) + path("M-22-36H38L24-14L38 8H-22Z", gradient(RED.light, RED.base)) + sparkle(0, -14, 14, YELLOW.light))
+    yield icon(
+        "Quests/guideTag",
+        rod("M-26-38V40", WOOD.light, 6)
+        + path("M-22-36H38L24-14L38 8H-22Z", gradient(RED.light, RED.base))
+        + sparkle(0, -14, 14, YELLOW.light),
+    )
     yield icon("Quests/nextPage", path("M-32-20H32L0 26Z", gradient(GOLD.light, GOLD.base), 8), 40)
     yield icon("Quests/knightReward", props.helm())
     yield icon("Quests/trophy", trophy())

@@ -50,7 +50,9 @@ def exclamation_mark(colour=CREAM):
 
 
 def dice():
-    pips = "".join(circle(x, y, 6.5, OUTLINE, 0) for x in (-16, 16) for y in (-18, 13)) + circle(0, -2, 6.5, RED.base, 0)
+    pips = "".join(circle(x, y, 6.5, OUTLINE, 0) for x in (-16, 16) for y in (-18, 13)) + circle(
+        0, -2, 6.5, RED.base, 0
+    )
     faces = rect(-33, -34, 66, 68, PARCHMENT.dark, 14, 0) + rect(-33, -34, 66, 61, CREAM, 14, 0)
     return place(faces + rect(-33, -34, 66, 68, "none", 14) + pips, rotate=-12)
 

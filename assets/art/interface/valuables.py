@@ -117,7 +117,9 @@ def wake_stone():
 
 def star(tone=YELLOW, line=LINE):
     points = star_points(0, 4, 44, 22)
-    shades = "".join(polygon([(0, 4), points[tip], points[tip + 1]], tone.dark, 0, opacity=0.6) for tip in (0, 2, 4, 6, 8))
+    shades = "".join(
+        polygon([(0, 4), points[tip], points[tip + 1]], tone.dark, 0, opacity=0.6) for tip in (0, 2, 4, 6, 8)
+    )
     return polygon(points, gradient(tone.light, tone.base, tone.base), 0) + shades + polygon(points, "none", line)
 
 
@@ -133,7 +135,9 @@ def medal(metal=GOLD, ribbon=RED):
 
 def essence():
     core = place(facet(FLAME, PINK.light), 0, 14, 0.55)
-    return shaded(FLAME, gradient(PINK.base, PURPLE.base), core) + sparkle(0, 18, 13) + sparkle(31, -26, 9, PINK.light, 2)
+    return (
+        shaded(FLAME, gradient(PINK.base, PURPLE.base), core) + sparkle(0, 18, 13) + sparkle(31, -26, 9, PINK.light, 2)
+    )
 
 
 def play_mark(x, size, fill=CREAM):
@@ -159,7 +163,9 @@ def video():
 def log():
     bark = facet("M-10 5H60V20H-10Z", WOOD.base) + stroke("M20-6H38M26 4H44", WOOD.dark, 2.5)
     side = shaded("M0-16H40A13 16 0 0 1 40 16H0Z", WOOD.light, bark)
-    return place(side + ellipse(0, 0, 15, 16, PARCHMENT.base) + circle(0, 0, 6.5, "none", 2.5, stroke=WOOD.light), rotate=-22)
+    return place(
+        side + ellipse(0, 0, 15, 16, PARCHMENT.base) + circle(0, 0, 6.5, "none", 2.5, stroke=WOOD.light), rotate=-22
+    )
 
 
 def wood():
