@@ -1,0 +1,28 @@
+# add_layer(<name> SOURCES <globs> [USES <layers>] [LIBRARIES <targets>] [OPTIMISED])
+#
+# Layers are object libraries, so that scenes and gallery entries that register themselves are always linked.
+# An OPTIMISED layer is compiled for speed in every configuration.
+function(add_layer name)
+    cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;USES;LIBRARIES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_SOURCES})
+    if(NOT sources)
+        set(sources "${PROJECT_SOURCE_DIR}/src/engine/engine.h")
+    endif()
+    add_library(${name} OBJECT ${sources})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX OPTIMIZE_DEPENDENCIES ON)
+    target_include_directories(${name} PUBLIC src)
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
+    target_precompile_headers(${name} PRIVATE <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map>
+        <memory> <optional> <ranges> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>)
+    if(layer_OPTIMISED)
+        target_compile_options(${name} PRIVATE -O2)
+    endif()
+endfunction()
+
+# add_program(<name> [SOURCES <files>] LAYERS <layers>)
+function(add_program name)
+    cmake_parse_arguments(program "" "" "SOURCES;LAYERS" ${ARGN})
+    add_executable(${name} ${program_SOURCES})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_link_libraries(${name} PRIVATE ${program_LAYERS} Threads::Threads)
+endfunction()

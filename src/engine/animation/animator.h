@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// One named state of an `Animator`: curves that drive nodes, and calls at given times.
+class AnimationState {
+public:
+    /// X and Y drive `Node::position`. All values are absolute.
+    AnimationState& track(Node& target, Property property, Curve curve);
+    AnimationState& event(float time, Action action);
+    AnimationState& loop();
+    /// The state that follows when this one ends.
+    AnimationState& then(std::string state);
+
+private:
+    friend class Animator;
+
+    struct Track {
+        Ref<Node> target;
+        Property property;
+        Curve curve;
+    };
+    struct Event {
+        float time;
+        Action action;
+    };
+
+    float duration_ = 0;
+    bool loops_ = false;
+    std::string next_;
+    std::vector<Track> tracks_;
+    std::vector<Event> events_;
+};
+
+/// Plays one of several keyframed states at a time, while its node is active.
+class Animator : public Component {
+public:
+    /// Played from its start whenever the node becomes active.
+    std::string defaultState;
+    float speed = 1;
+    bool realTime = false;
+
+    AnimationState& define(const std::string& state, float duration);
+    /// Poses the state's first frame at once. Throws for an unknown state.
+    void play(std::string_view state);
+    void stop() { current_ = nullptr; }
+    bool playing() const { return current_ != nullptr; }
+    /// The state played last.
+    const std::string& stateName() const { return stateName_; }
+
+    void onEnable() override;
+    void update() override;
+
+private:
+    void pose() const;
+
+    std::map<std::string, AnimationState, std::less<>> states_;
+    const AnimationState* current_ = nullptr;
+    std::string stateName_;
+    float time_ = 0;
+    /// Events up to this time have been called.
+    float calledUntil_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Assets;
+
+/// The sound card. Opening it never throws: without one, `available` is false and nothing sounds.
+class Speaker {
+public:
+    Speaker();
+    ~Speaker();
+
+    bool available() const;
+    void playMusic(const std::string& file, bool loop);
+    void stopMusic();
+    void pauseMusic(bool paused);
+    void setMusicVolume(float volume);
+    void playEffect(const std::string& file, float volume);
+
+private:
+    struct Mixer;
+    std::unique_ptr<Mixer> mixer_;
+};
+
+/// A world's sound: one piece of music and any number of effects, by name. It is silent, but still checks the names
+/// and remembers them, until it is given a speaker.
+class Audio {
+public:
+    explicit Audio(const Assets& assets) : assets_(assets) {}
+    ~Audio();
+
+    void connect(Speaker* speaker) { speaker_ = speaker; }
+
+    void playMusic(std::string_view name, bool loop = true);
+    void stopMusic();
+    void pauseMusic(bool paused);
+    /// The piece started last; empty once it was stopped.
+    const std::string& music() const { return music_; }
+    void playEffect(std::string_view name, float volume = 1);
+    /// The last few effects, oldest first.
+    const std::vector<std::string>& recentEffects() const { return recentEffects_; }
+
+    float musicVolume() const { return musicVolume_; }
+    void setMusicVolume(float volume);
+    /// Multiplies the music and the effects.
+    float masterVolume() const { return masterVolume_; }
+    void setMasterVolume(float volume);
+
+private:
+    const Assets& assets_;
+    Speaker* speaker_ = nullptr;
+    std::string music_;
+    std::vector<std::string> recentEffects_;
+    float musicVolume_ = 1;
+    float masterVolume_ = 1;
+};
+
+}  // namespace engine

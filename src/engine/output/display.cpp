@@ -1,0 +1,251 @@
+#include "engine/output/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/strings.h"
+#include "engine/output/textures.h"
+#include "engine/scene/input.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* value) const { release(value); }
+};
+template <class T, void (*release)(T*)>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(cat(what, ": ", SDL_GetError()));
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A tool that only draws must stay killable; a window turns these signals into an orderly close.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+        if (!offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("no display");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Rect pixelRect(Rect rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
+}
+
+SDL_Window* openWindow(const Display::Options& options) {
+    Vec2 size = options.offscreen ? Vec2{16, 16} : options.size;
+    if (SDL_Rect desktop{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        size = size * std::min(1.F, 0.92F * static_cast<float>(desktop.h) / size.y);
+    }
+    const SDL_Rect pixels = pixelRect({{}, size});
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          pixels.w, pixels.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) fail("cannot open a window");
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, 180, 320);
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) fail("cannot draw");
+    return renderer;
+}
+
+std::string encodePng(SDL_Surface& surface) {
+    std::string bytes;
+    const Owned<SDL_RWops, SDL_FreeRW> sink(SDL_AllocRW());
+    sink->hidden.unknown.data1 = &bytes;
+    sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(&surface, sink.get(), 0) != 0) fail("cannot encode the screen");
+    return bytes;
+}
+
+}  // namespace
+
+struct Display::Backend {
+    VideoSystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Textures textures;
+    DrawList list;
+    std::vector<int> indices;
+    bool focused = true;
+    bool minimised = false;
+
+    explicit Backend(const Options& options)
+        : video(options.offscreen),
+          window(openWindow(options)),
+          renderer(openRenderer(window.get(), options.offscreen)),
+          textures(renderer.get()) {}
+
+    void draw(World& world) {
+        list.record(world);
+        for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
+            indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        for (const DrawList::Batch& batch : list.batches) submit(batch, world.assets());
+        textures.endFrame();
+    }
+
+    void submit(const DrawList::Batch& batch, Assets& assets) {
+        SDL_Texture* texture = textures.get(batch.texture, assets);
+        const SDL_Rect clip = pixelRect(batch.clip);
+        if ((batch.texture.sprite && !texture) || SDL_RectEmpty(&clip)) return;
+        const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+        constexpr int stride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
+                              batch.vertexCount, indices.data(), batch.vertexCount / 4 * 6, sizeof(int));
+    }
+
+    /// Window coordinates are not pixels on a dense screen, so they go through the canvas's size.
+    Vec2 canvasUnitsPerPoint(const World& world) const {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        return world.canvasSize() * Vec2{1.F / static_cast<float>(width), -1.F / static_cast<float>(height)};
+    }
+
+    Vec2 onCanvas(const World& world, int x, int y) const {
+        return Vec2{static_cast<float>(x), static_cast<float>(y)} * canvasUnitsPerPoint(world) +
+               world.canvasSize() * Vec2{-0.5F, 0.5F};
+    }
+
+    void handleWindowEvent(World& world, int what) {
+        if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
+            const bool now = what == SDL_WINDOWEVENT_FOCUS_GAINED;
+            if (now != std::exchange(focused, now)) world.setFocused(now);
+        }
+        const bool now = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (now != std::exchange(minimised, now)) world.setPaused(now);
+    }
+
+    static void handleKey(Input& input, const SDL_KeyboardEvent& event) {
+        const SDL_Keycode code = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
+        if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
+            const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), &SDL_free);
+            input.typeText(pasted.get());
+        } else if (code < 128 && (event.repeat == 0 || code == SDLK_BACKSPACE)) {
+            input.pressKey(static_cast<Key>(code));
+        }
+    }
+
+    void handle(World& world, const SDL_Event& event) {
+        Input& input = world.input();
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.pointerDown(onCanvas(world, event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.pointerUp(onCanvas(world, event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: input.pointerMove(onCanvas(world, event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL:
+                input.wheel(input.pointerPosition(), event.wheel.preciseY - event.wheel.preciseX);
+                break;
+            case SDL_KEYDOWN: handleKey(input, event.key); break;
+            case SDL_TEXTINPUT: input.typeText(event.text.text); break;
+            case SDL_TEXTEDITING: input.composeText(event.edit.text); break;
+            case SDL_WINDOWEVENT: handleWindowEvent(world, event.window.event); break;
+            default: break;
+        }
+    }
+
+    /// Keeps the input method on, and beside the field, exactly while one has the focus.
+    void followTextFocus(const World& world) const {
+        const Component* focus = world.input().focus();
+        if ((focus != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+        if (!focus) return SDL_StopTextInput();
+        const Transform toWindow = Transform::of(onCanvas(world, 0, 0), 0, canvasUnitsPerPoint(world)).inverse();
+        const SDL_Rect field = pixelRect(toWindow.bounds(focus->node().worldRect()));
+        SDL_SetTextInputRect(&field);
+        SDL_StartTextInput();
+    }
+};
+
+Display::Display(const Options& options) : backend_(std::make_unique<Backend>(options)) {}
+
+Display::~Display() = default;
+
+bool Display::pump(World& world) {
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        open = open && event.type != SDL_QUIT;
+        backend_->handle(world, event);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(backend_->renderer.get(), &width, &height);
+    world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    backend_->followTextFocus(world);
+    return open;
+}
+
+void Display::waitForEvent(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
+bool Display::minimised() const {
+    return backend_->minimised;
+}
+
+void Display::setIcon(const std::string& pngFile) {
+    if (const Surface icon{IMG_Load(pngFile.c_str())}) SDL_SetWindowIcon(backend_->window.get(), icon.get());
+}
+
+void Display::present(World& world) {
+    backend_->draw(world);
+    SDL_RenderPresent(backend_->renderer.get());
+}
+
+std::string Display::capturePng(World& world) {
+    SDL_Renderer* renderer = backend_->renderer.get();
+    const SDL_Rect screen = pixelRect({{}, world.screenSize()});
+    const Owned<SDL_Texture, SDL_DestroyTexture> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
+    backend_->draw(world);
+    const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (status != 0) fail("cannot read the screen");
+    return encodePng(*picture);
+}
+
+void Display::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+bool Display::openUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace engine

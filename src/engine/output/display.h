@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class World;
+
+/// A window that shows a world and feeds it the mouse and the keyboard; or, off screen, only a place to draw.
+/// The assets of every world it draws must outlive it.
+class Display {
+public:
+    struct Options {
+        std::string title;
+        /// In pixels. A window that would not fit the desktop is made smaller.
+        Vec2 size{canvasWidth, canvasHeight};
+        /// Needs no screen.
+        bool offscreen = false;
+    };
+
+    /// Throws `std::runtime_error` when there is no display.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// Hands the waiting events to the world: size, pointer, keys, text, focus and minimising.
+    /// False once the player has closed the window.
+    bool pump(World& world);
+    /// Sleeps until an event is waiting, or for at most that long.
+    void waitForEvent(double seconds);
+    bool minimised() const;
+    void setIcon(const std::string& pngFile);
+
+    void present(World& world);
+    /// Draws the world at its own screen size and gives the bytes of a PNG file.
+    std::string capturePng(World& world);
+
+    static void setClipboard(const std::string& text);
+    /// Opens an address in the player's browser.
+    static bool openUrl(const std::string& url);
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/output/painter.h"
+
+#include "engine/scene/stage.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// The asset build renders this many pixels to a canvas unit.
+constexpr float spritePixelsPerUnit = 1.5F;
+constexpr int mostReductions = 3;
+
+std::uint8_t byteOf(float channel) {
+    return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5F);
+}
+
+}  // namespace
+
+void DrawList::record(World& world) {
+    vertices.clear();
+    batches.clear();
+    world.assets().fonts().trim();
+    const float zoom = world.pixelsPerUnit();
+    const Transform toScreen{{zoom, 0}, {0, -zoom}, world.screenSize() / 2};
+    const Stage stage(world.root());
+    for (const StagedNode& staged : stage.nodes()) {
+        if (staged.alpha <= 0 || staged.clip.empty() || staged.node->components().empty()) continue;
+        Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
+                        staged.grey);
+        for (const auto& component : staged.node->components()) {
+            if (component->live()) component->guard("paint", [&] { component->paint(painter); });
+        }
+    }
+}
+
+float Painter::pixelScale() const {
+    return std::sqrt(std::abs(toScreen_.determinant()));
+}
+
+TextureKey Painter::textureFor(Sprite sprite, float magnification) const {
+    int reduction = 0;
+    for (float shown = magnification * pixelScale() / spritePixelsPerUnit; shown < 0.52F && reduction < mostReductions;
+         shown *= 2) {
+        ++reduction;
+    }
+    return {sprite.info(), reduction, grey_};
+}
+
+void Painter::fill(Rect area, Color color, bool additive) const {
+    quad({}, area, {}, color, additive);
+}
+
+void Painter::sprite(Sprite sprite, Rect area, Color color, bool additive, Rect part) const {
+    if (!sprite || part.empty()) return;
+    const Vec2 natural = sprite.size() * part.size();
+    quad(textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y)), area, part, color,
+         additive);
+}
+
+void Painter::nineSlice(Sprite sprite, Rect area, Color color, bool additive, float borderScale) const {
+    if (!sprite || area.empty()) return;
+    const Insets border = sprite.info()->border;
+    const Vec2 size = sprite.size();
+    // A rectangle too small for its border gets a smaller border, with the corners still round.
+    const float scale = std::min(
+        {borderScale, area.width() / std::max(border.total().x, 1.F), area.height() / std::max(border.total().y, 1.F)});
+    const std::array xs{area.min.x, area.min.x + border.left * scale, area.max.x - border.right * scale, area.max.x};
+    const std::array ys{area.min.y, area.min.y + border.bottom * scale, area.max.y - border.top * scale, area.max.y};
+    const std::array us{0.F, border.left / size.x, 1 - border.right / size.x, 1.F};
+    const std::array vs{0.F, border.bottom / size.y, 1 - border.top / size.y, 1.F};
+    const TextureKey texture = textureFor(sprite, scale);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            quad(texture, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
+                 {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color, additive);
+        }
+    }
+}
+
+void Painter::glyph(const GlyphImage& image, Vec2 pen, float rasterScale, Color color) const {
+    const Vec2 topLeft = pen + Vec2{image.offset.x, -image.offset.y} / rasterScale;
+    const Vec2 size = image.source.size() / rasterScale;
+    constexpr float side = AtlasPage::side;
+    const Rect part{{image.source.min.x / side, 1 - image.source.max.y / side},
+                    {image.source.max.x / side, 1 - image.source.min.y / side}};
+    // A baseline on a whole pixel keeps letters crisp; rounding across would make their spacing uneven.
+    const float baseline = toScreen_(pen).y;
+    const Vec2 nudge{0, toScreen_.xAxis.y == 0 ? std::round(baseline) - baseline : 0};
+    quad({.glyphPage = image.page}, {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, part, color, false, nudge);
+}
+
+void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge) const {
+    if (area.empty() || color.a <= 0 || !sees(area)) return;
+    if (grey_) color = {color.luminance(), color.luminance(), color.luminance(), color.a};
+
+    auto& batches = list_.batches;
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_ ||
+        batches.back().additive != additive) {
+        batches.push_back({texture, clip_, additive, static_cast<int>(list_.vertices.size())});
+    }
+    const std::array bytes{byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a * alpha_)};
+    for (const Vec2 corner : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft}) {
+        const Vec2 uv = part.min * (Vec2{1, 1} - corner) + part.max * corner;
+        const Vec2 point = area.min * (Vec2{1, 1} - corner) + area.max * corner;
+        list_.vertices.push_back({toScreen_(point) + nudge, bytes, {uv.x, 1 - uv.y}});
+    }
+    batches.back().vertexCount += 4;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/output/fonts.h"
+
+namespace engine {
+
+class World;
+
+/// A sprite in one of its forms, a page of glyphs, or neither for plain colour.
+struct TextureKey {
+    const SpriteInfo* sprite = nullptr;
+    /// How many times the sprite is halved, so that it stays smooth when shown small.
+    int reduction = 0;
+    bool grey = false;
+    int glyphPage = -1;
+
+    auto operator<=>(const TextureKey&) const = default;
+};
+
+/// One frame as quads in screen pixels, y down. It names no graphics library.
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        std::array<std::uint8_t, 4> color;
+        Vec2 uv;
+    };
+    struct Batch {
+        TextureKey texture;
+        Rect clip;
+        bool additive = false;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+
+    /// Replaces the list's content with the world as it stands.
+    void record(World& world);
+};
+
+/// Adds one node's quads to a draw list. Rectangles are in the node's own space.
+class Painter {
+public:
+    Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey)
+        : list_(list), toScreen_(toScreen), clip_(screenClip), rect_(nodeRect), alpha_(alpha), grey_(grey) {}
+
+    Rect rect() const { return rect_; }
+    /// Screen pixels to a unit of the node's space.
+    float pixelScale() const;
+    /// False when nothing within the area can be seen.
+    bool sees(Rect area) const { return !toScreen_.bounds(area).intersect(clip_).empty(); }
+    /// A painter for a space inside this one.
+    Painter within(const Transform& inner) const { return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_}; }
+
+    void fill(Rect area, Color color, bool additive = false) const;
+    /// `part` is the piece of the sprite to show, as fractions from its bottom left.
+    void sprite(Sprite sprite, Rect area, Color color, bool additive = false, Rect part = {{0, 0}, {1, 1}}) const;
+    /// Stretches the sprite's middle; its border is drawn at `borderScale` times its own size.
+    void nineSlice(Sprite sprite, Rect area, Color color, bool additive, float borderScale) const;
+    /// `rasterScale` is the number of image pixels to a unit.
+    void glyph(const GlyphImage& image, Vec2 pen, float rasterScale, Color color) const;
+
+private:
+    TextureKey textureFor(Sprite sprite, float magnification) const;
+    void quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge = {}) const;
+
+    DrawList& list_;
+    Transform toScreen_;
+    Rect clip_;
+    Rect rect_;
+    float alpha_;
+    bool grey_;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/output/textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t framesKeptUnused = 600;
+
+struct Pixel {
+    std::uint8_t r, g, b, a;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels = std::vector<Pixel>(static_cast<std::size_t>(width) * height);
+
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Pixel nearest(int x, int y) { return at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
+};
+
+/// Averages pixels by how opaque they are.
+struct Blend {
+    unsigned r = 0, g = 0, b = 0, a = 0;
+
+    void add(Pixel pixel) {
+        r += pixel.r * pixel.a;
+        g += pixel.g * pixel.a;
+        b += pixel.b * pixel.a;
+        a += pixel.a;
+    }
+    Pixel withAlpha(unsigned alpha) const {
+        const auto mean = [this](unsigned total) { return static_cast<std::uint8_t>(a > 0 ? total / a : 0); };
+        return {mean(r), mean(g), mean(b), static_cast<std::uint8_t>(alpha)};
+    }
+};
+
+Bitmap load(const std::string& file) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface source(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    const Surface converted(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                            &SDL_FreeSurface);
+    if (!converted) return {};
+    Bitmap bitmap{converted->w, converted->h};
+    std::memcpy(bitmap.pixels.data(), converted->pixels, bitmap.pixels.size() * sizeof(Pixel));
+    return bitmap;
+}
+
+Bitmap halved(Bitmap source) {
+    Bitmap result{(source.width + 1) / 2, (source.height + 1) / 2};
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            Blend blend;
+            for (int i = 0; i < 4; ++i) blend.add(source.nearest(2 * x + i % 2, 2 * y + i / 2));
+            result.at(x, y) = blend.withAlpha(blend.a / 4);
+        }
+    }
+    return result;
+}
+
+/// Gives clear pixels their neighbours' colour, or filtering would draw a dark fringe round every shape.
+void bleedEdges(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).a != 0) continue;
+            Blend blend;
+            for (const int step : {-1, 1}) {
+                blend.add(bitmap.nearest(x + step, y));
+                blend.add(bitmap.nearest(x, y + step));
+            }
+            if (blend.a > 0) bitmap.at(x, y) = blend.withAlpha(0);
+        }
+    }
+}
+
+Bitmap spriteBitmap(const TextureKey& key, const Assets& assets) {
+    Bitmap bitmap = load(assets.file(key.sprite->path + ".png"));
+    if (bitmap.pixels.empty()) reportMissing("picture file", key.sprite->path);
+    for (int i = 0; i < key.reduction; ++i) bitmap = halved(std::move(bitmap));
+    bleedEdges(bitmap);
+    if (key.grey) {
+        for (Pixel& pixel : bitmap.pixels) {
+            pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+        }
+    }
+    return bitmap;
+}
+
+Bitmap pageBitmap(const AtlasPage& page) {
+    Bitmap bitmap{AtlasPage::side, AtlasPage::side};
+    std::ranges::transform(page.coverage, bitmap.pixels.begin(),
+                           [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+    return bitmap;
+}
+
+}  // namespace
+
+void Textures::Release::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
+    if (!key.sprite && key.glyphPage < 0) return nullptr;
+    Entry& entry = entries_[key];
+    entry.lastUsed = frame_;
+    const AtlasPage* page = key.sprite ? nullptr : &assets.fonts().pages().at(key.glyphPage);
+    const std::uint64_t revision = page ? page->revision : 1;
+    if (revision == std::exchange(entry.revision, revision)) return entry.texture.get();
+
+    const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
+    if (!entry.texture) {
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                              bitmap.height));
+    }
+    if (entry.texture) {
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Pixel)));
+    }
+    return entry.texture.get();
+}
+
+void Textures::endFrame() {
+    if (++frame_ % 60 != 0) return;
+    std::erase_if(entries_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > framesKeptUnused; });
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/output/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// The textures of one renderer: made when first drawn, dropped when long unused.
+class Textures {
+public:
+    explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// None for plain colour, and for a picture that cannot be read.
+    SDL_Texture* get(const TextureKey& key, Assets& assets);
+    void endFrame();
+
+private:
+    struct Release {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, Release> texture;
+        std::uint64_t revision = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::map<TextureKey, Entry> entries_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/scene/stage.h"
+
+namespace engine {
+
+bool StagedNode::covers(Vec2 canvasPoint) const {
+    return clip.contains(canvasPoint) && transform.determinant() != 0 &&
+           rect.contains(transform.inverse()(canvasPoint));
+}
+
+Stage::Stage(Node& root) {
+    add(root, {.clip = root.rect(), .alpha = 1, .takesInput = true});
+    if (!std::ranges::is_sorted(nodes_, {}, &StagedNode::sortingOrder)) {
+        std::ranges::stable_sort(nodes_, {}, &StagedNode::sortingOrder);
+    }
+}
+
+void Stage::add(Node& node, StagedNode inherited) {
+    StagedNode staged{.node = &node,
+                      .transform = inherited.transform * Transform::of(node.origin_ + node.position, node.rotation,
+                                                                       node.scale * node.pressScale),
+                      .rect = node.placedRect(),
+                      .clip = inherited.clip,
+                      .alpha = inherited.alpha * clamp01(node.alpha),
+                      .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
+                      .grey = inherited.grey || node.grey,
+                      .takesInput = inherited.takesInput && node.takesInput};
+    nodes_.push_back(staged);
+    if (node.clipsChildren) staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect));
+    for (const auto& child : node.children_) {
+        if (child->active_) add(*child, staged);
+    }
+}
+
+Node* Stage::hit(Vec2 point) const {
+    for (auto staged = nodes_.rbegin(); staged != nodes_.rend(); ++staged) {
+        if (staged->node->blocksTaps && staged->takesInput && staged->covers(point)) return staged->node;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

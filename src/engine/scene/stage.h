@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// An active node with everything it inherits worked out.
+struct StagedNode {
+    Node* node;
+    Transform transform;
+    /// In the node's own space.
+    Rect rect;
+    /// On the canvas.
+    Rect clip;
+    float alpha;
+    int sortingOrder;
+    bool grey;
+    bool takesInput;
+
+    bool covers(Vec2 canvasPoint) const;
+};
+
+/// The active nodes of a tree from back to front: by sorting order, then in hierarchy order.
+/// Drawing and hit tests both read it, so they cannot disagree.
+class Stage {
+public:
+    explicit Stage(Node& root);
+
+    const std::vector<StagedNode>& nodes() const { return nodes_; }
+    /// The frontmost node that blocks taps at a point of the canvas.
+    Node* hit(Vec2 point) const;
+
+private:
+    void add(Node& node, StagedNode inherited);
+
+    std::vector<StagedNode> nodes_;
+};
+
+}  // namespace engine
