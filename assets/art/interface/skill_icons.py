@@ -41,7 +41,7 @@ SKILLS = {
     11: ("flaming-arrow", YELLOW, RED, "fire-ray"),
     12: ("prayer", YELLOW, ORANGE, "sun-priest"),
     13: ("cross-shield", YELLOW, BLUE, "winged-shield"),
-    14: ("hammer-drop", STEEL, PURPLE, "thor-hammer"),
+    14: ("pouring-chalice", GOLD, PURPLE, "holy-grail"),
     15: ("backstab", STEEL, RED, "daggers"),
     16: ("hooded-figure", STEEL, DUNGEON, "two-shadows"),
     17: ("poison-bottle", GREEN, PURPLE, "poison-cloud"),
