@@ -76,7 +76,7 @@ RELICS = (
     ("Horn of Plenty", "Point it away from your face.", "丰饶之角", "请勿对准脸部。"),
 
     ("Ankh of Returning", "Death keeps a tab open for its bearer.", "归来十字", "死神允许持有者赊账。"),
-    ("Dragon's Skull", "It still wins most arguments.", "巨龙头骨", "它至今仍能赢下多数争论。"),
+    ("Dragon's Bones", "They still win most arguments.", "巨龙遗骨", "它至今仍能赢下多数争论。"),
     ("Fallen Moon", "The sky had a spare.", "坠落之月", "天上还有一个备用的。"),
     ("Tamed Comet", "Comes when called, from very far.", "驯服的彗星", "随叫随到，只是路有点远。"),
     ("Dragon's Hoard", "Counted nightly for a thousand years.", "巨龙宝藏", "一千年来每晚都被清点。"),
