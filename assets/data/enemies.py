@@ -97,7 +97,8 @@ REGIONS = (
     ),
     (
         [(GRUNT, "Rift Drifter", "裂隙漂流者"), (STINGER, "Hour Eater", "噬时者"),
-         (THORNBACK, "Spiteful Echo", "怨恨回声"), (BRUTE, "Throne Guard", "王座禁卫"), (SKIRMISHER, "Yesterday's Shadow", "昨日之影")],
+         (THORNBACK, "Spiteful Echo", "怨恨回声"), (BRUTE, "Throne Guard", "王座禁卫"),
+         (SKIRMISHER, "Yesterday's Shadow", "昨日之影")],
         [(TYRANT, "The Hollow King", "虚空之王"), (COLOSSUS, "The World Eater", "吞世者"),
          (DUELLIST, "The Last Word", "终焉之言")],
     ),

@@ -111,9 +111,7 @@ LINES = (
 )  # fmt: skip
 
 # A line with a single name takes these before it, by level.
-HANDHELD_MAKES = (
-    "Wooden 木, Iron 铁, Bronze 青铜, Steel 精钢, Elven 精灵, Royal 皇家, Frost 寒霜, Twilight 暮光, Dragon 巨龙, Dawn 黎明"
-)
+HANDHELD_MAKES = "Wooden 木, Iron 铁, Bronze 青铜, Steel 精钢, Elven 精灵, Royal 皇家, Frost 寒霜, Twilight 暮光, Dragon 巨龙, Dawn 黎明"
 
 # The sword from the stone: every ruler owns it and no knight may wield it.
 KEEPSAKE = {"id": 9999, "name": "EQUIP_NAME_9999⑩⑩⑩⑩", "image": "handheld7_4", "type": "石中剑", "level": 5, "rarity": 5}

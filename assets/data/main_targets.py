@@ -120,7 +120,7 @@ ADVISOR = ("Advisor", "顾问")
 # Floor: what the advisor says once it is cleared.
 REMARKS = {
     10: (
-        "The doorkeeper is down, Majesty!|A longer bench helps most now. Gold unlocks more seats in the team.",
+        "The doorkeeper is down, Majesty!|A longer bench helps most now. Gold unlocks more seats.",
         "看门人倒下了，陛下！|眼下最缺的是人手，花金币可以解锁更多出战位。",
     ),
     20: (
@@ -140,7 +140,8 @@ REMARKS = {
         "照制图师的估计，已经爬到一半了。|打不过的时候，就在下面几层收集材料去锻造。",
     ),
     60: (
-        "A hut has been sighted in the fields. Do knock, but expect to be thrown out.|Its tenants are a match for heroes of many lives.",
+        "A hut has been sighted in the fields. Do knock, but expect to be thrown out.|"
+        "Its tenants are a match for heroes of many lives.",
         "野外发现了一间小屋。可以去敲门，但多半会被扔出来。|里面的住户，得转生好几次才对付得了。",
     ),
     80: (

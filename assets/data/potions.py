@@ -61,7 +61,9 @@ VIGOUR = permanent("addHPPermanent", 19, "HP", "生命")
 BRAWN = permanent("addSTRPermanent", 20, "strength", "力量")
 SPIRIT = permanent("addMPPermanent", 21, "MP", "魔力")
 SORCERY = permanent("addMgDamagePermanent", 22, "magic damage", "魔法伤害")
-LEARNING = Effect("addExp:{}", "HERO", "POTION_EFFECT_addExp", "Gives a knight {0} experience.", "使一名骑士获得{0}点经验。", False)
+LEARNING = Effect(
+    "addExp:{}", "HERO", "POTION_EFFECT_addExp", "Gives a knight {0} experience.", "使一名骑士获得{0}点经验。", False
+)
 
 
 class Potion(NamedTuple):

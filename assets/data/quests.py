@@ -66,7 +66,7 @@ def delivery(family):
 PETITIONS = (
     Petition(
         "turnips", lambda stage: goals.slay(15 * stage.effort), 1, 2,
-        ("Farmer", "Things come down from the tower at night and sit on my turnips.|Would {1} fewer be too much to ask?",
+        ("Farmer", "Things creep down from the tower at night and sit on my turnips.|Could we have {1} fewer?",
          "Not one flat turnip this morning! Bless you, Majesty."),
         ("农夫", "塔里的东西一到晚上就跑下来，坐在我的萝卜上。|能不能请您除掉{1}只？", "今早一个压扁的萝卜都没有！谢谢您，陛下。"),
     ),
@@ -152,9 +152,9 @@ PETITIONS = (
 
 BOUNTY = Petition(
     "bounty", None, 1.2, 3,
-    ("Huntress", "There is a bounty on one troublemaker in the tower, and it has cousins.|Bag {1} and the purse is yours.",
+    ("Huntress", "A pest in the tower has a price on its head, and many cousins.|Bag {1} and the purse is yours.",
      "Clean work. Are you sure you want to stay in government?"),
-    ("女猎人", "塔里有个捣蛋鬼上了悬赏，它还有一群亲戚。|解决{1}只，赏金就归您。", "干得漂亮。您确定还要继续当国王吗？"),
+    ("女猎人", "塔里有个捣蛋鬼上了悬赏，它还有一群亲戚。|解决{1}只，赏金就归您。", "干得漂亮。您确定还要继续治国吗？"),
 )  # fmt: skip
 EXPANSION = Petition(
     "expansion", None, 2, 5,

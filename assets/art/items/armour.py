@@ -73,12 +73,18 @@ def plate(level):
         3: p.line("M0-22V16M-20-6Q-8 2 0-6Q8 2 20-6M-9 8H9", metal.shade),
         4: p.inked("M-4-24H4V-12H14V-4H4V14H-4V-4H-14V-12H-4Z", p.BLUE.base, 2),
     }.get(level, "")
-    breast = p.solid("M-24-30-11-33Q0-22 11-33L24-30Q29-4 18 20H-18Q-29-4-24-30Z", metal, ridges + shine("M18-12Q18-2 15 5"))
+    breast = p.solid(
+        "M-24-30-11-33Q0-22 11-33L24-30Q29-4 18 20H-18Q-29-4-24-30Z", metal, ridges + shine("M18-12Q18-2 15 5")
+    )
     lower_lame = p.small("M-24-18Q-42-18-42 1L-26-1Z", trim) if level > 3 else ""
-    pauldron = p.solid("M-16-32Q-42-36-43-11Q-26-10-16-32Z", metal, p.line("M-45-11Q-26-10-15-33", trim.base, 10), depth=3)
+    pauldron = p.solid(
+        "M-16-32Q-42-36-43-11Q-26-10-16-32Z", metal, p.line("M-45-11Q-26-10-15-33", trim.base, 10), depth=3
+    )
     neck = p.inked(p.oval(0, -31, 12, 6), p.NIGHT.shade)
     sign = emblem(level, -6, 11, p.FLAME if level == 9 else grade.jewel if level in (8, 10) else trim)
-    return crest(level) + neck + tassets + breast + p.paired(lower_lame + pauldron) + belt(15, 21, grade.grip, trim) + sign
+    return (
+        crest(level) + neck + tassets + breast + p.paired(lower_lame + pauldron) + belt(15, 21, grade.grip, trim) + sign
+    )
 
 
 def leather(level):

@@ -29,26 +29,28 @@ def shine(path):
     return p.line(path, p.WHITE, 3.5, 0.7)
 
 
+def scaled(size, *offsets):
+    return " ".join(f"{offset * size:g}" for offset in offsets)
+
+
 def heart(x, y, size):
-    return (
-        f"M{x} {y + size}c{-size * 1.9} {-size * 1.2} {-size * 0.7} {-size * 2.5} 0 {-size * 1.45}"
-        f"c{size * 0.7} {-size * 1.05} {size * 1.9} {size * 0.25} 0 {size * 1.45}Z"
-    )
+    left, right = scaled(size, -1.9, -1.2, -0.7, -2.5, 0, -1.45), scaled(size, 0.7, -1.05, 1.9, 0.25, 0, 1.45)
+    return f"M{x} {y + size}c{left} {right}Z"
 
 
 def drop(x, y, size):
-    return f"M{x} {y - size}c{size * 1.5} {size * 1.5} {size * 0.5} {size * 2} 0 {size * 2}s{-size * 1.5} {-size * 0.5} 0 {-size * 2}Z"
+    return f"M{x} {y - size}c{scaled(size, 1.5, 1.5, 0.5, 2, 0, 2)}s{scaled(size, -1.5, -0.5, 0, -2)}Z"
 
 
 def crescent(x, y, size):
-    return f"M{x + size * 0.3} {y - size}a{size} {size} 0 1 0 {size * 0.7} {size * 1.4}a{size * 0.8} {size * 0.8} 0 0 1 {-size * 0.7} {-size * 1.4}Z"
+    back = f"a{size} {size} 0 1 0 {scaled(size, 0.7, 1.4)}"
+    hollow = f"a{scaled(size, 0.8, 0.8)} 0 0 1 {scaled(size, -0.7, -1.4)}"
+    return f"M{x + size * 0.3} {y - size}{back}{hollow}Z"
 
 
 def flame(x, y, size):
-    def by(*offsets):
-        return " ".join(f"{offset * size:g}" for offset in offsets)
-
-    return f"M{x} {y - size}q{by(1.3, 1.1, 0.6, 1.75)}q{by(-0.6, 0.5, -1.2, 0)}q{by(-0.45, -0.55, 0.05, -1.15)}l{by(0.25, 0.3)}Z"
+    bowl = scaled(size, 1.3, 1.1, 0.6, 1.75, -0.6, 0.5, -1.2, 0, -0.45, -0.55, 0.05, -1.15)
+    return f"M{x} {y - size}q{bowl}l{scaled(size, 0.25, 0.3)}Z"
 
 
 def crown(x, y, size):

@@ -1,6 +1,7 @@
 """Forge materials, medals and summon stones."""
 
 from art import draw
+from art.interface.valuables import wake_stone
 from art.items.cell import EMBLEMS, graded, item, radiant, shine
 from art.knights import pen as p
 from art.knights.weapons import GRADES
@@ -12,7 +13,7 @@ METALS = (p.tone("#b9b394"), p.tone("#7d8596"), p.BRONZE, p.STEEL, *HIGH_TIERS)
 MINERALS = (p.DARK_IRON, p.tone("#c2a9a0"), p.FLAME, p.BLUE, *HIGH_TIERS)
 MAGICS = (p.tone("#9b93b3"), p.tone("#d6dff5"), p.PINK, p.TEAL, *HIGH_TIERS)
 
-MEDALS = ((p.BRONZE, p.GREEN), (p.STEEL, p.BLUE), (p.GOLD, p.PURPLE), (p.ICE, p.RED))
+MEDALS = ((p.BRONZE, p.DARK_IRON), (p.STEEL, p.GREEN), (p.GOLD, p.BLUE), (p.TEAL, p.PURPLE))
 SEALS = (p.LEAF, p.GREEN, p.TEAL, p.ICE, p.BLUE, p.VIOLET, p.PURPLE, p.PINK, p.RED, p.ORANGE, p.GOLD)
 SUMMONS = (
     (p.RED, "broadsword"),
@@ -65,12 +66,16 @@ def rock(colours, detail=""):
 def mineral(tier):
     colours = MINERALS[tier - 1]
     if tier == 1:
-        return p.solid("M8-38 30-4 26 26-6 37-32 18-20-16Z", colours, p.line("M8-38 2 2-6 37M2 2 30-4M2 2-32 18", colours.light, 2))
+        return p.solid(
+            "M8-38 30-4 26 26-6 37-32 18-20-16Z", colours, p.line("M8-38 2 2-6 37M2 2 30-4M2 2-32 18", colours.light, 2)
+        )
     if tier == 2:
         return rock(colours, "".join(p.flat(p.oval(x, y, 2.5), colours.shade) for x, y in p.ring_of(4, 12, 15, 5)))
     if tier == 3:
         seed = p.placed(p.flat(p.oval(0, 0, 5, 9), p.LEATHER.base), 0, 10, 30)
-        return p.solid("M6-35Q34-26 33 8Q28 38-4 36Q-36 30-31 0Q-22-34 6-35Z", colours, seed + shine("M10-24Q22-18 23-4"))
+        return p.solid(
+            "M6-35Q34-26 33 8Q28 38-4 36Q-36 30-31 0Q-22-34 6-35Z", colours, seed + shine("M10-24Q22-18 23-4")
+        )
     outline, table = CUTS[tier - 4]
     facets = p.flat(table, colours.light) + p.line(table, colours.shade, 2)
     girdle = p.line("M-39-7H39", colours.shade, 2) if CUTS[tier - 4] is BRILLIANT else ""
@@ -84,7 +89,9 @@ def fragment(tier):
         chips = p.small("M-30-22-22-10-30 2-37-10Z", colours) + p.small("M30 8 37 20 28 32 23 20Z", colours)
         return p.glow(0, 0, 40, colours.light) + p.placed(sliver, turn=14) + chips
     sign = EMBLEMS[tier](0, 0, 18)
-    return p.solid("M-18-38H20L32-24 30 28 16 39H-20L-32 26-30-24Z", p.DARK_IRON, p.glow(0, 0, 30, colours.base)) + p.inked(sign, colours.base)
+    return p.solid(
+        "M-18-38H20L32-24 30 28 16 39H-20L-32 26-30-24Z", p.DARK_IRON, p.glow(0, 0, 30, colours.base)
+    ) + p.inked(sign, colours.base)
 
 
 def medal(stars):
@@ -104,12 +111,9 @@ def sealed_stone(index):
 
 def summon_stone(colours, symbol):
     egg = "M0-41C26-41 36 0 33 14C30 46-30 46-33 14C-36 0-26-41 0-41Z"
-    return radiant(colours.light, p.solid(egg, colours, shine("M12-30Q21-22 23-12")) + draw.silhouette(symbol, 0, 5, 42))
-
-
-def awakening_stone():
-    eye = p.inked("M-20 0Q0-18 20 0Q0 18-20 0Z", p.SNOW.base) + p.gem(0, 0, 8, p.BLUE)
-    return radiant(p.PINK.light, p.solid(p.star(0, 0, 44, 4, 0.58), p.PINK) + eye)
+    return radiant(
+        colours.light, p.solid(egg, colours, shine("M12-30Q21-22 23-12")) + draw.silhouette(symbol, 0, 5, 42)
+    )
 
 
 def material_pictures():
@@ -123,7 +127,7 @@ def material_pictures():
         yield 10025 + index, sealed_stone(index)
     for index, look in enumerate(SUMMONS):
         yield 10068 + index, summon_stone(*look)
-    yield 10073, awakening_stone()
+    yield 10073, radiant(p.FLAME.light, wake_stone())
 
 
 def sprites():

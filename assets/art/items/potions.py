@@ -97,7 +97,9 @@ def crystal(colours, symbol, grade):
 
 
 def ink(level):
-    vane = p.solid("M0 0Q-4-34 34-44Q32-14 0 0Z", p.GOLD if level == 5 else p.SNOW, p.line("M0 0 22-30", width=2), depth=4)
+    vane = p.solid(
+        "M0 0Q-4-34 34-44Q32-14 0 0Z", p.GOLD if level == 5 else p.SNOW, p.line("M0 0 22-30", width=2), depth=4
+    )
     lip = p.small(p.box(-16, -9, 32, 9, 4), p.GOLD if level > 2 else GLASS)
     return vane + filled(INKWELL, INKS[level]) + lip + p.inked(p.star(0, 27, 10), p.LINEN.base, 2.5)
 
@@ -118,4 +120,6 @@ def picture(potion):
 def sprites():
     for potion in potions.POTIONS:
         body = picture(potion)
-        yield item(f"Sprites/PotionImage/potion{potion.id}", radiant(p.GOLD.light, body) if potion.rarity == 5 else body)
+        yield item(
+            f"Sprites/PotionImage/potion{potion.id}", radiant(p.GOLD.light, body) if potion.rarity == 5 else body
+        )

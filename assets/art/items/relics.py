@@ -16,18 +16,28 @@ RIMS = (
     (p.ICE, p.star(0, 0, 46, 14, 0.84)),
 )
 
-# In store order, a rank to a line.
+# In store order, five to a rank.
 FIGURES = (
-    (("shiny-apple", p.RED), ("wood-axe", p.STEEL), ("candle-holder", p.STRAW), ("pointy-hat", p.SKY), ("clover", p.LEAF)),
-    (("honeypot", p.FLAME), ("hunting-horn", p.STRAW), ("spiral-shell", p.PINK), ("quill-ink", p.SNOW), ("horseshoe", p.STEEL)),
-    (("acorn", p.BRONZE), ("gauntlet", p.STEEL), ("old-lantern", p.ICE), ("cauldron", p.LEAF), ("shiny-purse", p.GOLD)),
-    (("turtle-shell", p.STRAW), ("boar-tusks", p.LINEN), ("harp", p.GOLD), ("crystal-ball", p.ICE), ("treasure-map", p.STRAW)),
-    (("heart-organ", p.PINK), ("knight-banner", p.GOLD), ("lotus", p.PINK), ("spell-book", p.ORANGE), ("scales", p.GOLD)),
-    (("jeweled-chalice", p.GOLD), ("horned-helm", p.STEEL), ("hourglass", p.STRAW), ("bottled-bolt", p.ICE), ("key", p.GOLD)),
-    (("unicorn", p.SNOW), ("warhammer", p.STEEL), ("owl", p.PALE_WOOD), ("magic-lamp", p.GOLD), ("goose", p.GOLD)),
-    (("cosmic-egg", p.FLAME), ("trident", p.ICE), ("spyglass", p.GOLD), ("bolt-eye", p.SKY), ("cornucopia", p.ORANGE)),
-    (("ankh", p.GOLD), ("dinosaur-bones", p.LINEN), ("moon", p.STRAW), ("comet-spark", p.ICE), ("open-treasure-chest", p.GOLD)),
-    (("seedling", p.LEAF), ("relic-blade", p.GOLD), ("water-fountain", p.ICE), ("heraldic-sun", p.FLAME), ("jewel-crown", p.GOLD)),
+    (("shiny-apple", p.RED), ("wood-axe", p.STEEL), ("candle-holder", p.STRAW),
+     ("pointy-hat", p.SKY), ("clover", p.LEAF)),
+    (("honeypot", p.FLAME), ("hunting-horn", p.STRAW), ("spiral-shell", p.PINK),
+     ("quill-ink", p.SNOW), ("horseshoe", p.STEEL)),
+    (("acorn", p.BRONZE), ("gauntlet", p.STEEL), ("old-lantern", p.ICE),
+     ("cauldron", p.LEAF), ("shiny-purse", p.GOLD)),
+    (("turtle-shell", p.STRAW), ("boar-tusks", p.LINEN), ("harp", p.GOLD),
+     ("crystal-ball", p.ICE), ("treasure-map", p.STRAW)),
+    (("heart-organ", p.PINK), ("knight-banner", p.GOLD), ("lotus", p.PINK),
+     ("spell-book", p.ORANGE), ("scales", p.GOLD)),
+    (("jeweled-chalice", p.GOLD), ("horned-helm", p.STEEL), ("hourglass", p.STRAW),
+     ("bottled-bolt", p.ICE), ("key", p.GOLD)),
+    (("unicorn", p.SNOW), ("warhammer", p.STEEL), ("owl", p.PALE_WOOD),
+     ("magic-lamp", p.GOLD), ("goose", p.GOLD)),
+    (("cosmic-egg", p.FLAME), ("trident", p.ICE), ("spyglass", p.GOLD),
+     ("bolt-eye", p.SKY), ("cornucopia", p.ORANGE)),
+    (("ankh", p.GOLD), ("dinosaur-bones", p.LINEN), ("moon", p.STRAW),
+     ("comet-spark", p.ICE), ("open-treasure-chest", p.GOLD)),
+    (("seedling", p.LEAF), ("relic-blade", p.GOLD), ("water-fountain", p.ICE),
+     ("heraldic-sun", p.FLAME), ("jewel-crown", p.GOLD)),
 )  # fmt: skip
 
 
