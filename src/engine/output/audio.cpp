@@ -97,21 +97,17 @@ void Audio::pauseMusic(bool paused) {
 }
 
 void Audio::playEffect(std::string_view name, float volume) {
-    const std::string path = cat("Audio/Effects/", name, ".wav");
+    std::string path = cat("Audio/Effects/", name, ".wav");
+    if (!assets_.exists(path)) path = cat("Audio/Music/", name, ".ogg");
     if (!assets_.exists(path)) return reportMissing("sound", name);
     if (recentEffects_.size() == effectsRemembered) recentEffects_.erase(recentEffects_.begin());
     recentEffects_.emplace_back(name);
-    if (speaker_ && volume * masterVolume_ > 0) speaker_->playEffect(assets_.file(path), volume * masterVolume_);
+    if (speaker_ && volume * effectVolume_ > 0) speaker_->playEffect(assets_.file(path), volume * effectVolume_);
 }
 
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (speaker_) speaker_->setMusicVolume(musicVolume_ * masterVolume_);
-}
-
-void Audio::setMasterVolume(float volume) {
-    masterVolume_ = volume;
-    setMusicVolume(musicVolume_);
+    if (speaker_) speaker_->setMusicVolume(musicVolume_);
 }
 
 }  // namespace engine

@@ -41,15 +41,16 @@ public:
     void pauseMusic(bool paused);
     /// The piece started last; empty once it was stopped.
     const std::string& music() const { return music_; }
+    /// Also takes the name of a short piece of music, and plays it once over the rest.
     void playEffect(std::string_view name, float volume = 1);
     /// The last few effects, oldest first.
     const std::vector<std::string>& recentEffects() const { return recentEffects_; }
 
     float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume);
-    /// Multiplies the music and the effects.
-    float masterVolume() const { return masterVolume_; }
-    void setMasterVolume(float volume);
+    /// Multiplies every effect. The music does not follow it.
+    float effectVolume() const { return effectVolume_; }
+    void setEffectVolume(float volume) { effectVolume_ = volume; }
 
 private:
     const Assets& assets_;
@@ -57,7 +58,7 @@ private:
     std::string music_;
     std::vector<std::string> recentEffects_;
     float musicVolume_ = 1;
-    float masterVolume_ = 1;
+    float effectVolume_ = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Opening and saving the record store. Nothing here throws: a failure is logged and the game goes on.
+namespace game::QVRDataManager {
+
+inline constexpr const char* saveFileName = "qvr_mod_data.bytes";
+inline constexpr const char* backupFileName = "qvr_mod_data.bytes_back";
+inline constexpr const char* downloadBackupFileName = "qvr_mod_data.bytes_downloadback";
+/// The preference entry that mirrors the save file as hex text.
+inline constexpr const char* preferenceKey = "PlayerPrefsSaveData";
+
+/// Reads the master data from that resource, then the save. Record views made earlier keep their old values.
+bool Init(std::string_view filePath = "qvr_data");
+bool InitFromText(std::string_view dataString);
+
+/// Takes the first saved form that decodes: the preference text, the save file (or one left in an older location),
+/// the backup.
+void LoadModData();
+
+/// Writes the save file and its mirror in the preferences.
+void Save();
+/// The two backups are skipped after a failed `Save`, so that the last good one stays.
+void SaveBackup();
+void SaveDownloadingBackup();
+/// Deletes the save file and the backup and empties the store. The preference entry and the download backup stay.
+void ClearSaved();
+
+/// The state as hex text ("0A-FF-00"), which is its cloud form; empty on a failure.
+std::string GetSavedData();
+/// Replaces the state and the save file, but not the mirror: `Save` afterwards to make it last.
+/// Gives false and changes nothing when the text is no save or the file cannot be written.
+bool SaveByLeanCloudDData(std::string_view s);
+
+}  // namespace game::QVRDataManager

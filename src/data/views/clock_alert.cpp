@@ -1,0 +1,28 @@
+#include <cmath>
+
+#include "data/rules/player_time.h"
+#include "engine/core/log.h"
+#include "frame/rules/device.h"
+#include "frame/rules/game_manager.h"
+
+namespace game::SDDataManager {
+namespace {
+
+constexpr std::string_view networkFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr double toleranceSeconds = 600;
+
+void CompareTime(const platform::HttpResponse& response) {
+    const auto networkTime = DateTime::parse(response.body.substr(0, networkFormat.size()), networkFormat);
+    if (!networkTime) return;
+    const double difference = (getMyCurrTime() - *networkTime).totalSeconds();
+    logDebug(cat("Dovrel nettime:", networkTime->format(networkFormat), " compare:", std::to_string(difference)));
+    if (std::abs(difference) >= toleranceSeconds) gameManager().createHintPopout(T("MatchTime"));
+}
+
+}  // namespace
+
+void CompareGameTime() {
+    device().fetch({.url = device().settings.addresses.timePage}, CompareTime);
+}
+
+}  // namespace game::SDDataManager

@@ -1,0 +1,58 @@
+#include "data/rules/player_time.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace SDDataManager;
+
+using PlayerTimeTest = GameTest;
+
+TEST_F(PlayerTimeTest, ASubscriptionLastsThirtyWholeDays) {
+    setClock({2019, 1, 1, 15});
+    SetSubscibeState(true);
+    saveSubscribeBuyTime();
+    setClock({2019, 1, 31, 23, 59});
+    resumeSubscirbe();
+    EXPECT_TRUE(GetSubscibeState());
+    setClock({2019, 2, 1});
+    resumeSubscirbe();
+    EXPECT_FALSE(GetSubscibeState());
+    EXPECT_FALSE(settings().isSpeed3ModeEnabled);
+}
+
+TEST_F(PlayerTimeTest, DayCountsTruncateTowardZero) {
+    setClock({2019, 1, 10, 12});
+    const std::pair<const char*, int> cases[] = {
+        {"20190103", 7}, {"20190111", 0}, {"20190112", -1}, {"", 0}, {"junk", 737'068}};
+    for (const auto& [day, days] : cases) {
+        settings().lastSubscribedWeeklyRewardTime = day;
+        EXPECT_EQ(GetDaysSinceLastWeeklyReward(), days) << day;
+    }
+    EXPECT_TRUE(GetDaysSinceLastDailyReward());
+    EXPECT_FALSE(GetDaysSinceLastDailyReward());
+}
+
+TEST_F(PlayerTimeTest, OnlineTimeNeverOverflows) {
+    player().onlineTime = INT_MAX - 100;
+    ChangePlayerOnlineTime(101);
+    ChangePlayerOnlineTime(100);
+    EXPECT_EQ(GetPlayerOnlineTime(), INT_MAX);
+    EXPECT_EQ(settings().onlineTimeToday, 2);
+}
+
+TEST_F(PlayerTimeTest, VersionsCompareAsNumbers) {
+    device().settings.version = "1.10.3";
+    for (const char* newer : {"1.10.4", "1.11.0", "2", "2.x"}) EXPECT_TRUE(checkVersionGreaterThanCurr(newer)) << newer;
+    for (const char* other : {"1.10.3", "1.9.5", "1.10", "", "..", "99999999999.0.0"}) {
+        EXPECT_FALSE(checkVersionGreaterThanCurr(other)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace game

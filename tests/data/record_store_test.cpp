@@ -1,0 +1,169 @@
+#include "data/rules/store/record_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/rules/data_manager.h"
+#include "data/rules/store/save_format.h"
+#include "support/game_test.h"
+#include "support/saves.h"
+
+namespace game {
+namespace {
+
+using namespace QVRDataManager;
+
+using RecordTest = GameTest;
+
+TEST_F(RecordTest, ANewItemHoldsOnlyItsSchemaUntilAValueChanges) {
+    const auto hero = openRecord<QVRHeroData>("hero", 5);
+    hero->lv = 0;
+    EXPECT_EQ(ModifiedData().at("hero5").size(), 1u);
+    EXPECT_EQ(GetString("hero5", schemaField, ""), "Hero");
+    EXPECT_THROW(hero->equipedArmor->equipId = 1, std::logic_error);
+
+    hero->n_exp = Number("1.5 K");
+    hero->equipedArmor = openRecord<QVREquipmentData>("slot");
+    hero->equipedArmor->equipId = 9;
+    const auto again = openRecord<QVRHeroData>("hero5");
+    EXPECT_EQ(again->n_exp, "1500");
+    EXPECT_EQ(again->equipedArmor->equipId, 9);
+
+    hero->DeepClone()->equipedArmor->equipId = 1;
+    EXPECT_EQ(hero->ShallowClone()->equipedArmor->equipId, 9);
+}
+
+TEST_F(RecordTest, PlainListsAreSharedWithTheStoreButRecordListsNeedAWriteBack) {
+    restart();
+    settings().seatUnlocked[3] = 1;
+    player().heroesOwned.push_back(openRecord<QVRHeroData>("hero1"));
+    restart();
+    EXPECT_EQ(settings().seatUnlocked[3], 1);
+    EXPECT_TRUE(player().heroesOwned.empty());
+    EXPECT_THROW(settings().seatUnlocked[10], std::out_of_range);
+}
+
+TEST_F(RecordTest, AResetTakesTheMasterValueAndResetsSubRecords) {
+    const int masterLevel = player().maxPassLevel;
+    player().maxPassLevel = 77;
+    player().Reset_maxPassLevel();
+    EXPECT_EQ(player().maxPassLevel, masterLevel);
+    EXPECT_EQ(savedValue("playerData", "maxPassLevel"), nullptr);
+
+    player().decorations->WallLv = 1;
+    player().Reset_decorations();
+    EXPECT_EQ(player().decorations->WallLv, 0);
+    player().decorations->WallLv = 1;
+    restart();
+    EXPECT_EQ(player().decorations->WallLv, 1);
+}
+
+TEST_F(RecordTest, ASavedValueOfTheWrongTypeConvertsOrLeavesThePresentOne) {
+    SetString("playerData", "gem", "12");
+    SetString("playerData", "maxPassLevel", "many");
+    SetInt("playerData", "heroesTeam", 3);
+    const auto view = openRecord<QVRPlayerData>("playerData");
+    EXPECT_EQ(view->gem, 12);
+    EXPECT_EQ(view->maxPassLevel, player().maxPassLevel);
+    EXPECT_TRUE(view->heroesTeam.empty());
+}
+
+class SaveFilesTest : public GameTest {
+protected:
+    static std::string saveWithGems(int gems) { return encodeSave({{"playerData", {{"gem", gems}}}}); }
+
+    /// Opens the store on the given forms; an empty one is absent.
+    static int gemsLoadedFrom(const std::string& preference, const std::string& file, const std::string& backup) {
+        ClearSaved();
+        device().preferences.setString(preferenceKey, preference);
+        if (!file.empty()) device().files.write(saveFileName, file);
+        if (!backup.empty()) device().files.write(backupFileName, backup);
+        EXPECT_TRUE(Init());
+        return GetInt("playerData", "gem", 0);
+    }
+};
+
+TEST_F(SaveFilesTest, LoadsTheFirstFormThatDecodes) {
+    const std::string file = saveWithGems(2);
+    const std::string backup = saveWithGems(3);
+    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(saveWithGems(1)), file, backup), 1);
+    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(encodeSave({})), file, backup), 0);
+    EXPECT_EQ(gemsLoadedFrom("", file, backup), 2);
+    EXPECT_EQ(gemsLoadedFrom("not hex", file, backup), 2);
+    EXPECT_EQ(gemsLoadedFrom("00-01", file.substr(0, 100), backup), 3);
+    EXPECT_EQ(gemsLoadedFrom("", encodeSave({}), backup), 3);
+    EXPECT_EQ(gemsLoadedFrom("", "", backup), 3);
+    EXPECT_EQ(gemsLoadedFrom("", "junk", "junk"), 0);
+}
+
+TEST_F(SaveFilesTest, UnknownItemsAndFieldsSurvive) {
+    restartFromSave(saveFixture("every_kind"));
+    restart();
+    EXPECT_EQ(player().gem, 42);
+    EXPECT_EQ(GetString("playerData", "fromTheFuture", ""), "kept");
+    EXPECT_EQ(GetIntList("stranger", "numbers", nullptr)->size(), 5u);
+    EXPECT_EQ(device().preferences.getString(preferenceKey), bytesToHexString(device().files.read(saveFileName)));
+}
+
+TEST_F(SaveFilesTest, NothingIsWrittenAfterAFailedOpening) {
+    Save();
+    const std::string saved = device().files.read(saveFileName);
+    for (const bool missingResource : {true, false}) {
+        EXPECT_FALSE(missingResource ? Init("no_such_data") : InitFromText("{"));
+        ModifiedData().clear();
+        SaveBackup();
+        Save();
+        EXPECT_EQ(GetSavedData(), "");
+        EXPECT_EQ(device().files.read(saveFileName), saved);
+        EXPECT_FALSE(device().files.exists(backupFileName));
+    }
+}
+
+TEST_F(SaveFilesTest, AFailedSaveLosesNothingAndStopsTheBackups) {
+    player().gem = 5;
+    Save();
+    const std::string mirror = device().preferences.getString(preferenceKey);
+    device().files.remove(saveFileName);
+    std::filesystem::create_directories(device().files.path(saveFileName) + "/in the way");
+
+    player().gem = 6;
+    Save();
+    SaveBackup();
+    EXPECT_EQ(device().preferences.getString(preferenceKey), mirror);
+    EXPECT_FALSE(device().files.exists(backupFileName));
+
+    std::filesystem::remove_all(device().files.path(saveFileName));
+    Save();
+    SaveBackup();
+    EXPECT_EQ(device().files.read(backupFileName), device().files.read(saveFileName));
+}
+
+TEST_F(SaveFilesTest, ACloudTextReplacesTheStateOnlyWhenItIsASave) {
+    player().gem = 5;
+    Save();
+    const std::string before = GetSavedData();
+    for (const char* text : {"", "xyz", "00-01-02"}) EXPECT_FALSE(SaveByLeanCloudDData(text));
+    EXPECT_EQ(GetSavedData(), before);
+    EXPECT_EQ(bytesToHexString(device().files.read(saveFileName)), before);
+
+    EXPECT_TRUE(SaveByLeanCloudDData(bytesToHexString(saveWithGems(9))));
+    SDDataManager::SetupDatas();
+    EXPECT_EQ(player().gem, 9);
+    EXPECT_EQ(device().preferences.getString(preferenceKey), before);
+}
+
+TEST_F(SaveFilesTest, ClearingLeavesTheMirrorAndTheDownloadBackup) {
+    Save();
+    SaveBackup();
+    SaveDownloadingBackup();
+    ClearSaved();
+    EXPECT_TRUE(ModifiedData().empty());
+    EXPECT_FALSE(device().files.exists(saveFileName));
+    EXPECT_FALSE(device().files.exists(backupFileName));
+    EXPECT_TRUE(device().files.exists(downloadBackupFileName));
+    EXPECT_TRUE(device().preferences.hasKey(preferenceKey));
+}
+
+}  // namespace
+}  // namespace game
