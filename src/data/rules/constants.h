@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/geometry.h"
 #include "frame/rules/game_namespace.h"
 
@@ -75,25 +77,31 @@ inline constexpr const char* CURR_VERSION_CODE = "20180913";
 inline constexpr int targetGemRatio = 1;
 inline constexpr int achieveGemRatio = 2;
 
-// Product ids of the phone's store
-inline constexpr const char* product_1 = "com.tamberluxstudio.quillmarch.gem50";
-inline constexpr const char* product_2 = "com.tamberluxstudio.quillmarch.gem300";
-inline constexpr const char* product_3 = "com.tamberluxstudio.quillmarch.gem800";
-inline constexpr const char* product_4 = "com.tamberluxstudio.quillmarch.gift1";
-inline constexpr const char* product_5 = "com.tamberluxstudio.quillmarch.gift2";
-inline constexpr const char* product_6 = "com.tamberluxstudio.quillmarch.gift3";
-inline constexpr const char* product_7 = "com.tamberluxstudio.quillmarch.gift4";
-inline constexpr const char* product_8 = "com.tamberluxstudio.quillmarch.gift5";
-inline constexpr const char* product_9 = "com.tamberluxstudio.quillmarch.gift6";
-inline constexpr const char* product_10 = "com.tamberluxstudio.quillmarch.doublecoin";
-inline constexpr const char* product_11 = "com.tamberluxstudio.quillmarch.fond";
-inline constexpr const char* product_12 = "com.tamberluxstudio.quillmarch.summon";
-inline constexpr const char* product_13 = "com.tamberluxstudio.quillmarch.giftdaily";
-inline constexpr const char* product_14 = "com.tamberluxstudio.quillmarch.gem68";
-inline constexpr const char* product_15 = "com.tamberluxstudio.quillmarch.gem98";
-inline constexpr const char* product_16 = "com.tamberluxstudio.quillmarch.gem328";
-inline constexpr const char* product_17 = "com.tamberluxstudio.quillmarch.gem648";
-inline constexpr const char* product_18 = "com.tamberluxstudio.quillmarch.star5";
+/// A product of the phone's store. It converts to its id: the package id of the settings, a dot and the suffix.
+struct ProductId {
+    const char* suffix;
+
+    operator std::string() const;  // NOLINT(google-explicit-constructor)
+};
+
+inline constexpr ProductId product_1{"gem50"};
+inline constexpr ProductId product_2{"gem300"};
+inline constexpr ProductId product_3{"gem800"};
+inline constexpr ProductId product_4{"gift1"};
+inline constexpr ProductId product_5{"gift2"};
+inline constexpr ProductId product_6{"gift3"};
+inline constexpr ProductId product_7{"gift4"};
+inline constexpr ProductId product_8{"gift5"};
+inline constexpr ProductId product_9{"gift6"};
+inline constexpr ProductId product_10{"doublecoin"};
+inline constexpr ProductId product_11{"fond"};
+inline constexpr ProductId product_12{"summon"};
+inline constexpr ProductId product_13{"giftdaily"};
+inline constexpr ProductId product_14{"gem68"};
+inline constexpr ProductId product_15{"gem98"};
+inline constexpr ProductId product_16{"gem328"};
+inline constexpr ProductId product_17{"gem648"};
+inline constexpr ProductId product_18{"star5"};
 
 // Saves and tables hold these enumerations as numbers: append members, never reorder them.
 enum class ChannelType { IOS, OFFICIAL, DOVIVI, GP, ADSONLY, VESKAR };

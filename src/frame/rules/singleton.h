@@ -23,6 +23,9 @@ public:
         return *instance;
     }
 
+    /// Null while no manager has woken.
+    static Manager* existing() { return stored().get(); }
+
     void awake() override {
         Scenes& scenes = world().scenes();
         if (node().parent() != &scenes.surviving()) scenes.markSurviving(node());

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "frame/rules/singleton.h"
+
+namespace game {
+
+/// Confirms the device clock against network time, so that winding the clock earns no timed reward.
+class HLTimeManager : public PersistentSingleton<HLTimeManager> {
+public:
+    HLTimeManager();
+
+    /// The device clock was found within a minute of network time. Not stored.
+    bool flag = false;
+    std::string timeURL;
+
+    /// Starts a comparison unless the clock is confirmed already. `showMsg` asks for an alert on a mismatch; a page
+    /// that does not answer shows nothing.
+    void checkRealNetTime(bool showMsg);
+    void CompareTime(bool showMsg);
+    /// The refusal of everything that needs a confirmed clock.
+    void popMsg();
+    void Test();
+
+private:
+    void judge(const std::string& page, bool showMsg);
+};
+
+/// The gate of timed rewards: true when the clock is confirmed, and otherwise shows the refusal.
+bool requireConfirmedClock();
+
+}  // namespace game
