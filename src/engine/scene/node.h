@@ -36,6 +36,8 @@ public:
     float alpha = 1;
     bool grey = false;
     bool clipsChildren = false;
+    /// How far inside the node's rectangle its children are cut off.
+    float clipInset = 0;
     /// When false, taps pass through the subtree to whatever is behind it.
     bool takesInput = true;
     /// Higher orders are drawn over, and hit before, lower ones. None: the parent's.

@@ -25,7 +25,8 @@ void Stage::add(Node& node, StagedNode inherited) {
                       .grey = inherited.grey || node.grey,
                       .takesInput = inherited.takesInput && node.takesInput};
     nodes_.push_back(staged);
-    if (node.clipsChildren) staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect));
+    if (node.clipsChildren)
+        staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect.inset(node.clipInset)));
     for (const auto& child : node.children_) {
         if (child->active_) add(*child, staged);
     }

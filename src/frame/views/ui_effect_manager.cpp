@@ -1,0 +1,128 @@
+#include "frame/views/ui_effect_manager.h"
+
+#include "engine/engine.h"
+#include "frame/rules/numeric.h"
+
+namespace game {
+namespace {
+
+constexpr float popTime = 0.3F;
+constexpr float fadeTime = 0.2F;
+constexpr float slideInTime = 0.5F;
+constexpr float slideOutTime = 0.4F;
+constexpr float slideFadeTime = 0.1F;
+/// A panel smaller than this was left shrunk, not designed so.
+constexpr float smallestRestingScale = 0.2F;
+
+void logTransition(std::string_view kind, const Node& panel) {
+    logDebug(cat(kind, panel.name, ":(x,y):", formatFloat(panel.scale.x), ',', formatFloat(panel.scale.y)));
+}
+
+}  // namespace
+
+UIEffectManager::Transition& UIEffectManager::begin(Node& panel) {
+    std::erase_if(transitions_, [](const Transition& transition) {
+        return !transition.panel ||
+               !(transition.motion.running() || transition.fade.running() || transition.pendingHide.running());
+    });
+    for (Transition& running : transitions_) {
+        if (running.panel.get() != &panel) continue;
+        if (!running.motion.running() && !running.pendingHide.running()) running.restingScale = panel.scale;
+        running.motion.kill();
+        running.fade.kill();
+        running.pendingHide.stop();
+        return running;
+    }
+    return transitions_.emplace_back(Transition{panel, panel.scale});
+}
+
+bool UIEffectManager::isHiding(const Node& panel) const {
+    return std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
+        return transition.panel.get() == &panel && transition.pendingHide.running();
+    });
+}
+
+void UIEffectManager::showAnimFadeIn(Node& panel) {
+    logTransition("ShowAnimFadeIn:", panel);
+    Transition& transition = begin(panel);
+    const float scale = transition.restingScale.x < smallestRestingScale ? 1 : transition.restingScale.x;
+    transition.restingScale = {scale, scale};
+    panel.setScale(0);
+    panel.alpha = 0;
+    transition.motion = scaleTo(panel, scale, popTime).ease(Ease::OutBack).realTime();
+    transition.fade = fadeTo(panel, 1, fadeTime);
+    panel.setActive(true);
+}
+
+void UIEffectManager::hideAnimFadeOut(Node& panel) {
+    logTransition("HideAnimFadeOut:", panel);
+    Transition& transition = begin(panel);
+    panel.alpha = 1;
+    transition.fade = fadeTo(panel, 0, fadeTime);
+    transition.pendingHide = startRoutine(IEHideWithDeay(panel, transition.restingScale));
+    transition.motion = scaleTo(panel, 0.F, popTime).ease(Ease::InBack).realTime();
+}
+
+void UIEffectManager::showAnimFromTop(Node& panel) {
+    Transition& transition = begin(panel);
+    transition.restingScale = panel.scale = {1, 1};
+    panel.position = {0, offsetY};
+    panel.alpha = 0;
+    transition.motion = moveTo(panel, {}, slideInTime).ease(Ease::OutBack).realTime();
+    transition.fade = fadeTo(panel, 1, slideFadeTime);
+    panel.setActive(true);
+}
+
+void UIEffectManager::hideAnimToTop(Node& panel) {
+    Transition& transition = begin(panel);
+    transition.motion = moveTo(panel, {0, offsetY}, slideOutTime).ease(Ease::InBack).realTime();
+    transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}));
+}
+
+Routine UIEffectManager::IEHideWithDeay(Ref<Node> panel, Vec2 scale) {
+    co_await realSeconds(popTime);
+    if (!panel) co_return;
+    // The shrink has its last frame still to come, and would leave the panel at scale 0.
+    begin(*panel);
+    panel->scale = scale;
+    panel->setActive(false);
+}
+
+Routine UIEffectManager::IEHideWithDeay2(Ref<Node> panel, Vec2 scale) {
+    co_await realSeconds(slideOutTime - slideFadeTime);
+    if (!panel) co_return;
+    panel->alpha = 1;
+    std::ranges::find(transitions_, panel, &Transition::panel)->fade = fadeTo(*panel, 0, slideFadeTime);
+    co_await realSeconds(slideFadeTime);
+    if (!panel) co_return;
+    panel->scale = scale;
+    panel->setActive(false);
+}
+
+void UIEffectManager::showUpgradeEffect(Image& flash) {
+    startRoutine(IEShowUpgradeEffect(flash));
+}
+
+Routine UIEffectManager::IEShowUpgradeEffect(Ref<Image> flash) {
+    constexpr float riseTime = 0.15F;
+    constexpr float burstTime = 0.25F;
+    flash->color = Color::clear();
+    flash->node().setScale(1);
+    fadeTo(*flash, 0.5F, riseTime);
+    co_await seconds(riseTime);
+    if (!flash) co_return;
+    scaleTo(flash->node(), 1.3F, burstTime);
+    fadeTo(*flash, 0, burstTime);
+}
+
+void UIEffectManager::ScrollToTop(ScrollView& view) {
+    view.stopMoving();
+    moveTo(view.content(), {}, 0.1F);
+}
+
+void UIEffectManager::ScrollToTopNoDelay(ScrollView& view) {
+    view.stopMoving();
+    view.content().position.y = 0;
+}
+
+}  // namespace game
