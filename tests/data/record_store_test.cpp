@@ -6,6 +6,7 @@
 
 #include "data/rules/data_manager.h"
 #include "data/rules/store/save_format.h"
+#include "engine/core/log.h"
 #include "support/game_test.h"
 #include "support/saves.h"
 
@@ -95,6 +96,16 @@ TEST_F(SaveFilesTest, LoadsTheFirstFormThatDecodes) {
     EXPECT_EQ(gemsLoadedFrom("", encodeSave({}), backup), 3);
     EXPECT_EQ(gemsLoadedFrom("", "", backup), 3);
     EXPECT_EQ(gemsLoadedFrom("", "junk", "junk"), 0);
+}
+
+TEST_F(SaveFilesTest, TheLogTellsOfDamageButNeverShowsTheSave) {
+    std::string log;
+    const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
+    const std::string damaged = bytesToHexString(saveWithGems(1)).substr(0, 299);
+    gemsLoadedFrom(damaged, "", "");
+    EXPECT_NE(log.find("DovrelQVR Load :299"), std::string::npos);
+    EXPECT_NE(log.find("DovrelQVR LoadModData Exception"), std::string::npos);
+    EXPECT_EQ(log.find(damaged.substr(0, 20)), std::string::npos);
 }
 
 TEST_F(SaveFilesTest, UnknownItemsAndFieldsSurvive) {

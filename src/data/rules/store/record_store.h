@@ -107,4 +107,34 @@ inline constexpr const char* HLMaterial_Material10026 = "Material10026";
 inline constexpr const char* Potion_Potion10042 = "Potion10042";
 }  // namespace QVRItemKeys
 
+/// The schemas: the names of the record classes without "QVR" and "Data".
+namespace QVRSchemaKeys {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Handheld = "Handheld";
+inline constexpr const char* Stone = "Stone";
+inline constexpr const char* Hero = "Hero";
+inline constexpr const char* Relic = "Relic";
+inline constexpr const char* Target = "Target";
+inline constexpr const char* EmployeeTeam = "EmployeeTeam";
+inline constexpr const char* League = "League";
+inline constexpr const char* Employer = "Employer";
+inline constexpr const char* Decoration = "Decoration";
+inline constexpr const char* Dispatch = "Dispatch";
+inline constexpr const char* WoodTeam = "WoodTeam";
+inline constexpr const char* StoneTeam = "StoneTeam";
+inline constexpr const char* CopperTeam = "CopperTeam";
+inline constexpr const char* Forge = "Forge";
+inline constexpr const char* HLMaterial = "HLMaterial";
+inline constexpr const char* Armor = "Armor";
+inline constexpr const char* Equipment = "Equipment";
+inline constexpr const char* Potion = "Potion";
+inline constexpr const char* Good = "Good";
+inline constexpr const char* Npc = "Npc";
+inline constexpr const char* Achievement = "Achievement";
+inline constexpr const char* AchievementData = "AchievementData";
+inline constexpr const char* Setting = "Setting";
+inline constexpr const char* Jobs = "Jobs";
+inline constexpr const char* Statue = "Statue";
+}  // namespace QVRSchemaKeys
+
 }  // namespace game
