@@ -1,10 +1,12 @@
 # add_layer(<name> SOURCES <globs> [USES <layers>] [LIBRARIES <targets>] [OPTIMISED])
 #
 # Layers are object libraries, so that scenes and gallery entries that register themselves are always linked.
+# A main.cpp belongs to its program, not to the layer.
 # An OPTIMISED layer is compiled for speed in every configuration.
 function(add_layer name)
     cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_SOURCES})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         set(sources "${PROJECT_SOURCE_DIR}/src/engine/engine.h")
     endif()

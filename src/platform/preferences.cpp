@@ -1,8 +1,8 @@
 #include "platform/preferences.h"
 
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ Preferences::Preferences(Files files) : files_(std::move(files)) {
     if (!files_.exists(fileName)) return;
     const auto stored = nlohmann::json::parse(files_.read(fileName), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
-        spdlog::warn("{} is damaged and is ignored", files_.path(fileName));
+        log(files_.path(fileName) + " is damaged and is ignored");
         return;
     }
     for (const auto& [key, value] : stored.items()) {

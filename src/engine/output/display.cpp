@@ -28,6 +28,8 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Trying Wayland where there is none prints a complaint of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // A tool that only draws must stay killable; a window turns these signals into an orderly close.

@@ -53,6 +53,7 @@ void Scenes::advanceLoads() {
 }
 
 void Scenes::activate(const SceneLoad& request) {
+    logDebug("scene " + request.name);
     const std::vector<Node*> before = root_.children();
     Node& scene = addScene(request.name);
     if (request.mode == LoadMode::Single) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void Button::onPointerUp(const PointerEvent& /*event*/) {
 
 void Button::onTap(const PointerEvent& /*event*/) {
     if (!interactable_) return;
+    logDebug("tap " + node().path());
     const auto& playSound = world().state<ButtonSettings>().playSound;
     if (playSound && soundType != silent) playSound(soundType);
     click();

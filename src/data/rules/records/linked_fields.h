@@ -79,8 +79,9 @@ void ReferenceField<T>::copyFrom(const RecordField& other, bool deep) {
 }
 
 template <class T>
-void ReferenceField<T>::resetLinkedRecords() {
-    record->ResetAll();
+std::vector<IQVRData*> ReferenceField<T>::linkedRecords() const {
+    if (!record) return {};
+    return {&*record};
 }
 
 template <class T>
@@ -114,8 +115,10 @@ void RecordListField<T>::copyFrom(const RecordField& other, bool deep) {
 }
 
 template <class T>
-void RecordListField<T>::resetLinkedRecords() {
-    for (const Record<T>& record : *this) record->ResetAll();
+std::vector<IQVRData*> RecordListField<T>::linkedRecords() const {
+    std::vector<IQVRData*> views;
+    for (const Record<T>& record : *this) views.push_back(&*record);
+    return views;
 }
 
 }  // namespace game

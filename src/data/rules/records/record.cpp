@@ -34,7 +34,7 @@ void RecordField::reset() {
     const QVRMasterValue emptyItem;
     const QVRMasterValue* item = QVRDataManager::Get(itemKey());
     loadMaster(item ? item : &emptyItem);
-    resetLinkedRecords();
+    for (IQVRData* linked : linkedRecords()) linked->ResetAll();
 }
 
 IQVRData::IQVRData(std::string_view className) : schema(SchemaName(className)) {}
@@ -42,6 +42,22 @@ IQVRData::IQVRData(std::string_view className) : schema(SchemaName(className)) {
 void IQVRData::open(std::string_view key) {
     LoadFromDict(key, QVRDataManager::Get(key));
     QVRDataManager::RegisterItem(schema, Key);
+}
+
+IQVRData* IQVRData::findView(std::string_view key) {
+    if (Key == key) return this;
+    for (const RecordField* field : fields) {
+        for (IQVRData* linked : field->linkedRecords()) {
+            if (IQVRData* found = linked->findView(key)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void IQVRData::reloadField(std::string_view name) {
+    for (RecordField* field : fields) {
+        if (field->name == name) field->loadSaved();
+    }
 }
 
 void IQVRData::LoadFromDict(std::string_view key, const QVRMasterValue* dict) {

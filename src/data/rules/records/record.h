@@ -82,7 +82,7 @@ protected:
     virtual void addTo(QVRItem& dict) const = 0;
     /// `other` is the same field of another record.
     virtual void copyFrom(const RecordField& other, bool deep) = 0;
-    virtual void resetLinkedRecords() {}
+    [[nodiscard]] virtual std::vector<IQVRData*> linkedRecords() const { return {}; }
 
     [[nodiscard]] const std::string& itemKey() const;
 
@@ -107,6 +107,10 @@ public:
     void ResetAll();
     /// Makes this a fresh view of the item `key`.
     void open(std::string_view key);
+    /// This view, or one that it links to, whose item is `key`; null when there is none.
+    IQVRData* findView(std::string_view key);
+    /// Takes one field's saved value again, after the store was written to directly.
+    void reloadField(std::string_view name);
 
 protected:
     explicit IQVRData(std::string_view className);
@@ -270,7 +274,7 @@ private:
     void loadSaved() override;
     void addTo(QVRItem& dict) const override;
     void copyFrom(const RecordField& other, bool deep) override;
-    void resetLinkedRecords() override;
+    [[nodiscard]] std::vector<IQVRData*> linkedRecords() const override;
 
     Record<T> record;
 };
@@ -301,7 +305,7 @@ private:
     void loadSaved() override;
     void addTo(QVRItem& dict) const override;
     void copyFrom(const RecordField& other, bool deep) override;
-    void resetLinkedRecords() override;
+    [[nodiscard]] std::vector<IQVRData*> linkedRecords() const override;
 };
 
 }  // namespace game

@@ -1,0 +1,82 @@
+#include "app/window.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "app/game.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/output/audio.h"
+#include "engine/output/display.h"
+
+namespace app {
+namespace {
+
+constexpr double minimisedNap = 1;
+
+class DesktopShell final : public platform::Shell {
+public:
+    void openUrl(const std::string& url) override {
+        if (!url.empty() && !engine::Display::openUrl(url)) engine::logWarning("cannot open " + url);
+    }
+    void setClipboard(const std::string& text) override { engine::Display::setClipboard(text); }
+};
+
+/// Holds the frames to 60 a second, whatever the monitor's rate.
+class Metronome {
+public:
+    /// Sleeps until the next frame is due, and gives the seconds since the last one.
+    double awaitFrame() {
+        // A late frame is not made up for: hurrying afterwards would speed up the animations that count frames.
+        due_ = std::max(due_ + period, Clock::now());
+        std::this_thread::sleep_until(due_);
+        return std::chrono::duration<double>(due_ - std::exchange(last_, due_)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto period = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::frameDuration));
+
+    Clock::time_point due_ = Clock::now();
+    Clock::time_point last_ = due_;
+};
+
+void runFrames(Game& game, engine::Display& display) {
+    Metronome metronome;
+    while (!game.quitRequested()) {
+        const double elapsed = metronome.awaitFrame();
+        if (!display.pump(game.world())) return;
+        if (display.minimised()) {
+            display.waitForEvent(minimisedNap);
+            metronome = {};
+        } else {
+            game.step(elapsed);
+            display.present(game.world());
+        }
+    }
+}
+
+}  // namespace
+
+void playInWindow(const Launch& launch) {
+    engine::Assets assets(findAssetFolder());
+    engine::Display display({.title = "Quillmarch"});
+    display.setIcon(assets.file("Icons/knight.png"));
+    engine::Speaker speaker;
+    const platform::SystemClock clock;
+    Game game(launch, {.assets = assets,
+                       .deviceClock = clock,
+                       .trueClock = clock,
+                       .pace = platform::Answers::Pace::Background,
+                       .seed = static_cast<int>(std::random_device()())});
+    game.device().shell = std::make_unique<DesktopShell>();
+    game.world().audio().connect(&speaker);
+    game.world().captureScreen = [&] { return display.capturePng(game.world()); };
+
+    runFrames(game, display);
+    game.close();
+}
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include "playtest/driver.h"
+
+#include <gmock/gmock.h>
+
+#include "data/rules/data_manager.h"
+#include "engine/engine.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+/// What the buttons of the test scene were asked to do.
+struct Taps {
+    std::string names;
+};
+
+Button& addButton(Node& parent, const std::string& name, Vec2 position, const std::string& label = "") {
+    Node& node = parent.addChild(name);
+    node.setSize({200, 80});
+    node.position = position;
+    node.addChild("label").add<Text>(label);
+    return node.add<Button>([&node] { world().state<Taps>().names += pathOf(node) + ";"; });
+}
+
+void addList(Node& root) {
+    Node& view = root.addChild("list");
+    view.setSize({200, 200});
+    view.position = {-220, -300};
+    Node& content = view.add<ScrollView>().content();
+    content.editLayout().height = 2000;
+    for (int row = 0; row < 20; ++row) addButton(content, "row", {0, 950 - 100.F * static_cast<float>(row)});
+}
+
+const SceneRegistration scene("Bench", [](Node& root) {
+    addButton(root, "buy", {-220, 500}, "Buy <color=red>now</color>");
+    addButton(root, "off", {0, 500}).setInteractable(false);
+    addButton(root, "gone", {220, 500}).setActive(false);
+    addButton(root, "faded", {-220, 400}).node().alpha = 0;
+    addButton(root, "under", {0, 400}, "Secret");
+    addButton(root, "lid", {0, 400});
+    Button& late = addButton(root, "late", {220, 400});
+    late.setActive(false);
+    late.callAfter(1, [&late] { late.setActive(true); });
+    addButton(root, "broken", {-220, 200}).addListener([] { Ref<Node>()->destroy(); });
+    addButton(root, "blank", {0, 200}).addListener([] { static_cast<void>(Sprite("No/such")); });
+    addButton(root, "leave", {220, 200}).addListener([] { world().requestQuit(); });
+    addList(root);
+});
+
+struct Playtest : testing::Test {
+    Playtest() { game.play("scene Bench"); }
+    std::string taps() { return std::exchange(game.world().state<Taps>().names, ""); }
+
+    Driver game;
+};
+
+TEST_F(Playtest, TapsByPathOrTextAndScrollsOrWaitsForTheTarget) {
+    game.play(R"(
+        tap Bench/buy  # a comment
+        tap "Buy now"
+        tap "now"
+        tap late
+        tap list/row[17]
+        expect not gone)");
+    EXPECT_EQ(taps(), "Bench/buy;Bench/buy;Bench/buy;Bench/late;Bench/list/content/row[17];");
+}
+
+TEST_F(Playtest, ADragScrollsByItsLengthAndTapsNothing) {
+    game.play("drag list 0 120\n wait 1");
+    EXPECT_NEAR(game.world().findByName("list")->get<ScrollView>()->content().position.y, 120, 15);
+    EXPECT_EQ(taps(), "");
+}
+
+TEST_F(Playtest, AFailureNamesItsLineAndItsCause) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"tap off", "off is disabled"},
+        {"tap gone", "gone is not shown"},
+        {"tap faded", "faded is not shown"},
+        {"tap uy", "uy is not shown"},
+        {"tap under", "covered by Bench/lid"},
+        {"tap \"Secret\"", "covered by Bench/lid"},
+        {"tap broken", "Button"},
+        {"tap blank", "missing sprite \"No/such\""},
+        {"until not buy 1", "buy is still shown"},
+        {"type hello", "no input field"},
+        {"wait soon", "not a number"},
+        {"tap", "usage: tap TARGET"},
+        {"tap \"Buy", "not closed"},
+        {"dance", "no such command"},
+        {"include nowhere.play", "cannot read"},
+        {"quits", "still running"},
+    };
+    for (const auto& [line, cause] : failures) {
+        EXPECT_THAT([&] { game.play(std::string("\n") + line); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line:2: "), HasSubstr(cause), HasSubstr("tap  Bench/buy"))));
+    }
+}
+
+TEST_F(Playtest, TheTreeLeavesOutWhatCannotBeSeen) {
+    EXPECT_THAT(game.screen().describe(false), AllOf(HasSubstr("\"Buy now\""), HasSubstr("off  Bench/off"),
+                                                     Not(HasSubstr("Secret")), Not(HasSubstr("faded"))));
+    EXPECT_THAT(game.screen().describe(true), HasSubstr("\"Secret\" (covered)"));
+}
+
+TEST_F(Playtest, TheClockAndTheFolderLastThroughARestart) {
+    const platform::LocalTime start = game.device().clock.localNow();
+    game.device().preferences.setInt("kept", 7);
+    game.play("wait 2\n clock 3600\n skew -600\n tap leave\n quits\n restart");
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(game.device().clock.localNow() - start), 3002s);
+    EXPECT_EQ(game.device().preferences.getInt("kept"), 7);
+}
+
+TEST_F(Playtest, StoredFieldsReachTheLiveRecordsAndAreSavedOnClosing) {
+    game.play(R"(
+        set playerData gem 120
+        set playerData n_coin 100000000000000000001
+        set playerData heroesOwned ["hero1", "hero2"]
+        set hero2 starNumUpgradeTimes 3)");
+    EXPECT_EQ(game::player().gem, 120);
+    EXPECT_EQ(game::player().heroesOwned[1]->starNumUpgradeTimes, 3);
+    game.play(R"(
+        restart
+        get playerData gem == 120
+        get playerData gem > 99
+        get playerData n_coin > 100000000000000000000
+        get playerData heroesOwned == ["hero1","hero2"]
+        get hero2 starNumUpgradeTimes != 0)");
+
+    for (const char* line : {"get playerData gem < 13", "set playerData gems 1", "set playerData gem 1.5", "get nobody gem",
+                             "set playerData heroesOwned [1]", "get playerData gem ~ 1"}) {
+        EXPECT_THROW(game.play(line), std::runtime_error) << line;
+    }
+}
+
+TEST(PlaytestMonkey, FindsAFaultTheSameWayForTheSameSeed) {
+    const auto report = [](const std::string& seed) -> std::string {
+        Driver game({.seed = seed});
+        game.play("scene Bench");
+        game.world().findByName("leave")->destroy();
+        try {
+            game.play("monkey 500");
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_THAT(report("5"), HasSubstr("taps, and last:"));
+    EXPECT_EQ(report("5"), report("5"));
+    EXPECT_NE(report("5"), report("6"));
+}
+
+TEST(PlaytestFolder, ASecondGameOnItIsRefused) {
+    Driver first;
+    EXPECT_THAT([&] { Driver({.options = {.dataDir = first.device().files.folder()}}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+namespace playtest {
+
+/// tests/play/, where a script that is not a file finds what it includes.
+std::filesystem::path playFolder();
+
+/// Runs the commands that docs/playtest.md lists. A failure throws std::runtime_error with the script's line and
+/// what was on the screen.
+void runScript(Driver& driver, Script& script);
+
+}  // namespace playtest

@@ -1,0 +1,231 @@
+#include "playtest/driver.h"
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/assets.h"
+#include "engine/core/strings.h"
+#include "engine/output/display.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
+#include "playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr int dragFrames = 12;
+constexpr double restBeforeLifting = 0.3;
+
+/// All the games of a process share the assets, and a place to draw that is opened only when a picture is wanted.
+Assets& sharedAssets() {
+    static Assets assets(app::findAssetFolder());
+    return assets;
+}
+
+std::string capturePng(World& world) {
+    static Display display({.offscreen = true});
+    return display.capturePng(world);
+}
+
+std::chrono::nanoseconds spanOf(double seconds) {
+    return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+}
+
+platform::LocalTime parseMoment(const std::string& text) {
+    std::tm fields{};
+    const char* end = strptime(text.c_str(), "%Y%m%d%H%M%S", &fields);
+    const int year = fields.tm_year + 1900;
+    if (text.size() != 14 || !end || *end != '\0' || year < 1970 || year > 2199) {
+        throw std::runtime_error(cat("--now: \"", text, "\" is not a time of the form yyyyMMddHHmmss"));
+    }
+    return platform::LocalTime(std::chrono::seconds(timegm(&fields)));
+}
+
+Vec2 parseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) throw std::runtime_error(cat("--size: \"", text, "\" is not of the form WxH"));
+    const auto side = [](const std::string& digits) { return static_cast<float>(app::parseInteger(digits, "--size", 16, 8192)); };
+    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
+}
+
+/// Scrolls every list around the node that a finger could scroll. False when there is none.
+bool scrollIntoSight(World& world, const Node& node) {
+    bool scrolled = false;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        auto* list = above->get<ScrollView>();
+        if (!list || !list->draggable || !node.isWithin(list->content()) || !Screen(world).aimAt(*above).point) continue;
+        list->reveal(node);
+        scrolled = true;
+    }
+    return scrolled;
+}
+
+}  // namespace
+
+Driver::Driver(const Setup& setup)
+    : seed_(app::parseInteger(setup.seed, "--seed", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+      screenSize_(parseSize(setup.size)),
+      trueClock_(parseMoment(setup.now)),
+      deviceClock_(trueClock_.localNow()) {
+    app::Options options = setup.options;
+    if (options.dataDir.empty()) options.dataDir = temporaryFolder_.emplace().path();
+    launch_ = options.resolve();
+    if (setup.adjust) setup.adjust(launch_.settings);
+    start();
+}
+
+Driver::~Driver() = default;
+
+void Driver::start() {
+    game_.emplace(launch_, app::Game::Surroundings{.assets = sharedAssets(),
+                                                   .deviceClock = deviceClock_,
+                                                   .trueClock = trueClock_,
+                                                   .pace = platform::Answers::Pace::Lockstep,
+                                                   .seed = seed_});
+    closed_ = false;
+    world().setScreenSize(screenSize_);
+    world().captureScreen = [this] { return capturePng(world()); };
+    step();
+}
+
+void Driver::close() {
+    if (std::exchange(closed_, true)) return;
+    game_->close();
+    throwIfProblems();
+}
+
+void Driver::restart() {
+    close();
+    start();
+}
+
+World& Driver::world() {
+    game_->world().makeCurrent();
+    return game_->world();
+}
+
+void Driver::play(const std::string& lines) {
+    std::istringstream input(lines);
+    Script script(input, "line", playFolder());
+    runScript(*this, script);
+}
+
+void Driver::throwIfProblems() {
+    std::string all;
+    for (const std::string& problem : world().takeProblems()) all += cat(all.empty() ? "" : "\n", problem);
+    if (!all.empty()) throw std::runtime_error(all);
+}
+
+void Driver::step() {
+    if (closed_) throw std::runtime_error("the game has quit");
+    advanceClock(frameDuration);
+    game_->step();
+    throwIfProblems();
+    if (game_->quitRequested()) close();
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (auto frames = std::llround(seconds / frameDuration); !condition(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::wait(double seconds) {
+    waitUntil([this] { return closed_; }, seconds);
+}
+
+Aim Driver::aim(const Target& target, Aimer aimer) {
+    const Screen before = screen();
+    const std::vector<Node*> candidates = before.find(target);
+    Aim frontmost{.obstacle = "is not shown"};
+    for (const Node* node : candidates) {
+        frontmost = (before.*aimer)(*node);
+        if (frontmost.point) return frontmost;
+    }
+    for (const Node* node : candidates) {
+        if (!scrollIntoSight(world(), *node)) continue;
+        frontmost = (screen().*aimer)(*node);
+        if (frontmost.point) break;
+    }
+    return frontmost;
+}
+
+Vec2 Driver::reach(const Target& target, Aimer aimer) {
+    if (closed_) throw std::runtime_error("the game has quit");
+    Aim last;
+    if (waitUntil([&] { return (last = aim(target, aimer)).point.has_value(); }, patience)) return *last.point;
+    throw std::runtime_error(cat(target.description(), ' ', last.obstacle));
+}
+
+void Driver::tap(const Target& target) {
+    tapAt(reach(target, &Screen::aimTapAt));
+}
+
+void Driver::tapAt(Vec2 point) {
+    // Down and up with no frame between, so that a target that is still sliding in cannot slip from under the finger.
+    world().input().pointerDown(point);
+    world().input().pointerUp(point);
+    step();
+}
+
+void Driver::drag(const Target& target, Vec2 by) {
+    dragFrom(reach(target, &Screen::aimAt), by, /*fling=*/false);
+}
+
+void Driver::dragFrom(Vec2 point, Vec2 by, bool fling) {
+    world().input().pointerDown(point);
+    for (int frame = 1; frame <= dragFrames; ++frame) {
+        wait(frameDuration);
+        world().input().pointerMove(point + by * (static_cast<float>(frame) / dragFrames));
+    }
+    wait(fling ? frameDuration : restBeforeLifting);
+    world().input().pointerUp(point + by);
+    wait(frameDuration);
+}
+
+void Driver::type(const std::string& text) {
+    if (!world().input().focus()) throw std::runtime_error("no input field has the focus: tap one first");
+    world().input().typeText(text);
+    step();
+}
+
+void Driver::back() {
+    world().input().pressKey(Key::Back);
+    step();
+}
+
+void Driver::jumpToScene(const std::string& name) {
+    world().scenes().load(name);
+    step();
+}
+
+void Driver::advanceClock(double seconds) {
+    trueClock_.advance(spanOf(seconds));
+    skewClock(seconds);
+}
+
+void Driver::skewClock(double seconds) {
+    deviceClock_.advance(spanOf(seconds));
+}
+
+void Driver::loseAndRegainFocus() {
+    for (const bool focused : {false, true}) {
+        world().setFocused(focused);
+        step();
+    }
+}
+
+void Driver::writeScreenshot(const std::string& file) {
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    platform::Files(path.parent_path()).write(path.filename().string(), capturePng(world()));
+    throwIfProblems();
+}
+
+}  // namespace playtest

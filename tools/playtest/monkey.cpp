@@ -1,0 +1,125 @@
+#include "playtest/monkey.h"
+
+#include <deque>
+
+#include "engine/core/strings.h"
+#include "engine/scene/input.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr std::size_t actionsRemembered = 15;
+/// Longer than any stretch of story that cannot be skipped.
+constexpr double longestWithNothingToTap = 300;
+constexpr std::array sampleTexts{"Camelot", "13800138000", "0", "王国", "<color=red>{0}", " "};
+
+class Monkey {
+public:
+    // Its own generator, and a different sequence for each call in a script.
+    explicit Monkey(Driver& driver)
+        : driver_(driver), random_(driver.seed() * 7919 + static_cast<int>(driver.world().time().frame)) {}
+
+    void run(int taps) {
+        try {
+            while (taps_ < taps) {
+                act();
+                if (!driver_.hasQuit()) continue;
+                note("restart");
+                driver_.restart();
+            }
+        } catch (const std::runtime_error& error) {
+            std::string report = cat(error.what(), "\nafter ", taps_, " taps, and last:");
+            for (const std::string& action : history_) report += "\n  " + action;
+            throw std::runtime_error(report);
+        }
+    }
+
+private:
+    void act() {
+        const int roll = random_.range(0, 100);
+        if (driver_.world().input().focus() && roll < 50) return typeSomething();
+        if (roll < 72) return tapSomething(1);
+        if (roll < 80) return tapSomething(2);
+        if (roll < 88) return dragAnywhere();
+        if (roll < 92) return tapAnywhere();
+        if (roll < 93) return back();
+        pause(4);
+    }
+
+    void tapSomething(int times) {
+        const Screen screen = driver_.screen();
+        for (std::vector<Node*> nodes = screen.tappable(); !nodes.empty();) {
+            const auto chosen = nodes.begin() + random_.range(0, static_cast<int>(nodes.size()));
+            if (const Aim aim = screen.aimTapAt(**chosen); aim.point) {
+                note(cat(times == 2 ? "double tap " : "tap ", pathOf(**chosen)));
+                for (int i = 0; i < times && !driver_.hasQuit(); ++i) tapAt(*aim.point);
+                idleSeconds_ = 0;
+                return driver_.wait(random_.range(0.F, 0.4F));
+            }
+            nodes.erase(chosen);
+        }
+        if (++idleSeconds_ > longestWithNothingToTap) throw std::runtime_error("nothing can be tapped any more");
+        driver_.wait(1);
+    }
+
+    void tapAnywhere() {
+        const Vec2 point = anyPoint();
+        note("tap at " + describe(point));
+        tapAt(point);
+    }
+
+    void dragAnywhere() {
+        const Vec2 from = anyPoint();
+        const Vec2 by = anyPoint();
+        note(cat("drag from ", describe(from), " by ", describe(by)));
+        driver_.dragFrom(from, by, /*fling=*/true);
+    }
+
+    void typeSomething() {
+        const std::string text = sampleTexts.at(random_.range(0, static_cast<int>(sampleTexts.size())));
+        note("type " + text);
+        driver_.type(text);
+    }
+
+    void back() {
+        note("back");
+        driver_.back();
+    }
+
+    void pause(int longestSeconds) {
+        const int seconds = random_.range(1, longestSeconds + 1);
+        note(cat("wait ", seconds));
+        driver_.wait(seconds);
+    }
+
+    void tapAt(Vec2 point) {
+        ++taps_;
+        driver_.tapAt(point);
+    }
+
+    Vec2 anyPoint() { return driver_.world().root().rect().at({random_.value(), random_.value()}); }
+
+    static std::string describe(Vec2 point) { return cat(std::lround(point.x), ' ', std::lround(point.y)); }
+
+    void note(std::string action) {
+        history_.push_back(std::move(action));
+        if (history_.size() > actionsRemembered) history_.pop_front();
+    }
+
+    Driver& driver_;
+    Random random_;
+    std::deque<std::string> history_;
+    int taps_ = 0;
+    int idleSeconds_ = 0;
+};
+
+}  // namespace
+
+void runMonkey(Driver& driver, int taps) {
+    Monkey(driver).run(taps);
+}
+
+}  // namespace playtest
