@@ -4,6 +4,8 @@
 #include "desktop/services/local_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "frame/rules/localization.h"
+#include "ui/kit.h"
 
 namespace app {
 namespace {
@@ -26,9 +28,11 @@ platform::Settings servedBy(const desktop::LocalServices* services, platform::Se
 Game::Game(const Launch& launch, const Surroundings& surroundings)
     : lock_(platform::Files(launch.dataFolder)),
       services_(startServicesIfNeeded(launch, surroundings.trueClock)),
-      device_(servedBy(services_.get(), launch.settings), launch.dataFolder, surroundings.deviceClock, surroundings.pace),
+      device_(servedBy(services_.get(), launch.settings), launch.dataFolder, surroundings.deviceClock,
+              surroundings.pace),
       world_(surroundings.assets, surroundings.seed) {
     world_.provide(device_);
+    ui::install([](std::string_view key) { return game::T(key); });
     if (engine::Scenes::exists(firstScene)) world_.scenes().load(firstScene);
 }
 
