@@ -1,0 +1,41 @@
+#include "frame/views/panel.h"
+
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+struct Sheet : Panel {};
+
+using PanelTest = GameTest;
+
+TEST_F(PanelTest, AShowDuringAHideWins) {
+    EXPECT_EQ(findPanel<Sheet>(), nullptr);
+    panel<Sheet>().show();
+    runFor(1);
+    panel<Sheet>().hide();
+    runFor(0.15);
+    EXPECT_TRUE(panel<Sheet>().closing());
+    panel<Sheet>().show();
+    runFor(1);
+    ASSERT_NE(shownPanel<Sheet>(), nullptr);
+    EXPECT_EQ(panel<Sheet>().node().alpha, 1);
+    EXPECT_EQ(panel<Sheet>().node().scale.x, 1);
+}
+
+TEST_F(PanelTest, InterruptedTransitionsKeepTheRestingScaleEvenWhilePaused) {
+    world().time().scale = 0;
+    Node& node = panel<Sheet>().node();
+    node.setScale(0.8F);
+    uiEffects().showAnimFadeIn(node);
+    runFor(0.05);
+    uiEffects().hideAnimFadeOut(node);
+    runFor(0.25);
+    uiEffects().hideAnimFadeOut(node);
+    runFor(1);
+    EXPECT_FALSE(node.activeSelf());
+    EXPECT_EQ(node.scale.x, 0.8F);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "ui/kit.h"
+
+#include "support/engine_test.h"
+
+namespace ui {
+namespace {
+
+class Kit : public EngineTest {
+protected:
+    Kit() { install({}); }
+
+    Widget<Button> addPad(Box parent, const char* name) {
+        return parent.group(name).size(200).tappable([this, name] { tapped = name; });
+    }
+
+    std::string tapAt(Vec2 point) {
+        tapped.clear();
+        tap(point);
+        return tapped;
+    }
+
+    void drag(Vec2 from, Vec2 stride, int frames) {
+        stage.input().pointerDown(from);
+        for (; frames > 0; --frames) {
+            stage.input().pointerMove(from += stride);
+            step();
+        }
+        stage.input().pointerUp(from);
+    }
+
+    Box root{scene()};
+    std::string tapped;
+};
+
+TEST_F(Kit, TheCanvasMatchesTheWidthOfTallScreensAndTheHeightOfOthers) {
+    const Box corner = root.group().size(10).at(Anchor::TopRight);
+    for (const auto& [screen, expected] :
+         {std::pair{Vec2{1080, 2400}, Vec2{360, 800}}, {Vec2{1536, 2048}, Vec2{480, 640}}}) {
+        stage.setScreenSize(screen);
+        EXPECT_LT((corner.node().worldPosition() - expected).length(), 0.01);
+    }
+}
+
+TEST_F(Kit, TapsGoBySortingOrderThenHierarchy) {
+    const auto back = addPad(root, "back");
+    addPad(root, "front");
+    EXPECT_EQ(tapAt({}), "front");
+    back.order(1);
+    EXPECT_EQ(tapAt({}), "back");
+    back.scaled(0.5F).offset({80, 0});
+    EXPECT_EQ(tapAt({20, 0}), "front");
+    EXPECT_EQ(tapAt({120, 0}), "back");
+}
+
+TEST_F(Kit, HiddenDisabledAndTransparentAreThreeStates) {
+    addPad(root, "back");
+    const auto front = addPad(root, "front");
+    front.node().alpha = 0;
+    EXPECT_EQ(tapAt({}), "front");
+    front->setInteractable(false);
+    EXPECT_EQ(tapAt({}), "");
+    front.node().takesInput = false;
+    EXPECT_EQ(tapAt({}), "back");
+    front.hidden().node().takesInput = true;
+    EXPECT_EQ(tapAt({}), "back");
+}
+
+TEST_F(Kit, ADragScrollsInsteadOfTappingAndTheListComesToRestInItsRange) {
+    const auto list = root.scrollList("list", 0).size(300, 400);
+    for (const char* name : {"first", "second", "third", "fourth"}) addPad(list.box().padding(0), name);
+    EXPECT_EQ(tapAt({0, -250}), "") << "the third cell is clipped";
+
+    drag({0, -100}, {0, 20}, 5);
+    EXPECT_EQ(tapped, "");
+    EXPECT_NEAR(list->content().position.y, 100, 0.01);
+    step(240);
+    EXPECT_NEAR(list->content().position.y, 400, 0.01);
+    EXPECT_EQ(tapAt({0, -100}), "fourth");
+
+    stage.input().wheel({}, 100);
+    EXPECT_EQ(tapAt({0, 100}), "first");
+}
+
+TEST_F(Kit, FlowsShareOutRoomAndCloseUpOverHiddenChildren) {
+    const Box row = root.row(10).width(400).padding(20);
+    const Box fixed = row.group().size(100, 30);
+    const Box single = row.group().grow();
+    const Box twice = row.group().grow(2);
+    EXPECT_EQ(row.node().size(), (Vec2{400, 70}));
+    EXPECT_EQ(single.node().size().x, 80);
+    EXPECT_EQ(twice.node().worldRect().max.x, 180);
+    fixed.hidden();
+    EXPECT_EQ(single.node().worldRect().min.x, -180);
+}
+
+TEST_F(Kit, AWindowGrowsWithItsContentUntilItsListMustScroll) {
+    const auto page = window(root.group().node(), "Title");
+    const auto list = page.scrollList("list");
+    const Box footer = page.group().height(80);
+    list.box().group().height(200);
+    EXPECT_EQ(list->offsetRange().max.y, 0);
+    list.box().group().height(2000);
+    EXPECT_GT(list->offsetRange().max.y, 1000);
+    EXPECT_GT(footer.node().worldRect().min.y, -canvasHeight / 2);
+}
+
+TEST_F(Kit, TextWrapsBetweenWordsOrIdeographsButNeverBeforePunctuation) {
+    const auto lineStarts = [this](const char* content, float width) {
+        const auto text = root.text("text").says(content).width(width);
+        const std::u32string codes = decodeUtf8(text->plainText());
+        const std::vector<Rect> boxes = text->characterBoxes();
+        std::u32string starts{codes[0]};
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            if (boxes[i].min.y < boxes[i - 1].min.y) starts += codes[i];
+        }
+        return encodeUtf8(starts);
+    };
+    EXPECT_EQ(lineStarts("knights <color=#FF0000>march</color> east\nnow", 110), "kmen");
+    EXPECT_EQ(lineStarts("一二三四，五六七", 26 * 4), "一四七");
+}
+
+TEST_F(Kit, TextShrinksBeforeItOverflowsAndShowsUnknownTagsAsTyped) {
+    const auto text = root.text("text", Style::Value).says("<b>a</b> <x> \xFF <color=nope>");
+    EXPECT_EQ(text->plainText(), "a <x> \uFFFD <color=nope>");
+    EXPECT_FALSE(text.width(text->preferredWidth() * 0.7F)->overflows());
+    EXPECT_TRUE(text.width(text->preferredWidth() * 0.5F)->overflows());
+}
+
+TEST_F(Kit, AnInputFieldCountsCharactersAndLeavesKeysToTheInputMethod) {
+    const auto field = root.input("name", "", 3).width(300);
+    Input& input = stage.input();
+    input.typeText("unfocused");
+    tap({});
+    input.typeText("王");
+    input.composeText("guo");
+    input.pressKey(Key::Backspace);
+    input.typeText("国万岁");
+    EXPECT_EQ(field->text(), "王国万");
+    input.pressKey(Key::Backspace);
+    input.pressKey(Key::Back);
+    EXPECT_EQ(field->text(), "王国");
+    EXPECT_FALSE(field->focused());
+    EXPECT_FALSE(input.keyPressed(Key::Back));
+}
+
+}  // namespace
+}  // namespace ui
