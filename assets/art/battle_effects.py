@@ -30,9 +30,11 @@ def runes(pen):
 
 def pillar(pen):
     """A shaft of light that stands on the origin and thins out upwards."""
-    for step in range(1, 9):
-        half, height = 66 - step * 7, 380 - step * 22
-        pen.flat(f"M{-half} 0Q{-half} {-height} 0 {-height}Q{half} {-height} {half} 0Q0 {half / 2} {-half} 0Z", WHITE, 0.13)
+    for step in range(1, 29):
+        half, height = 66 - step * 2, 380 - step * 7
+        pen.flat(
+            f"M{-half} 0Q{-half} {-height} 0 {-height}Q{half} {-height} {half} 0Q0 {half / 2} {-half} 0Z", WHITE, 0.04
+        )
 
 
 def crescent(pen):
@@ -61,7 +63,9 @@ def bolt(pen, colour):
 
 
 def cloud(pen, colour, outline=5):
-    pen.shape("M-62 30C-104 26-94-28-58-20C-56-62 4-66 16-34C44-58 78-34 68-10C104-4 94 34 62 30Q0 44-62 30Z", colour, outline)
+    pen.shape(
+        "M-62 30C-104 26-94-28-58-20C-56-62 4-66 16-34C44-58 78-34 68-10C104-4 94 34 62 30Q0 44-62 30Z", colour, outline
+    )
     pen.line("M-34-26Q-22-42-4-36", lighter(colour, 0.4), 5)
 
 

@@ -207,7 +207,9 @@ def void_head(pen):
 
 
 def void_body(pen):
-    with pen.patterned("M-60-114Q0-132 60-114Q56-50 40-20Q60 10 38 34L20 8L2 44L-16 8L-42 32Q-58 4-40-20Q-56-50-60-114Z", VOID):
+    with pen.patterned(
+        "M-60-114Q0-132 60-114Q56-50 40-20Q60 10 38 34L20 8L2 44L-16 8L-42 32Q-58 4-40-20Q-56-50-60-114Z", VOID
+    ):
         for x, y, size in ((-36, -88, 6), (40, -84, 5), (-24, -14, 5), (26, -6, 6), (0, 16, 4)):
             pen.flat(star(x, y, size, size / 3, 4), WHITE)
     pen.glow(2, -56, 54, RIFT)

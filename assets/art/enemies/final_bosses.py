@@ -74,7 +74,9 @@ def kraken(pen):
         pen.plain(f.saw_teeth(-22, -76, 64, 4, -20), WHITE, 2.5)
     for _ in pen.pair(4, -10, 44, 24, 0.8):
         tentacle(pen, skin)
-    sea = "M-140-2Q-136-34-108-28Q-92-10-72-32Q-50-12-28-36Q0-14 26-36Q50-12 72-32Q92-10 110-28Q138-32 142-2Q0 16-140-2Z"
+    sea = (
+        "M-140-2Q-136-34-108-28Q-92-10-72-32Q-50-12-28-36Q0-14 26-36Q50-12 72-32Q92-10 110-28Q138-32 142-2Q0 16-140-2Z"
+    )
     with pen.patterned(sea, f.BLUE):
         pen.line(sea.split("Q0 16")[0], f.ICE, 14)
 

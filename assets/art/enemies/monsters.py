@@ -2,6 +2,7 @@
 
 from art.enemies import creatures as c
 from art.enemies import features as f
+
 from art.enemies.features import (
     BLUE, BONE, BROWN, CRIMSON, CYAN, GOLD, GREEN, ICE, IRON, LEATHER, LIME, MOSS, NIGHT, ORANGE,
     PINK, PURPLE, RED, SAND, SNOW, STEEL, STONE, TEAL, VIOLET, WOOD, YELLOW,

@@ -88,12 +88,8 @@ class Pen:
         """Moves, turns (clockwise) and scales what is drawn inside the block."""
         scale_x = -scale if mirror else scale
         turn = complex(math.cos(math.radians(rotate)), math.sin(math.radians(rotate)))
-        self._placements.append(
-            lambda p: complex(p.real * scale_x, p.imag * scale) * turn + complex(x, y)
-        )
-        self._markup.append(
-            f'<g transform="translate({x} {y}) rotate({rotate}) scale({scale_x} {scale})">'
-        )
+        self._placements.append(lambda p: complex(p.real * scale_x, p.imag * scale) * turn + complex(x, y))
+        self._markup.append(f'<g transform="translate({x} {y}) rotate({rotate}) scale({scale_x} {scale})">')
         yield
         self._markup.append("</g>")
         self._placements.pop()
