@@ -20,7 +20,7 @@ public:
         try {
             if (entries().count(name) > 1) throw std::runtime_error("two entries have this name");
             Driver game(setup_);
-            arrange(game, recipe);
+            arrange(game, name, recipe);
             game.writeScreenshot(fmt::format("{}/{}.png", folder_, name));
             written_.push_back(name);
             pictureSize_ = game.world().screenSize();
@@ -37,11 +37,16 @@ public:
     }
 
 private:
-    static void arrange(Driver& game, const Recipe& recipe) {
-        if (recipe.prepare) recipe.prepare(game);
-        game.jumpToScene(recipe.scene);
-        game.wait(sceneSettle);
-        if (recipe.open) recipe.open(game);
+    /// A screen that fails is still photographed: the picture shows how far it came.
+    void arrange(Driver& game, const std::string& name, const Recipe& recipe) {
+        try {
+            if (recipe.prepare) recipe.prepare(game);
+            game.jumpToScene(recipe.scene);
+            game.wait(sceneSettle);
+            if (recipe.open) recipe.open(game);
+        } catch (const std::exception& error) {
+            complain(name, error.what());
+        }
         game.wait(recipe.settle);
     }
 
@@ -62,7 +67,8 @@ int run(const app::Arguments& arguments) {
     std::string folder;
     std::string prefix;
     std::string sheetFile;
-    app::CommandLine commandLine("gallery", "Writes a picture of every screen, and fails on text that overflows its box.");
+    app::CommandLine commandLine("gallery",
+                                 "Writes a picture of every screen, and fails on text that overflows its box.");
     setup.declare(commandLine);
     commandLine.option("--only", "PREFIX", prefix, "Only the screens whose names begin so");
     commandLine.option("--sheet", "FILE.png", sheetFile, "Also write all the pictures side by side");

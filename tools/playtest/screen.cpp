@@ -90,6 +90,7 @@ Aim firstFreePoint(const std::vector<Vec2>& points, Obstacle obstacleAt) {
 
 std::string pathOf(const Node& node) {
     if (!node.parent()) return "";
+    if (node.name.empty()) return pathOf(*node.parent());
     const auto [rank, namesakes] = rankAmongNamesakes(node);
     const std::string above = pathOf(*node.parent());
     return cat(above, above.empty() ? "" : "/", node.name, namesakes > 1 ? cat('[', rank, ']') : "");
@@ -117,7 +118,8 @@ std::vector<Node*> Screen::find(const Target& target) const {
     for (const StagedNode& staged : stage_.nodes()) {
         Node& node = *staged.node;
         const std::string text = target.isText ? textOn(node) : "";
-        const bool matches = target.isText ? text.find(target.pattern) != std::string::npos : pathMatches(node, target.pattern);
+        const bool matches =
+            target.isText ? text.find(target.pattern) != std::string::npos : pathMatches(node, target.pattern);
         if (matches && visible(staged)) (!target.isText || text == target.pattern ? whole : partial).push_back(&node);
     }
     return whole.empty() ? partial : whole;
@@ -187,7 +189,8 @@ std::string Screen::describe(bool withCovered) const {
         const bool covered = underAnotherWindow(node);
         if (covered && !withCovered) continue;
         const char* kind = handler ? (disabled(handler) ? "off " : "tap ") : scrolls ? "drag" : "    ";
-        lines += cat(kind, ' ', pathOf(node), text.empty() ? "" : " " + inQuotes(text), covered ? " (covered)\n" : "\n");
+        lines +=
+            cat(kind, ' ', pathOf(node), text.empty() ? "" : " " + inQuotes(text), covered ? " (covered)\n" : "\n");
     }
     return lines;
 }
