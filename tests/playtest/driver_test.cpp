@@ -108,6 +108,13 @@ TEST_F(Playtest, TheTreeLeavesOutWhatCannotBeSeen) {
     EXPECT_THAT(game.screen().describe(true), HasSubstr("\"Secret\" (covered)"));
 }
 
+TEST(PlaytestScreenshot, HasTheSizeThatWasAskedFor) {
+    Driver game({.size = "90x200"});
+    game.play("scene Bench\n shot " + game.device().files.path("new/shot.png"));
+    const std::string png = game.device().files.read("new/shot.png");
+    EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\0\x5A\0\0\0\xC8", 12));
+}
+
 TEST_F(Playtest, TheClockAndTheFolderLastThroughARestart) {
     const platform::LocalTime start = game.device().clock.localNow();
     game.device().preferences.setInt("kept", 7);

@@ -62,6 +62,12 @@ Component* tapHandlerAbove(const Node* node) {
     return nullptr;
 }
 
+/// The only text of a control, which `describe` puts on the control's own line.
+const Node* captionOf(const Component* handler) {
+    const std::vector<Text*> texts = handler ? handler->node().getAllInChildren<Text>() : std::vector<Text*>();
+    return texts.size() == 1 ? &texts.front()->node() : nullptr;
+}
+
 bool disabled(const Component* handler) {
     if (const auto* button = dynamic_cast<const Button*>(handler)) return !button->interactable();
     const auto* field = dynamic_cast<const InputField*>(handler);
@@ -182,8 +188,10 @@ std::string Screen::describe(bool withCovered) const {
     std::string lines;
     for (const StagedNode& staged : stage_.nodes()) {
         const Node& node = *staged.node;
-        const std::string text = textOn(node);
         const Component* handler = tapHandlerOn(node);
+        if (!handler && captionOf(tapHandlerAbove(&node)) == &node) continue;
+        const Node* caption = captionOf(handler);
+        const std::string text = textOn(caption ? *caption : node);
         const bool scrolls = node.get<ScrollView>() != nullptr;
         if ((text.empty() && !handler && !scrolls) || !visible(staged)) continue;
         const bool covered = underAnotherWindow(node);
