@@ -28,8 +28,9 @@ Assets& sharedAssets() {
 }
 
 std::string capturePng(World& world) {
-    static Display display({.offscreen = true});
-    return display.capturePng(world);
+    // Never closed: unloading the OpenGL driver strands its allocations, which the leak checker would lay at our door.
+    static auto* const display = new Display({.offscreen = true});
+    return display->capturePng(world);
 }
 
 std::chrono::nanoseconds spanOf(double seconds) {
@@ -49,7 +50,9 @@ platform::LocalTime parseMoment(const std::string& text) {
 Vec2 parseSize(const std::string& text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string::npos) throw std::runtime_error(cat("--size: \"", text, "\" is not of the form WxH"));
-    const auto side = [](const std::string& digits) { return static_cast<float>(app::parseInteger(digits, "--size", 16, 8192)); };
+    const auto side = [](const std::string& digits) {
+        return static_cast<float>(app::parseInteger(digits, "--size", 16, 8192));
+    };
     return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
 }
 
@@ -58,7 +61,8 @@ bool scrollIntoSight(World& world, const Node& node) {
     bool scrolled = false;
     for (const Node* above = node.parent(); above; above = above->parent()) {
         auto* list = above->get<ScrollView>();
-        if (!list || !list->draggable || !node.isWithin(list->content()) || !Screen(world).aimAt(*above).point) continue;
+        if (!list || !list->draggable || !node.isWithin(list->content()) || !Screen(world).aimAt(*above).point)
+            continue;
         list->reveal(node);
         scrolled = true;
     }
