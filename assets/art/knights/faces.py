@@ -63,7 +63,9 @@ GRIN = p.inked("M4-88H22Q20-79 13-79T4-88Z", p.WHITE, 2.6)
 FANG = p.inked("M15-84 17.5-78 20-86Z", p.WHITE, 1.6) + SMILE
 GASP = p.inked(p.oval(13, -83, 3.4, 4), MOUTH, 2.4)
 
-FRECKLES = "".join(p.flat(p.oval(x, y, 1.4), "#a85a3a") for x, y in ((-20, -92), (-14, -89), (-11, -93), (35, -90), (39, -93)))
+FRECKLES = "".join(
+    p.flat(p.oval(x, y, 1.4), "#a85a3a") for x, y in ((-20, -92), (-14, -89), (-11, -93), (35, -90), (39, -93))
+)
 SCAR = p.line("M-24-100-15-84M-24-92-17-96M-21-86-14-90", "#a8443f", 2.2)
 PLASTER = p.placed(p.inked(p.box(-9, -4, 18, 8), p.LINEN.base, 2), -18, -89, -18)
 GLASSES = p.line(p.oval(-4, -104, 13) + p.oval(28, -104, 13) + "M9-106H15M-17-106-40-111", "#7a4a2a", 2.8)

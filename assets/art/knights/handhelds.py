@@ -16,7 +16,7 @@ KINDS = [
     (weapons.knife, (-3, -36), DIAGONAL, 0.9),
     (weapons.staff, (0, -37), DIAGONAL, 0.86),
     (weapons.bow, (4, -5), DIAGONAL, 0.84),
-    (weapons.gun, (-5, -27), DIAGONAL, 0.9),
+    (weapons.gun, (10, -28), DIAGONAL, 0.9),
     (weapons.shield, (0, 0), 0, 1.22),
     (weapons.orb, (0, 0), 0, 1.26),
     (weapons.sword_in_stone, (0, 0), 0, 1.2),

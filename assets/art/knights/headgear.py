@@ -86,7 +86,9 @@ def feathered_cap(c):
 
 
 def bandana(c):
-    dots = "".join(p.flat(p.oval(x, y, 3.5), p.WHITE, 0.85) for x, y in ((-26, -146), (-4, -160), (8, -142), (32, -150)))
+    dots = "".join(
+        p.flat(p.oval(x, y, 3.5), p.WHITE, 0.85) for x, y in ((-26, -146), (-4, -160), (8, -142), (32, -150))
+    )
     return _knot(c) + p.solid("M-52-116C-56-156-28-173 2-173S56-156 53-126Q0-138-52-116Z", c, dots)
 
 
@@ -111,7 +113,9 @@ def tricorn(c):
 
 
 def straw_hat(c):
-    weave = p.line("M2-186-44-124M2-186-8-120M2-186 34-122", p.STRAW.shade, 2.5) + p.line("M-36-156Q2-146 40-156", c.base, 7)
+    weave = p.line("M2-186-44-124M2-186-8-120M2-186 34-122", p.STRAW.shade, 2.5) + p.line(
+        "M-36-156Q2-146 40-156", c.base, 7
+    )
     return p.solid("M-80-128 2-186 82-130Q2-114-80-128Z", p.STRAW, weave)
 
 
@@ -161,7 +165,9 @@ def ribbon(c):
 
 
 def garland(c):
-    leaves = "".join(p.leaf(x, y, turn, scale=0.7) for x, y, turn in ((-40, -140, -110), (-18, -152, -40), (20, -154, 50)))
+    leaves = "".join(
+        p.leaf(x, y, turn, scale=0.7) for x, y, turn in ((-40, -140, -110), (-18, -152, -40), (20, -154, 50))
+    )
     return leaves + p.flower(-34, -144, c, 6) + p.flower(0, -156, p.SNOW) + p.flower(36, -149, c)
 
 

@@ -27,7 +27,9 @@ def _dressed(shape, colours, detail, sleeves=None, over=""):
 
 def _pauldrons(metal, trim):
     rim = p.line("M-44-57Q-28-52-12-62", trim.base, 7)
-    return p.small("M26-76Q46-78 46-58Q34-56 26-64Z", metal) + p.small("M-43-56Q-46-80-24-78Q-12-74-13-61Q-26-52-43-56Z", metal, rim)
+    return p.small("M26-76Q46-78 46-58Q34-56 26-64Z", metal) + p.small(
+        "M-43-56Q-46-80-24-78Q-12-74-13-61Q-26-52-43-56Z", metal, rim
+    )
 
 
 def _hem(trim, y):
@@ -87,7 +89,9 @@ def wrap(c, trim):
 
 def leaves(c, trim):
     bodice = p.inked("M-34-80H36L34-46 20-36 7-46-8-34-20-46-34-40Z", trim.base, 2.5)
-    return _dressed(PETALS, c, p.line("M-12-34-10-14M18-34 20-16", c.shade, 2.5) + bodice, trim, p.flower(7, -57, p.SNOW, 4))
+    return _dressed(
+        PETALS, c, p.line("M-12-34-10-14M18-34 20-16", c.shade, 2.5) + bodice, trim, p.flower(7, -57, p.SNOW, 4)
+    )
 
 
 def cape(c):

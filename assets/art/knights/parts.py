@@ -7,8 +7,10 @@ from art.sprite import Sprite
 
 ROOT = "Sprites/AnimationImage/"
 
-FACE_FRAME = (-50, -166, 102, 102)
-HEAD_FRAME = (-100, -236, 200, 214)
+# Centred on the face, since the hair hangs from the middle of these pictures.
+FACE_FRAME = (-54, -166, 108, 108)
+HEAD_FRAME = (-100, -236, 200, 248)
+
 BODY_FRAME = (-102, -124, 184, 124)
 WEAPON_FRAME = (-44, -116, 100, 182)
 SHIELD_FRAME = (-44, -44, 88, 88)
@@ -27,7 +29,13 @@ CAREER_HEADS = [
     ("Elf", "elf_head", gear.ear_leaves),
     ("Angel", "angel_head", gear.halo),
 ]
-HEAD_COLOURS = [(p.BROWN_HAIR, p.RED), (p.BLOND, p.BLUE), (p.GINGER, p.GREEN), (p.SILVER, p.PURPLE), (p.BLACK_HAIR, p.GOLD)]
+HEAD_COLOURS = [
+    (p.BROWN_HAIR, p.RED),
+    (p.BLOND, p.BLUE),
+    (p.GINGER, p.GREEN),
+    (p.SILVER, p.PURPLE),
+    (p.BLACK_HAIR, p.GOLD),
+]
 
 NUMBERS = (1, 2, 3, 4, 5)
 CAREER_GEAR = [
@@ -65,7 +73,9 @@ def framed(path, frame, markup, pivot=(0, 0)):
 
 def _hair(folder, number, hairdo, offset):
     x, y = (value * heads.UNITS_PER_OFFSET for value in offset)
-    return framed(f"{ROOT}{folder}/a{number}", hairdo.frame(), hairdo.draw(), (faces.CENTRE[0] + x, faces.CENTRE[1] - y))
+    return framed(
+        f"{ROOT}{folder}/a{number}", hairdo.frame(), hairdo.draw(), (faces.CENTRE[0] + x, faces.CENTRE[1] - y)
+    )
 
 
 def _heads():

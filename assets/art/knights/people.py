@@ -18,7 +18,13 @@ PORTRAIT_BOTTOM = -30
 SCROLL = p.small(p.box(-8, -44, 24, 52), p.LINEN, p.line("M-2-32H10M-2-24H10M-2-16H6", p.LEATHER.base, 2)) + "".join(
     p.small(p.box(-12, y, 32, 8, 4), p.WOOD) for y in (-50, 4)
 )
-QUILL = p.solid("M0 10C-14-20-4-56 22-72Q28-46 18-34L10-34 15-26Q10-10 0 10Z", p.SNOW, p.line("M0 8Q4-30 18-62", p.SKY.base, 2), 3.5, 4)
+QUILL = p.solid(
+    "M0 10C-14-20-4-56 22-72Q28-46 18-34L10-34 15-26Q10-10 0 10Z",
+    p.SNOW,
+    p.line("M0 8Q4-30 18-62", p.SKY.base, 2),
+    3.5,
+    4,
+)
 PURSE = p.small("M-6 0C-26 18-18 36 2 36S28 18 8 0L14-10H-12Z", p.PALE_WOOD) + p.gem(2, 20, 7, p.GOLD)
 SCEPTRE = p.placed(weapons.staff(6), scale=0.8)
 
@@ -43,7 +49,9 @@ def _royal_robe(colour, trim):
 
 
 def _apron(colour, trim):
-    return outfits.tunic(colour, colour) + p.small("M-8-68H22L27-18Q6-12-14-18Z", trim, p.line("M-2-40H16V-28H-2Z", trim.shade, 2.5))
+    return outfits.tunic(colour, colour) + p.small(
+        "M-8-68H22L27-18Q6-12-14-18Z", trim, p.line("M-2-40H16V-28H-2Z", trim.shade, 2.5)
+    )
 
 
 def _dread_helm(accent):

@@ -4,14 +4,19 @@ from art.knights import outfits, parts, special_knights
 from art.knights import pen as p
 
 FOLDER = parts.ROOT + "Knight/"
-# The model shows special knights at 0.8 of the usual scale; they should stand a little taller than the rest.
-SPECIAL_KNIGHT_SCALE = 1.3
+# The model shows special knights at 0.8 of the usual scale; this brings them back to about the size of the rest.
+SPECIAL_KNIGHT_SCALE = 1.2
 
 
 def _tombstone():
     carving = p.line("M0-62V-28M-12-51H12", p.IRON.shade, 6) + p.line("M14-72Q24-66 26-56", p.WHITE, 4, 0.6)
     stone = p.solid("M-32-4V-50C-32-92 32-92 32-50V-4Z", p.tone("#bcc3d2"), carving, 5)
-    return stone + p.solid(p.box(-42, -14, 84, 14, 5), p.IRON, depth=4) + p.leaf(-34, -6, -30, scale=0.7) + p.flower(32, -12, p.PINK)
+    return (
+        stone
+        + p.solid(p.box(-42, -14, 84, 14, 5), p.IRON, depth=4)
+        + p.leaf(-34, -6, -30, scale=0.7)
+        + p.flower(32, -12, p.PINK)
+    )
 
 
 def _spirit():
@@ -33,7 +38,12 @@ def sprites():
 
 
 def _bone(name, parent, x=0, y=0, **rest):
-    return {"name": name, "parent": parent, "at": [x, y], **{key: value for key, value in rest.items() if value is not None}}
+    return {
+        "name": name,
+        "parent": parent,
+        "at": [x, y],
+        **{key: value for key, value in rest.items() if value is not None},
+    }
 
 
 def _skeleton(art=None, scale=1):
@@ -71,7 +81,9 @@ def _animation(times, poses):
     tracks = []
     for target, values in poses.items():
         bone, attribute = target.split(".")
-        tracks.append({"bone": bone, "property": attribute, "keys": [list(key) for key in zip(times, values, strict=True)]})
+        tracks.append(
+            {"bone": bone, "property": attribute, "keys": [list(key) for key in zip(times, values, strict=True)]}
+        )
     return {"duration": times[-1], "tracks": tracks}
 
 

@@ -67,7 +67,14 @@ def _sun_paladin():
     body = outfits.plate(p.SNOW, p.GOLD) + p.inked(p.star(7, -56, 10, 8, 0.55), p.GOLD.base, 2)
     hammer = p.glow(0, -80, 48, p.GOLD.light) + p.placed(weapons.hammer(10), scale=1.25)
     return SpecialKnight(
-        head, body, sun + _great_cape(p.BLUE, p.GOLD), hammer, p.placed(weapons.shield(10), scale=1.1), p.GOLD, p.GOLD, p.GOLD
+        head,
+        body,
+        sun + _great_cape(p.BLUE, p.GOLD),
+        hammer,
+        p.placed(weapons.shield(10), scale=1.1),
+        p.GOLD,
+        p.GOLD,
+        p.GOLD,
     )
 
 

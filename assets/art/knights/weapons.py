@@ -123,7 +123,8 @@ def _orb(grade, radius=11):
 
 def _staff_head(level, g):
     heads = [
-        lambda: p.cord("M0-56C-2-68 14-68 13-80S-14-92-13-76Q-11-69-3-75", p.WOOD.base, 5) + p.leaf(2, -58, 70, scale=0.7),
+        lambda: p.cord("M0-56C-2-68 14-68 13-80S-14-92-13-76Q-11-69-3-75", p.WOOD.base, 5)
+        + p.leaf(2, -58, 70, scale=0.7),
         lambda: p.small("M-13-72Q0-48 13-72Z", g.metal) + _orb(g),
         lambda: p.cord("M-13-86Q-18-62 0-60T13-86", g.metal.base, 4) + _orb(g, 8),
         lambda: _crystal(g._replace(jewel=p.ICE)),
@@ -131,8 +132,11 @@ def _staff_head(level, g):
         lambda: p.small(p.star(0, -75, 21, 8, 0.68), g.metal) + _orb(g, 9),
         lambda: p.small(p.star(0, -75, 22, 6, 0.45), g.metal) + p.gem(0, -75, 5, p.SNOW),
         lambda: p.small("M6-95A19 19 0 1 0 19-72A13.5 13.5 0 1 1 6-95Z", g.metal) + p.gem(6, -80, 6, g.jewel),
-        lambda: p.small("M0-58C-24-62-18-80-12-88L-7-80Q-6-92 4-98Q4-86 12-84C22-72 14-60 0-58Z", g.metal) + p.gem(0, -70, 7, g.jewel),
-        lambda: p.paired(p.wing(-4, -62, p.SNOW, 0.48, 8)) + p.cord(p.oval(0, -78, 13), g.trim.base, 2.5) + p.gem(0, -78, 8, g.jewel),
+        lambda: p.small("M0-58C-24-62-18-80-12-88L-7-80Q-6-92 4-98Q4-86 12-84C22-72 14-60 0-58Z", g.metal)
+        + p.gem(0, -70, 7, g.jewel),
+        lambda: p.paired(p.wing(-4, -62, p.SNOW, 0.48, 8))
+        + p.cord(p.oval(0, -78, 13), g.trim.base, 2.5)
+        + p.gem(0, -78, 8, g.jewel),
     ]
     return heads[level - 1]()
 
@@ -189,7 +193,7 @@ def gun(level):
     barrel = p.small(GUN_BARRELS[level - 1], grade.metal, bands)
     wing = p.wing(14, -26, p.SNOW, 0.5, 20) if level == len(GRADES) else ""
     plate = p.small(p.oval(6, -19, 9), grade.trim) + _jewel(level, 6, -19, 5)
-    return p.placed(_aura(level, 32, -18, 46, 30) + wing + lock + stock + barrel + plate, turn=-70, scale=1.05)
+    return p.placed(_aura(level, 32, -18, 46, 30) + wing + lock + stock + barrel + plate, turn=-52, scale=1.05)
 
 
 ROUND_SHIELD = p.oval(0, 0, 27)
@@ -304,4 +308,6 @@ def holy_staff(number):
         p.diamond(0, -80, 11, 18),
         "M-4-62V-78H-13V-86H-4V-96H4V-86H13V-78H4V-62Z",
     ][number - 1]
-    return p.glow(0, -78, 32, p.GOLD.light) + _shaft(Grade(p.GOLD, p.GOLD, p.GOLD, jewel)) + wings + p.small(finial, jewel)
+    return (
+        p.glow(0, -78, 32, p.GOLD.light) + _shaft(Grade(p.GOLD, p.GOLD, p.GOLD, jewel)) + wings + p.small(finial, jewel)
+    )

@@ -41,6 +41,7 @@ inline constexpr int SKILL3_UNLOCK_REQ_STARNUM = 5;
 inline constexpr const char* AnimName_IDLE = "idle";
 inline constexpr const char* AnimName_DIE = "die";
 inline constexpr const char* AnimName_HURT = "hurt";
+inline constexpr const char* AnimName_WALK = "walk";
 inline constexpr const char* AnimName_JUMP = "jump";
 inline constexpr const char* AnimName_ATTACK = "attack01";
 inline constexpr const char* AnimName_ATTACK_ENEMY = "attack";

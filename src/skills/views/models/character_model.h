@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "data/rules/constants.h"
 #include "engine/animation/armature.h"
-#include "engine/animation/tween.h"
 #include "engine/widgets/image.h"
+#include "frame/rules/game_namespace.h"
 
 namespace game {
-
-using namespace engine;
 
 /// An animated figure, knight or enemy. Its kind hangs part images on the slots of an armature, chosen by draws that
 /// are seeded with the figure's id, so that one id always has one look. Made and set up by `CharacterModelController`.
@@ -21,6 +18,7 @@ public:
     static constexpr const char* EQUIP_FILE_ROOT = "Sprites/EquipImage/";
     /// The requested scale at which the art has the size it was drawn in.
     static constexpr float drawnScale = 0.6F;
+    static constexpr float artUnitsPerWorldUnit = 100;
 
     /// With an empty `rigPath` the model has no armature.
     explicit CharacterModel(std::string_view rigPath) : rigPath_(rigPath) {}
@@ -89,8 +87,7 @@ protected:
     void applyScale(float scale);
     void playIdle();
     Ref<Slot> findSlot(std::string_view name) const;
-    /// The node whose units are those of the drawings.
-    Node& artNode() const { return *artNode_; }
+    void findAllSlots();
     /// Shows a sprite on a part image, which is made on first use.
     Image& showPart(Ref<Image>& part, std::string_view spritePath);
     void dress(Ref<Image>& part, const Ref<Slot>& slot, std::string_view spritePath);
@@ -103,8 +100,20 @@ private:
     void showHair(const HairSet& set, int number);
 
     std::string rigPath_;
+    /// Below this node lengths are those of the drawings.
     Ref<Node> artNode_;
-    Tween shake_;
+};
+
+/// A kind that ignores the part numbers it is given and picks its whole look in `changeRandomSuit`.
+class SelfDressingModel : public CharacterModel {
+public:
+    using CharacterModel::CharacterModel;
+
+    void initCharacterModel(int headId, int bodyId, int hand1Id, int hand2Id, int foot1Id, int foot2Id, int equip1Id,
+                            int equip2Id, float scale) override;
+
+protected:
+    virtual void setUp(float scale);
 };
 
 }  // namespace game

@@ -6,10 +6,9 @@
 
 #include "data/rules/constants.h"
 #include "engine/scene/node.h"
+#include "frame/rules/game_namespace.h"
 
 namespace game {
-
-using namespace engine;
 
 class CharacterModel;
 
