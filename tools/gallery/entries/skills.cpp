@@ -1,6 +1,9 @@
 #include <set>
 
+#include "data/rules/data_manager.h"
 #include "gallery/entry.h"
+#include "home/rules/skill_temples.h"
+#include "skills/views/detail/skill_strip.h"
 #include "skills/views/effects/effect_manager.h"
 #include "skills/views/effects/projectiles.h"
 #include "ui/kit.h"
@@ -96,6 +99,21 @@ void showEnemyAnimations(Driver& /*game*/) {
     }
 }
 
+void showDetail(Driver& game, int knightId) {
+    const int career = static_cast<int>(careerOf(knightId));
+    SDDataManager::getTempleByCareer(career).at(static_cast<int>(TempleType::Skill2)) = 3;
+    StatBlock stats;
+    stats.initHeroData(careerOf(knightId), 30, SDDataManager::GetHeroDataByID(knightId, 0), 0);
+    const auto* first = &SkillId::names.at(career * skillsPerCareer);
+    const auto strip =
+        ui::Box(world().scenes().active()).add<SDSkillPanelController>("skills").at(Anchor::Bottom, {0, 60});
+    strip->initSkillPanel({first, first + skillsPerCareer}, stats, knightId);
+    game.play("tap skills");
+}
+
+const Entry detail("skills/detail", {.open = [](Driver& game) { showDetail(game, knightIdOf(2, 5, 7)); }});
+const Entry specialDetail("skills/detail-special",
+                          {.open = [](Driver& game) { showDetail(game, firstSpecialKnightId + 1); }});
 const Entry effects1("skills/effects-1", {.open = [](Driver& game) { showEffects(game, 0); }});
 const Entry effects2("skills/effects-2", {.open = [](Driver& game) { showEffects(game, 8); }});
 const Entry effects3("skills/effects-3", {.open = [](Driver& game) { showEffects(game, 16); }});

@@ -1,5 +1,6 @@
 #include "skills/views/actions/buffs.h"
 
+#include "battle/rules/run.h"
 #include "frame/rules/game_manager.h"
 #include "frame/rules/numeric.h"
 #include "skills/views/actions/action_support.h"
@@ -10,8 +11,6 @@ namespace {
 using SDConstants::DefenseType;
 using SDConstants::RageType;
 using SDConstants::TauntType;
-
-constexpr int floorsPerBoss = 10;
 
 int defenceOf(int skillId) {
     return static_cast<int>(multiplierOf(skillId) * 100);
@@ -38,7 +37,7 @@ void HLBlock::StartSkill(Unit& performer, Unit& target) {
 }
 
 bool HLBlock::isSkillMeetConditionToAutoRelease() {
-    const bool bossFloor = gameManager().currentLevel % floorsPerBoss == 0;
+    const bool bossFloor = game::battle::isBossFloor(gameManager().currentLevel);
     if (battle().remainingEnermyUnits.size() <= 1 && !bossFloor) return false;
     return actingUnit()._currentDefenseState != DefenseType::Defense;
 }
@@ -181,7 +180,7 @@ bool HLTaunt::isSkillMeetConditionToAutoRelease() {
     constexpr int lastEasyFloor = 3;
     const auto taunts = [](const Unit& knight) { return knight._currentTauntState == TauntType::Taunt; };
     return !firstOf(battle().remainingHeroUnits, taunts) &&
-           gameManager().currentLevel % floorsPerBoss > lastEasyFloor && !hpAtMost(actingUnit(), 0.4F);
+           gameManager().currentLevel % game::battle::floorsPerBlock > lastEasyFloor && !hpAtMost(actingUnit(), 0.4F);
 }
 
 Routine HLTaunt::IEStartSkill(Unit& performer, Unit& target, int tauntLastTime) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class SDBasicProperty;
+struct StatBlock;
 
 /// Describes skills with their current values.
 class SDSkillDetailController : public Panel {
@@ -29,17 +29,16 @@ public:
     std::vector<Sprite> allSkillsSprites;
 
     /// A negative id leaves its row empty. Outside a battle every cost reads 0.
-    void initSkillDetailPanel(const std::vector<int>& ids, const std::vector<std::string>& names,
-                              const SDBasicProperty& hero, int heroId);
-    void addSkill(int row, int skillId, const std::string& name, int mpConsume, const SDBasicProperty& hero,
-                  int heroId);
+    void initSkillDetailPanel(const std::vector<int>& ids, const std::vector<std::string>& names, const StatBlock& hero,
+                              int heroId);
+    void addSkill(int row, int skillId, const std::string& name, int mpConsume, const StatBlock& hero, int heroId);
     void showSkillDetailPanel() const { show(); }
     void closeBtnTapped() const { hide(); }
 
     /// The word for magic or physical that follows a skill's name.
     static std::string getSkilltypeDes(int skillId);
     /// What the skill would deal or heal, or "" for a skill that does neither.
-    static std::string getExtraSkillDesVal(int skillId, const SDBasicProperty& hero);
+    static std::string getExtraSkillDesVal(int skillId, const StatBlock& hero);
     static std::string getValDes(const Number& value);
 
     void build(Node& root) override;

@@ -14,8 +14,4 @@ std::vector<Sprite> careerSkillIcons();
 /// The special knights' version of an icon.
 Sprite rareSkillIcon(Sprite icon);
 
-constexpr bool hasRareSkills(int knightId) {
-    return knightId >= 10000001 && knightId <= 10000005;
-}
-
 }  // namespace game

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "frame/views/panel.h"
+#include "knights/rules/basic_property.h"
 
 namespace game {
 
-class SDBasicProperty;
 class SDSkillDetailController;
 
 /// A row with the icons of a knight's skills. A tap on it describes them.
@@ -21,14 +21,13 @@ public:
     std::vector<int> skillIds;
     std::vector<Sprite> allSkillsSprites;
     Link<SDSkillDetailController> skillDetailController;
-    Ref<const SDBasicProperty> _hero;
+    StatBlock _hero;
     int currheroId = 0;
 
-    /// `hero` is read when the strip is tapped.
-    void initSkillPanel(const std::vector<std::string>& skills, const SDBasicProperty& hero, int heroId);
+    void initSkillPanel(const std::vector<std::string>& skills, const StatBlock& hero, int heroId);
     void showSkillsDetailPanel();
-    void showSkillsDetail(const std::vector<int>& ids, const std::vector<std::string>& names,
-                          const SDBasicProperty& hero, int heroId);
+    void showSkillsDetail(const std::vector<int>& ids, const std::vector<std::string>& names, const StatBlock& hero,
+                          int heroId);
 
     void build(Node& root) override;
 
