@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+
+#include "frame/views/panel.h"
+#include "inventory/rules/equipment_slots.h"
+
+namespace game {
+
+class HLEquipUpTimes;
+class SDHeroDetail;
+class SDPageController;
+struct BaseStats;
+struct StatBlock;
+
+/// Equips, replaces or removes the item in one slot of the knight that the detail panel shows.
+class SDEquipSelect : public Panel {
+public:
+    EquipSlot slot = EquipSlot::MasterHand;
+    int heroHashcode = 0;
+    SDConstants::CareerType careerType = SDConstants::CareerType::NONE;
+
+    // The item in the detail pane
+    int currEquipId = 0;
+    /// Its stack's level plus its refine level.
+    int currEquipLv = 0;
+    int currEquipUpLv = 0;
+    int currEquipType = 0;
+    int currEquipFightForce = 0;
+    /// It is the worn one, and the action takes it off.
+    bool isRemoveEquip = false;
+
+    /// One line of the comparison: what the item gives, what the knight has, and what it would have.
+    struct StatRow {
+        Ref<Text> item;
+        Ref<Text> hero;
+        Ref<Text> changed;
+    };
+
+    Ref<Text> titleText;
+    Ref<Button> equipedItemBtn;
+    Ref<ui::ItemFrame> equipedItem;
+    Ref<HLEquipUpTimes> equipedUpTimes;
+    Ref<Text> equipedItemName;
+    Ref<Text> equipedItemLevel;
+    Ref<SDPageController> pageController;
+    Ref<Node> emptyEquipPanel;
+
+    Ref<Node> equipDetailPanel;
+    Ref<ui::ItemFrame> equipItem;
+    Ref<HLEquipUpTimes> equipUpTimes;
+    Ref<Text> equipName;
+    Ref<Text> levelText;
+    Ref<Text> suitCareerText;
+    /// HP, strength, MP, magic damage.
+    std::array<StatRow, 4> statRows;
+    Ref<Text> heroStatus;
+    Ref<Text> heroStatusChanged;
+    Ref<ui::PushButton> equipedOrRemoveBtn;
+
+    Link<SDHeroDetail> heroDetail;
+
+    void InitEquipSelectPanel();
+    void initEquipDetailPanel(int equipId, int equipLv, int equipUpLv, int equipType, bool isEquiped);
+    void refeshEmptyEquipPanel(bool state) const;
+    void resetScollViewPosition() const;
+    static std::string getInventoryFullMessage() { return T("Inventor_Full_Lost"); }
+
+    void equipedItemBtnTapped();
+    void equipOrRemoveBtnTapped();
+    void gotoForgeBtnTapped() const;
+    void closeBtnTapped() { hide(); }
+
+    void build(Node& root) override;
+
+private:
+    void buildWornItem(ui::Box page);
+    void buildDetailPane(ui::Box page);
+    void buildComparison(ui::Box pane);
+
+    void showWornItem();
+    void setEquipStatus(const Row& row);
+    void setEuipChangeStates(const BaseStats& incoming);
+    void setEquipStatusChanged(const StatBlock& before, const StatBlock& after) const;
+    static void setTextColor(Text& text, bool isUp);
+
+    void changeSlot();
+    void refreshState();
+};
+
+}  // namespace game
