@@ -67,13 +67,15 @@ std::string findAssetFolder() {
     for (fs::path folder = programFolder; folder.has_relative_path(); folder = folder.parent_path()) {
         if (holdsAssets(folder / "assets")) return folder / "assets";
     }
-    throw std::runtime_error(fmt::format("no assets in {} or beside the program: ./run assets builds them", installed.string()));
+    throw std::runtime_error(
+        fmt::format("no assets in {} or beside the program: ./run assets builds them", installed.string()));
 }
 
 platform::Channel channelNamed(const std::string& name) {
     const auto* found = std::ranges::find(channelNames, name);
     if (found != channelNames.end()) return static_cast<platform::Channel>(found - channelNames.begin());
-    throw std::runtime_error(fmt::format("unknown channel \"{}\": choose one of {}", name, fmt::join(channelNames, ", ")));
+    throw std::runtime_error(
+        fmt::format("unknown channel \"{}\": choose one of {}", name, fmt::join(channelNames, ", ")));
 }
 
 void Options::declare(CommandLine& commandLine) {

@@ -60,7 +60,8 @@ void read(const toml::node& node, std::array<T, size>& target) {
 /// One key of the file and the setting that it fills, or one table and its keys.
 struct Key {
     template <class T>
-    Key(std::string_view name, T* target) : name(name), fill([target](const toml::node& node) { read(node, *target); }) {}
+    Key(std::string_view name, T* target)
+        : name(name), fill([target](const toml::node& node) { read(node, *target); }) {}
 
     Key(std::string_view name, std::vector<Key> members) : name(name) {
         fill = [members = std::move(members)](const toml::node& node) {
@@ -150,25 +151,18 @@ std::vector<Key> keysOf(platform::Codes& codes) {
 
 std::vector<Key> keysOf(platform::StandIns& standIns) {
     return {
-        {"invitesOpen", &standIns.invitesOpen},
-        {"inviteRewardGems", &standIns.inviteRewardGems},
-        {"switches", &standIns.switches},
-        {"jumpUrl", &standIns.jumpUrl},
-        {"giftCodes", &standIns.giftCodes},
-        {"prices", &standIns.prices},
+        {"invitesOpen", &standIns.invitesOpen}, {"inviteRewardGems", &standIns.inviteRewardGems},
+        {"switches", &standIns.switches},       {"jumpUrl", &standIns.jumpUrl},
+        {"giftCodes", &standIns.giftCodes},     {"prices", &standIns.prices},
     };
 }
 
 std::vector<Key> keysOf(platform::Settings& settings) {
     return {
-        {"version", &settings.version},
-        {"packageId", &settings.packageId},
-        {"edition", keysOf(settings.edition)},
-        {"addresses", keysOf(settings.addresses)},
-        {"links", keysOf(settings.links)},
-        {"keys", keysOf(settings.keys)},
-        {"codes", keysOf(settings.codes)},
-        {"standIns", keysOf(settings.standIns)},
+        {"version", &settings.version},        {"packageId", &settings.packageId},
+        {"edition", keysOf(settings.edition)}, {"addresses", keysOf(settings.addresses)},
+        {"links", keysOf(settings.links)},     {"keys", keysOf(settings.keys)},
+        {"codes", keysOf(settings.codes)},     {"standIns", keysOf(settings.standIns)},
     };
 }
 

@@ -37,7 +37,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr auto period = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::frameDuration));
+    static constexpr auto period =
+        std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::frameDuration));
 
     Clock::time_point due_ = Clock::now();
     Clock::time_point last_ = due_;

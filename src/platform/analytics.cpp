@@ -13,7 +13,9 @@ public:
         log(fmt::format("analytics: start on channel {}", channelId));
     }
     void setLogEnabled(bool /*enabled*/) override {}  // the log is all that this one has
-    void event(std::string_view id, std::string_view label) override { log(fmt::format("analytics: {} {}", id, label)); }
+    void event(std::string_view id, std::string_view label) override {
+        log(fmt::format("analytics: {} {}", id, label));
+    }
     void startLevel(std::string_view level) override { log(fmt::format("analytics: start of level {}", level)); }
     void pay(double amount, int source, double coins) override {
         log(fmt::format("analytics: paid {} through source {} for {} coins", amount, source, coins));

@@ -71,7 +71,8 @@ TEST_F(CurlHttp, ReportsWhyNoAnswerCame) {
 }
 
 TEST_F(CurlHttp, ShuttingDownEndsARequestUnderWay) {
-    auto response = std::async(std::launch::async, [&] { return http->send({.url = address + "/slow", .timeout = 1h}); });
+    auto response =
+        std::async(std::launch::async, [&] { return http->send({.url = address + "/slow", .timeout = 1h}); });
     response.wait_for(50ms);
     http->shutDown();
     EXPECT_FALSE(response.get().ok());

@@ -98,7 +98,8 @@ TEST_F(Playtest, AFailureNamesItsLineAndItsCause) {
     };
     for (const auto& [line, cause] : failures) {
         EXPECT_THAT([&] { game.play(std::string("\n") + line); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line:2: "), HasSubstr(cause), HasSubstr("tap  Bench/buy"))));
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("line:2: "), HasSubstr(cause), HasSubstr("tap  Bench/buy"))));
     }
 }
 
@@ -139,8 +140,8 @@ TEST_F(Playtest, StoredFieldsReachTheLiveRecordsAndAreSavedOnClosing) {
         get playerData heroesOwned == ["hero1","hero2"]
         get hero2 starNumUpgradeTimes != 0)");
 
-    for (const char* line : {"get playerData gem < 13", "set playerData gems 1", "set playerData gem 1.5", "get nobody gem",
-                             "set playerData heroesOwned [1]", "get playerData gem ~ 1"}) {
+    for (const char* line : {"get playerData gem < 13", "set playerData gems 1", "set playerData gem 1.5",
+                             "get nobody gem", "set playerData heroesOwned [1]", "get playerData gem ~ 1"}) {
         EXPECT_THROW(game.play(line), std::runtime_error) << line;
     }
 }

@@ -39,9 +39,10 @@ std::string layOut(const std::vector<std::string>& names, engine::Vec2 pictureSi
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="Lato" font-size="17" fill="white">)",
         columns * cellWidth, (count + columns - 1) / columns * cellHeight);
     for (int i = 0; i < count; ++i) {
-        svg += fmt::format(R"svg(<g transform="translate({} {})"><text y="19">{}</text>)svg", i % columns * cellWidth + gap / 2,
-                           i / columns * cellHeight, names[i]);
-        svg += fmt::format(R"(<image href="{}.png" y="{}" width="{}" height="{}"/></g>)", names[i], labelHeight, width, height);
+        svg += fmt::format(R"svg(<g transform="translate({} {})"><text y="19">{}</text>)svg",
+                           i % columns * cellWidth + gap / 2, i / columns * cellHeight, names[i]);
+        svg += fmt::format(R"(<image href="{}.png" y="{}" width="{}" height="{}"/></g>)", names[i], labelHeight, width,
+                           height);
     }
     return svg + "</svg>";
 }

@@ -62,7 +62,8 @@ void get(const Call& call) {
     if (call.count() == 2) return print(cat(field.item, ' ', field.name, " = ", field.read(), '\n'));
     if (call.count() == 3) throw std::runtime_error("a comparison needs a value");
     const auto holds = [&] { return field.compare(call.word(2), call.command.rest(3)); };
-    if (!call.driver.waitUntil(holds, call.driver.hasQuit() ? 0 : Driver::patience)) throw std::runtime_error("it is " + field.read());
+    if (!call.driver.waitUntil(holds, call.driver.hasQuit() ? 0 : Driver::patience))
+        throw std::runtime_error("it is " + field.read());
 }
 
 void include(const Call& call) {
@@ -139,8 +140,8 @@ void runScript(Driver& driver, Script& script) {
     try {
         runCommands(driver, script, 0);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(cat(error.what(), "\nshown in the scene \"", driver.world().scenes().activeName(), "\":\n",
-                                     driver.screen().describe(false)));
+        throw std::runtime_error(cat(error.what(), "\nshown in the scene \"", driver.world().scenes().activeName(),
+                                     "\":\n", driver.screen().describe(false)));
     }
 }
 

@@ -23,7 +23,8 @@ Setup setupOf(Script& script) {
 }
 
 bool parse(const app::Arguments& arguments, Setup& setup, std::string& scriptFile) {
-    app::CommandLine commandLine("playtest", "Plays a script against the real game, with no display: see docs/playtest.md.");
+    app::CommandLine commandLine("playtest",
+                                 "Plays a script against the real game, with no display: see docs/playtest.md.");
     setup.declare(commandLine);
     commandLine.positional("SCRIPT", scriptFile, "The script's file, or - for standard input");
     return commandLine.parse(arguments);

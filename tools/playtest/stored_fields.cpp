@@ -20,7 +20,8 @@ constexpr bool isList<SharedList<T>> = true;
 
 IQVRData& viewOf(const std::string& item) {
     using namespace SDDataManager;
-    for (IQVRData* top : std::initializer_list<IQVRData*>{&player(), &settings(), &woodTeam(), &stoneTeam(), &copperTeam()}) {
+    for (IQVRData* top :
+         std::initializer_list<IQVRData*>{&player(), &settings(), &woodTeam(), &stoneTeam(), &copperTeam()}) {
         if (IQVRData* view = top->findView(item)) return *view;
     }
     throw std::runtime_error("no record lists the item " + item);
@@ -48,7 +49,8 @@ QVRValue parseLike(const QVRValue& model, const std::string& text) {
     const auto convert = [&]<class T>(const T&) -> QVRValue {
         if constexpr (std::is_same_v<T, std::string>) return text;
         if constexpr (isScalar<T>) return json.get<T>();
-        if constexpr (isList<T>) return std::make_shared<typename T::element_type>(json.get<typename T::element_type>());
+        if constexpr (isList<T>)
+            return std::make_shared<typename T::element_type>(json.get<typename T::element_type>());
         return {};
     };
     try {
