@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "playtest/knights.h"
 #include "playtest/monkey.h"
 #include "playtest/stored_fields.h"
 
@@ -39,6 +40,11 @@ void runCommands(Driver& driver, Script& script, int includeDepth);
 void print(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
+}
+
+void knight(const Call& call) {
+    const auto whole = [&call](std::size_t index) { return static_cast<int>(call.number(index, 0)); };
+    seatKnight(static_cast<game::SDConstants::CareerType>(whole(0)), whole(1), call.count() > 2 ? whole(2) : 0);
 }
 
 /// "[not] TARGET [SECONDS]"
@@ -98,6 +104,7 @@ constexpr Definition definitions[] = {
     {"shot", "FILE.png", 1, 1, [](const Call& c) { c.driver.writeScreenshot(c.word(0)); }},
     {"get", "ITEM FIELD [COMPARISON VALUE]", 2, many, get},
     {"set", "ITEM FIELD VALUE", 3, many, [](const Call& c) { StoredField{c.word(0), c.word(1)}.write(c.command.rest(2)); }},
+    {"knight", "CAREER STARS [WAKINGS]", 2, 3, knight},
     {"save", "", 0, 0, [](const Call&) { saveRecords(); }},
     {"scene", "NAME", 1, 1, [](const Call& c) { c.driver.jumpToScene(c.word(0)); }},
     {"clock", "SECONDS", 1, 1, [](const Call& c) { c.driver.advanceClock(c.number(0)); }},

@@ -126,6 +126,11 @@ def roman_numeral(number, fill):
     return rod(strokes[number], fill, 9)
 
 
+def floor_flag():
+    """A pennant whose pole stands at x = 0."""
+    return polygon(((1, -19), (22, -11), (1, -2)), BLUE.light, 3) + rect(-2.5, -20, 5, 34, GOLD.base, 2, 2.5)
+
+
 def floor_banner():
     plate = "M-230 0L-196-52H196L230 0L196 52H-196Z"
     blades = silhouette("crossed-swords", 0, 0, 300, STEEL, 5)
@@ -165,6 +170,8 @@ def sprites():
     yield picture("Hud/shadow", 112, 32, ground_shadow(0, 0, 54, 14, 0.35))
     yield picture("Hud/lightBg", 200, 200, props.halo(100, WHITE))
     yield picture("Hud/footRing", 140, 48, ellipse(0, 0, 64, 19, radial((WHITE, 0), (WHITE, 0.5)), 4, stroke=WHITE))
+    yield picture("Hud/floorMark", 16, 16, circle(0, 0, 7, WHITE, 0))
+    yield picture("Hud/floorFlag", 48, 44, floor_flag())
     yield picture("Hud/floorBanner", 480, 300, floor_banner())
     yield picture("Hud/chest/0", 200, 200, ground_shadow(0, 70, 92, 14) + place(props.closed_chest(), 0, 6))
     yield picture("Hud/chest/1", 200, 200, ground_shadow(0, 70, 92, 14) + place(props.open_chest(), 0, 6))

@@ -1,5 +1,6 @@
 """The thirteen battlefields and the specks that drift over them. The ground starts at HORIZON."""
 
+from art import draw
 from art.scenery import buildings
 from art.scenery.brush import (
     BLUE, CREAM, DUSK, EMBER, GOLD, GRASS, ICE, INK, LAMP, LEAF, MAGIC, NIGHT, PINE, RED, ROCK, ROSE, SAND, SLATE,
@@ -16,6 +17,8 @@ from art.scenery.nature import (
 )
 
 HORIZON = -130
+CLIMB_FIELDS = 10
+STRIP = (570, 112)
 VENOM = "#a6f05a"
 
 
@@ -261,9 +264,21 @@ FIELDS = (
 )
 
 
+def strip_of(field):
+    """A framed slice along a field's horizon, for the button of its floors."""
+    width, height = STRIP
+
+    def frame(fill, line):
+        return draw.rect(3 - width / 2, 3 - height / 2, width - 6, height - 6, fill, 18, line)
+
+    return draw.clipped(frame(WHITE, 0), draw.place(field, 0, 130, 0.62)) + frame("none", 5)
+
+
 def sprites():
     for index, field in enumerate(FIELDS):
         yield screen(f"Battle/background/{index}", field())
+    for index, field in enumerate(FIELDS[:CLIMB_FIELDS]):
+        yield picture(f"Battle/floorStrip/{index}", *STRIP, strip_of(field()))
     specks = {
         "leaf": shape("M-12 8Q-12-12 12-10Q12 12-12 8Z", GRASS, 2) + stroke("M-12 8L4-3", PINE, 2),
         "mote": glow(0, 0, 16, WHITE, 1) + disc(0, 0, 4, WHITE, 0),

@@ -2,10 +2,6 @@
 
 #include "battle/views/results/result_panel.h"
 
-namespace engine {
-class Image;
-}
-
 namespace game {
 
 /// The result of a fight with a dimension boss. Showing a win opens the next infinite chapter.

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "battle/views/results/countdown.h"
+#include "frame/views/panel.h"
 
 namespace game {
 
 class SDGameSuccess;
 
 /// After a lost climb, offers to bring the team back for an ad. Declining opens the result.
-class HLGameRevive : public Component {
+class HLGameRevive : public Panel {
 public:
-    explicit HLGameRevive(SDGameSuccess& gameFailLayer);
-
     void initGameRevive();
     void closeBtnTapped();
     void cancleInvokeReplayClose();
@@ -22,8 +21,7 @@ public:
 private:
     void reviveBtnTapped();
 
-    Ref<SDGameSuccess> gameFailLayer;
-    Ref<Text> reviveTimesText;
+    Link<SDGameSuccess> gameFailLayer;
     Ref<Countdown> autoCloseText;
 };
 

@@ -3,21 +3,14 @@
 #include "battle/views/results/countdown.h"
 #include "battle/views/results/result_panel.h"
 
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
-
 namespace game {
 
 /// The result of a climb or of a side dungeon, won or lost.
 class SDGameSuccess : public ResultPanel {
 public:
-    enum class Kind { Climb, SideDungeon };
-
-    explicit SDGameSuccess(Kind kind) : kind(kind) {}
-
     void initGameSuccessPanel(const Number& goldGot);
+    /// Heads the panel as a victory. Without this it is a defeat.
+    void celebrate();
     void replayBtnTapped();
     void cancleInvokeReplay();
     void autoHangBtnTapped();
@@ -32,7 +25,6 @@ private:
     void showFloors();
     void replaySideDungeon();
 
-    Kind kind;
     Ref<Button> retryBtn;
     Ref<Image> autoHangImg;
     Ref<Text> currPassLvText;

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/scene/node.h"
-#include "frame/rules/game_namespace.h"
 #include "frame/rules/number.h"
-
-namespace engine {
-class ScrollView;
-class Text;
-}  // namespace engine
-
-namespace ui {
-class Box;
-}
+#include "frame/views/panel.h"
 
 namespace game {
 
 class HLPageController;
 
 /// What every result panel shows: the run's gold with the offer of five times as much, its drops, and a hint.
-class ResultPanel : public Component {
+class ResultPanel : public Panel {
 public:
     /// The ad of the offer was watched to its end.
     void doubleCoin();

@@ -2,16 +2,11 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
-#include "frame/rules/game_namespace.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "frame/views/panel.h"
 
 namespace game {
 
+class BattleHelpPanel;
 class CameraShake;
 class HLBossGameSuccess;
 class HLGameRevive;
@@ -34,12 +29,10 @@ public:
     static SDGameController* Instance();
 
     Ref<SDBattleManager> _battleManager;
-    Ref<Node> autoBattleHint;
-    Ref<HLGameRevive> gameReviveLayer;
-    // The result panels. Each kind of run has one, for its wins and its losses.
-    Ref<SDGameSuccess> gameSuccessLayer;
-    Ref<SDGameSuccess> gameSuccessHutLayer;
-    Ref<HLBossGameSuccess> gameSuccessDimensopmBossLayer;
+    Link<HLGameRevive> gameReviveLayer;
+    // Each serves wins and losses alike.
+    Link<SDGameSuccess> gameSuccessLayer;
+    Link<HLBossGameSuccess> gameSuccessDimensopmBossLayer;
 
     void setupHeroes();
     /// Refreshes what depends on which knights are alive.
@@ -75,9 +68,11 @@ private:
     void buildHud(Node& root);
     void buildTray(Node& root);
     void buildScreenEffects(Node& root);
-    void buildLayers(Node& root);
+    void buildFreeCoin(Node& root);
+    void buildBanner(Node& root);
 
     void registerGameObjectPoolEffects();
+    void marchKnights(float distance, float duration);
     void setupEnemies(int currLevel);
     void setupBoss(int currLevel);
     void addEnemy(int enemyId, int index, bool isBoss);
@@ -97,7 +92,7 @@ private:
     Routine IEShowWhiteFadeOutEffect();
 
     Ref<Image> backgroundImg;
-    std::vector<Ref<Node>> backgroundParticles;
+    Ref<ParticleSystem> backgroundParticles;
     std::vector<Ref<Image>> EnemyPosBgEffect;
     Ref<Node> heroParent;
     Ref<Node> enemyParent;
@@ -109,15 +104,13 @@ private:
     Ref<LevelBarManager> _levelBarManager;
     Ref<Node> badgeHint;
 
-    Ref<Node> nextLevelLayer;
     Ref<Image> imgBlack;
     Ref<Image> whiteEffectImage;
     Ref<Node> fastVignette;
 
-    Ref<Node> introPanel;
-    Ref<Node> loadingPanel;
-    Ref<SDBonus> gameBonusLayer;
-    Ref<SDRandomEvent> gameEventLayer;
+    Link<BattleHelpPanel> introPanel;
+    Link<SDBonus> gameBonusLayer;
+    Link<SDRandomEvent> gameEventLayer;
 };
 
 }  // namespace game

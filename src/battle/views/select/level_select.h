@@ -2,14 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
-#include "frame/rules/game_namespace.h"
-
-namespace engine {
-class Image;
-class ScrollView;
-class Text;
-}  // namespace engine
+#include "frame/views/panel.h"
 
 namespace game {
 
@@ -32,17 +25,19 @@ private:
     Ref<Text> levelText;
     Ref<Node> lockImg;
     Ref<Image> bgImage;
+    Ref<Image> scenery;
+    Ref<Node> goImg;
 };
 
 /// Where a climb starts: one chapter's floors beside the battle team.
-class SDLevelSelect : public Component {
+class SDLevelSelect : public Panel {
 public:
     static constexpr int levelNum = 10;
 
     int currentIndex = 0;
     Ref<SDHeroSelect> heroSelect;
     Ref<HLBasicRedDotController> reddotController;
-    Ref<HLChapterSelect> chapterSelect;
+    Link<HLChapterSelect> chapterSelect;
     /// The buttons' parent. The highest floors come first, so the last button holds the chapter's first floor.
     Ref<Node> content;
     std::vector<Ref<HLSingleLevelItem>> levelItems;

@@ -3,11 +3,6 @@
 #include "engine/scene/node.h"
 #include "frame/rules/game_namespace.h"
 
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
-
 namespace game {
 
 /// The home scene's door to reincarnation. Its node's pivot is the door's foot.
@@ -22,11 +17,6 @@ public:
 
     void build(Node& root) override;
     void awake() override { initReactiveDoor(); }
-
-private:
-    Ref<Node> activeSign;
-    Ref<Image> door;
-    Ref<Button> activeBtn;
 };
 
 }  // namespace game

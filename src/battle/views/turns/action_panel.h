@@ -14,6 +14,10 @@ class SDBattleManager;
 /// One fighter's actions. A knight's panel is the row of skill buttons of its turn; an enemy's is never seen.
 class SDActionPanelController : public Component {
 public:
+    /// From one button to the next, and the scale at which the row is shown.
+    static constexpr float slotSpacing = 110;
+    static constexpr float rowScale = 1.2F;
+
     /// The marker of the selected button. It is the buttons' sibling: give it the button's `position`.
     Ref<Node> activeSign;
     /// The basic attack first.

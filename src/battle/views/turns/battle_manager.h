@@ -64,7 +64,6 @@ public:
     Ref<Node> skilCastCenterPos;
     Ref<Node> potionButton;
     Ref<Node> cancelButton;
-    Ref<Node> potionPanel;
     Ref<Node> skillDetailPanel;
     Ref<Node> freeCoin;
     Ref<Node> coinImg;
@@ -128,6 +127,8 @@ private:
     void chooseRandomHeroToAttack();
     void HandleAction();
 
+    /// Takes the turn away from the player.
+    void endWaiting();
     void markTargets(const std::string& side, bool showDieTarget);
     /// Takes this frame's press on the field, and gives the fighter under it.
     SDBattleUnit* takeTappedUnit();

@@ -195,6 +195,8 @@ public:
     void build(Node& root) override;
 
 private:
+    static constexpr float modelScale = 0.6F;
+
     /// The pictures of a weak, a strong and a full resistance.
     using Wards = std::array<Ref<Node>, 3>;
 

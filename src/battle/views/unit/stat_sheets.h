@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/node.h"
 #include "knights/rules/basic_property.h"
@@ -37,12 +36,6 @@ public:
 
     void InitEnemyBasicProperties();
 
-    /// The materials of the current floor, each as often as its weight says.
-    static std::vector<int> getDropItemsId();
-    static int getDropItemId();
-    /// The badge that the current floor's boss drops, or 0.
-    static int GetBadgeIdByLevel();
-
     /// An ordinary enemy may drop one material, a boss drops five to ten.
     void showDropItem();
     void showDropItems();
@@ -50,6 +43,7 @@ public:
     void build(Node& root) override;
 
 private:
+    static int getDropItemId();
     Routine IEShowDropItemAnim();
     Routine IEShowDropItemsAnim();
 

@@ -1,0 +1,212 @@
+#include "battle/views/scene/controls.h"
+
+#include "battle/rules/run.h"
+#include "battle/views/battle_orders.h"
+#include "battle/views/scene/game_controller.h"
+#include "battle/views/turns/battle_manager.h"
+#include "data/rules/data_manager.h"
+#include "data/rules/player_time.h"
+#include "frame/rules/game_manager.h"
+#include "frame/views/popouts/popout_controller.h"
+#include "home/rules/progress.h"
+
+namespace game {
+
+namespace {
+
+constexpr int autoBattleFloor = 5;
+constexpr int speedFloor = 10;
+
+/// By `currentSpeed`.
+constexpr std::array timeScales{1, 2, 4};
+constexpr int fastestSpeed = 2;
+constexpr int fastSpeedMinutes = 20;
+
+constexpr float markSpacing = 34;
+/// Canvas units a second.
+constexpr float flagSpeed = 50;
+
+/// Refuses with a message until the floor is passed.
+bool requireFloor(int floor) {
+    if (SDDataManager::GetNewBestLevel() >= floor || SDDataManager::GetDimension() > 0) return true;
+    showMessage(T("PassLevelToUnlock", floor));
+    return false;
+}
+
+bool hasFastestSpeed() {
+    return settings().isSpeed3ModeEnabled || gameManager().isSpeed3ModeEnabled;
+}
+
+std::string twoDigits(int value) {
+    return cat(value < 10 ? "0" : "", value);
+}
+
+}  // namespace
+
+void SDGameUIController::awake() {
+    debugPanel->setActive(settings().IsDebug);
+    refreshAutoBtn();
+    currentSpeed = settings().battleSpeed;
+    if (settings().speed3LeftTime > 0) gameManager().isSpeed3ModeEnabled = true;
+    if (currentSpeed == fastestSpeed && !hasFastestSpeed()) chooseSpeed(fastestSpeed - 1);
+    refreshSpeedBtn();
+}
+
+void SDGameUIController::update() {
+    TIME -= world().time().realDelta;
+    if (TIME > 0) return;
+    TIME = 1;
+    countFastSpeedDown();
+}
+
+void SDGameUIController::countFastSpeedDown() {
+    if (settings().speed3LeftTime > 0 && !SDDataManager::GetSubscibeState()) {
+        const int left = --settings().speed3LeftTime;
+        speed3ModeLeftTimeText->setText(cat(T("LEFT"), "00:", twoDigits(left / 60), ':', twoDigits(left % 60)));
+        return;
+    }
+    speed3ModeLeftTimeText->setText("");
+    gameManager().isSpeed3ModeEnabled = false;
+    if (currentSpeed == fastestSpeed && !SDDataManager::GetSubscibeState()) chooseSpeed(fastestSpeed - 1);
+}
+
+void SDGameUIController::autoBattleBtnTapped() {
+    if (gameManager().isUsingPotion || !requireFloor(autoBattleFloor)) return;
+    settings().autoBattleHint = 1;
+    autoBattleHint->setActive(false);
+    settings().isAutoBattle = !settings().isAutoBattle;
+    refreshAutoBtn();
+}
+
+void SDGameUIController::refreshAutoBtn() {
+    const bool on = settings().isAutoBattle;
+    autoBattleBtn->setIcon(on ? "Hud/auto/1" : "Hud/auto/0");
+    autoBattleBtn->setTone(on ? Tone::Go : Tone::Info);
+}
+
+void SDGameUIController::speedBtnTapped() {
+    if (requireFloor(speedFloor)) chooseSpeed((currentSpeed + 1) % (hasFastestSpeed() ? 3 : 2));
+}
+
+void SDGameUIController::chooseSpeed(int speed) {
+    settings().battleSpeed = currentSpeed = speed;
+    refreshSpeedBtn();
+}
+
+void SDGameUIController::refreshSpeedBtn() {
+    if (currentSpeed == 0) normalSpeedBtnTapped();
+    if (currentSpeed == 1) twoSpeedBtnTapped();
+    if (currentSpeed == 2) threeSpeedBtnTapped();
+}
+
+void SDGameUIController::applySpeed(int speed) {
+    world().time().scale = static_cast<float>(timeScales.at(speed));
+    const bool unlocked = speed == fastestSpeed || settings().isSpeed3ModeEnabled;
+    speedBtn->setIcon(cat(unlocked ? "Hud/speed/" : "Hud/speedLocked/", speed));
+    speedBtn->setText(cat('x', timeScales.at(speed)));
+}
+
+void SDGameUIController::enableSpeed3ModeSuccess() {
+    gameManager().isSpeed3ModeEnabled = true;
+    settings().speed3LeftTime = fastSpeedMinutes * 60;
+    chooseSpeed(fastestSpeed);
+}
+
+void SDGameUIController::purchaseVipSuccess() {
+    settings().isSpeed3ModeEnabled = true;
+    chooseSpeed((currentSpeed + 1) % 3);
+    showMessage(T("PurchaseSuccess", fastSpeedMinutes));
+}
+
+void SDGameUIController::homeBtnTapped() {
+    _battleManager->cancelPotion();
+    returnHomeFromBattle();
+}
+
+void SDGameUIController::debugBtnTapped() {
+    debugPanel->setActive(!debugPanel->activeSelf());
+}
+
+void SDGameUIController::quickPass1LvBtnTapped() {
+    _battleManager->quickPass(0);
+}
+
+void SDGameUIController::quickPass3LvBtnTapped() {
+    _battleManager->quickPass(2);
+}
+
+void SDGameUIController::quickPass9LvBtnTapped() {
+    _battleManager->quickPass(battle::floorsPerChapter - 1);
+}
+
+void SDGameUIController::quickPass10LvBtnTapped() {
+    _battleManager->quickPass(battle::floorsPerBlock - 1);
+}
+
+void SDGameUIController::build(Node& root) {
+    _battleManager = root.getInParents<SDBattleManager>();
+    const ui::Box row = ui::Box(root).asColumn().buttonRow();
+    autoBattleBtn = row.button("autoBattleBtn", "Auto", Tone::Info, [this] { autoBattleBtnTapped(); });
+    speedBtn = row.button("speedBtn", "", Tone::Info, [this] { speedBtnTapped(); });
+    row.button("homeBtn", "BattleHome", Tone::Danger, [this] { homeBtnTapped(); }).icon("Icons/home");
+
+    speed3ModeLeftTimeText = ui::Box(speedBtn->node())
+                                 .text("speed3ModeLeftTimeText", Style::Small)
+                                 .fontSize(18)
+                                 .color(ui::colors::gold)
+                                 .centredOn(Anchor::Bottom, {0, 2});
+    autoBattleHint = addHintBubble(autoBattleBtn->node(), "autoBattleHint", "AutoBattleUnlockedHint")
+                         .at(Anchor::TopLeft, {-20, 8})
+                         .pivot(Anchor::BottomLeft);
+    buildDebugPanel(root);
+}
+
+void SDGameUIController::buildDebugPanel(Node& root) {
+    const ui::Box tools = ui::Box(root).row(8).at(Anchor::BottomLeft, {0, 250});
+    tools.node().setActive(settings().IsDebug);
+    tools.iconButton("debugBtn", "Icons/settings", [this] { debugBtnTapped(); }).size(62);
+    const ui::Box buttons = tools.row(8).named("debugPanel").into(debugPanel);
+    const auto add = [&](const char* name, const char* caption, void (SDGameUIController::*handler)()) {
+        buttons.button(name, "", Tone::Plain, [this, handler] { (this->*handler)(); }).small().says(caption);
+    };
+    add("quickPass1LvBtn", "+1", &SDGameUIController::quickPass1LvBtnTapped);
+    add("quickPass3LvBtn", "+3", &SDGameUIController::quickPass3LvBtnTapped);
+    add("quickPass10LvBtn", "+10", &SDGameUIController::quickPass10LvBtnTapped);
+    add("quickPass9LvBtn", "+100", &SDGameUIController::quickPass9LvBtnTapped);
+}
+
+void LevelBarManager::setUpLevelAnim() {
+    startActionFlag = true;
+    currLv = (gameManager().currentLevel - 1) % battle::floorsPerBlock + 1;
+    for (int mark = 0; mark < battle::floorsPerBlock - 1; ++mark) {
+        levelPos.at(mark)->color = mark < currLv ? ui::colors::gold : ui::colors::cream.withAlpha(0.55F);
+    }
+}
+
+void LevelBarManager::update() {
+    if (!startActionFlag) return;
+    const float goal = levelPos.at(currLv - 1)->node().position.x;
+    float& x = levelFlag->position.x;
+    x = currLv == 1 ? goal : std::min(x + world().time().delta * flagSpeed, goal);
+    startActionFlag = x < goal;
+}
+
+void LevelBarManager::build(Node& root) {
+    constexpr float length = markSpacing * (battle::floorsPerBlock - 1);
+    const ui::Box bar = ui::Box(root).size(length + markSpacing, 22);
+    bar.background("Kit/bar/track")->borderScale = 0.7F;
+    for (int mark = 0; mark < battle::floorsPerBlock; ++mark) {
+        const auto picture = battle::isBossFloor(mark + 1) ? bar.icon("Icons/boss", 36) : bar.icon("Hud/floorMark", 12);
+        levelPos.push_back(picture.offset({markSpacing * static_cast<float>(mark) - length / 2, 0}));
+    }
+    levelFlag = bar.image("levelFlag", "Hud/floorFlag").offset({-length / 2, 12});
+}
+
+ui::Box addHintBubble(ui::Box parent, std::string name, std::string_view key) {
+    const ui::Box bubble = parent.column().named(std::move(name)).on(Surface::Parchment).width(330).hidden();
+    bubble.order(battle::orders::hints).node().takesInput = false;
+    bubble.label(key).fontSize(24);
+    return bubble;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "battle/views/select/dimension_boss.h"
+
+#include "battle/rules/chapters.h"
+#include "battle/rules/run.h"
+#include "battle/views/scene/game_controller.h"
+#include "frame/rules/device.h"
+#include "frame/rules/localization.h"
+#include "frame/views/popouts/popout_controller.h"
+#include "home/rules/progress.h"
+#include "home/views/scene/feature_lock.h"
+#include "knights/rules/base_stats.h"
+#include "knights/rules/teams.h"
+#include "ui/kit.h"
+
+namespace game {
+
+namespace {
+
+constexpr int portraitCount = 8;
+
+}  // namespace
+
+void HLDimensionBoss::start() {
+    bossBtnTitle->setText(T("C7PassLv9"));
+    const bool due = battle::isDimensionBossDue();
+    if (player().showChapterEndDia) {
+        showEndDia();
+        player().showChapterEndDia = false;
+    }
+    setActive(due);
+}
+
+void HLDimensionBoss::BossBtnTapped() {
+    if (SDDataManager::checkIFHeroTeamEmpty()) return showMessage(T("Select1Knight"));
+    if (battle::isDimensionBossDue()) return showDiaBoss(SDDataManager::getUnlockedChapter());
+    SLPopoutController::CreatePopoutAlert({.message = T("PassLevelMsg", battle::dimensionBossFloor())});
+}
+
+void HLDimensionBoss::showDiaBoss(int bossIndex) {
+    SLPopoutController::CreateBossPopoutAlert({.message = T("C7PassLv10"),
+                                               .type = PopoutWindowAlertType::ConfrimOrCancel,
+                                               .action = onConfirm([this, bossIndex] { challenge(bossIndex); })});
+}
+
+void HLDimensionBoss::challenge(int bossIndex) {
+    const std::string introSeen = cat("DIAL_BOSS_START_", bossIndex);
+    if (device().preferences.getInt(introSeen) != 0) return enterGame();
+    device().preferences.setInt(introSeen, 1);
+    enterGame();
+}
+
+void HLDimensionBoss::enterGame() {
+    battle::beginRun(SDConstants::GameType::DimensionBoss, battle::floorsPerChapter);
+    loadBattleScene();
+}
+
+void HLDimensionBoss::build(Node& root) {
+    const ui::Box gate(root);
+    gate.background("Home/dimensionBoss")->hangBySpritePivot();
+    gate.tappable([this] { BossBtnTapped(); });
+    gate.image("portrait").size(130).centredOn(Anchor::Bottom, {0, 140}).node().add<RandomBoss>();
+    bossBtnTitle =
+        gate.stack().on(ui::Surface::Wood).centredOn(Anchor::Bottom).text("bossBtnTitle", ui::Style::Caption);
+}
+
+void RandomBoss::randomBoss() {
+    const int index = SDDataManager::Rand(0, portraitCount, SDDataManager::getUnlockedChapter(), 0);
+    node().get<Image>()->setSprite(cat("Sprites/EnemyAnimImage/Portrait/boss", index + 1));
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "battle/rules/run.h"
+#include "battle/views/bonus/random_event.h"
+#include "battle/views/scene/game_controller.h"
+#include "battle/views/select/level_select.h"
+#include "battle/views/turns/battle_manager.h"
+#include "battle/views/unit/battle_unit.h"
+#include "battle/views/unit/hp_controller.h"
+#include "frame/rules/game_manager.h"
+#include "gallery/entry.h"
+#include "home/rules/currencies.h"
+#include "home/rules/progress.h"
+#include "playtest/knights.h"
+
+namespace gallery {
+namespace {
+
+using namespace game;
+using SDConstants::CareerType;
+using SDConstants::GameType;
+
+void seatVeterans() {
+    playtest::seatKnight(CareerType::Soldier, 5);
+    playtest::seatKnight(CareerType::Archer, 3);
+    playtest::seatKnight(CareerType::Paladin, 4);
+    playtest::seatKnight(CareerType::Mage, 6);
+    playtest::seatKnight(CareerType::Priest, 2);
+    playtest::seatKnight(CareerType::Angel, 5);
+    settings().Intro_Help = settings().autoBattleHint = settings().first_time_fail_game = settings().tut_start_game = 1;
+    player().maxPassLevel = player().newBestLevel = 24;
+    player().n_coin = Number(128400);
+}
+
+SDGameController& scene() {
+    return *SDGameController::Instance();
+}
+
+SDBattleManager& fight() {
+    return *scene()._battleManager;
+}
+
+void awaitTurn(Driver& game) {
+    game.waitUntil([] { return fight().isWaitingPlayerAction; }, 60);
+}
+
+/// A veteran team on its first turn of the floor, and then whatever `open` does.
+Recipe onFloor(int floor, std::function<void(Driver&)> open = {}, GameType type = GameType::Normal) {
+    return {.prepare =
+                [=](Driver&) {
+                    seatVeterans();
+                    battle::beginRun(type, floor);
+                },
+            .scene = "GameScene",
+            .open =
+                [=](Driver& game) {
+                    awaitTurn(game);
+                    if (open) open(game);
+                },
+            .settle = 0.6};
+}
+
+void earnSpoils() {
+    SDDataManager::AddCoin(18250);
+    for (const int id : {10001, 10001, 10002, 10005, 10005, 10005, 10021, 10021, 10009}) battle::grantMaterial(id);
+}
+
+void loseRun(Driver&) {
+    earnSpoils();
+    gameManager().canRevive = false;
+    scene().gameFail();
+}
+
+void openLevelSelect(Driver& game) {
+    seatVeterans();
+    panel<SDLevelSelect>().show();
+    panel<SDLevelSelect>().initLevelSelect();
+    panel<SDLevelSelect>().resetScollViewPosition(0.1F);
+    game.wait(1);
+}
+
+Recipe inThirdRealm(const std::string& taps) {
+    return {.open = [=](Driver& game) {
+        player().dimension = 11;
+        player().unlockedChapter = 2;
+        openLevelSelect(game);
+        game.play(taps);
+    }};
+}
+
+const Entry first("battle/first", {.prepare =
+                                       [](Driver&) {
+                                           playtest::seatKnight(CareerType::Soldier, 1);
+                                           battle::beginRun(GameType::Normal, 1);
+                                       },
+                                   .scene = "GameScene"});
+const Entry banner("battle/banner", {.prepare = onFloor(1).prepare, .scene = "GameScene", .settle = 0.5});
+const Entry turn("battle/turn", onFloor(27));
+const Entry strike("battle/strike", onFloor(58, [](Driver& game) {
+                       game.tapAt(fight().remainingEnermyUnits.front()->EffectPlayPos->worldPosition());
+                   }));
+const Entry boss("battle/boss", onFloor(40, [](Driver&) {
+                     const BattleUnits& knights = fight().remainingHeroUnits;
+                     knights.at(0)->showTauntState();
+                     knights.at(2)->showShield();
+                     knights.at(2)->showRageState();
+                     knights.at(1)->sleepStateLastTimes = 2;
+                     knights.at(1)->showSleepState();
+                 }));
+const Entry wards("battle/wards", onFloor(569, [](Driver& game) { game.wait(1.5); }));
+const Entry chests("battle/chests", onFloor(20, [](Driver& game) {
+                       scene().showBonusLayer();
+                       game.play("wait 1.5\n tap chest1\n wait 0.6");
+                   }));
+const Entry doors("battle/doors", onFloor(12, [](Driver&) { scene().showEventLayer(); }));
+const Entry event("battle/event", onFloor(12, [](Driver& game) {
+                      gameManager().alwaysGoodEvent = true;
+                      scene().showEventLayer();
+                      game.play("tap leftDoorBtn");
+                  }));
+const Entry revive("battle/revive", onFloor(27, [](Driver&) {
+                       settings().isAutoHang = true;
+                       scene().gameFail();
+                   }));
+const Entry result("battle/result", onFloor(27, [](Driver& game) {
+                       settings().isAutoHang = true;
+                       loseRun(game);
+                   }));
+const Entry mountainResult("battle/result-mountain", onFloor(
+                                                         1,
+                                                         [](Driver&) {
+                                                             gameManager().currentLevel = 35;
+                                                             scene().gameFail();
+                                                         },
+                                                         GameType::Mountain));
+const Entry bossResult("battle/result-boss", onFloor(1, [](Driver&) {
+                           gameManager().gameType = GameType::DimensionBoss;
+                           earnSpoils();
+                           scene().gameSuccess();
+                       }));
+const Entry levels("battle/levels", {.open = openLevelSelect});
+const Entry chapters("battle/chapters", inThirdRealm("tap chapterSelectBtn"));
+const Entry chapterList("battle/chapter-list", inThirdRealm("tap chapterSelectBtn\n wait 1\n tap listTab"));
+const Entry closedChapter("battle/levels-closed", {.open = [](Driver& game) {
+                              openLevelSelect(game);
+                              panel<SDLevelSelect>().levelBtnTapped(1);
+                          }});
+
+}  // namespace
+}  // namespace gallery
