@@ -35,6 +35,16 @@ Color colors::rarity(int rarity) {
     return Color::rgb(values[std::clamp(rarity, 1, highestGrade) - 1]);
 }
 
+std::string tinted(std::string_view text, Color color) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string hex;
+    for (const float channel : {color.r, color.g, color.b}) {
+        const auto byte = std::lround(clamp01(channel) * 255);
+        hex += {digits[byte / 16], digits[byte % 16]};
+    }
+    return cat("<color=#", hex, '>', text, "</color>");
+}
+
 TextStyle textStyle(Style style) {
     switch (style) {
         case Style::Heading: return {.size = 32, .color = colors::ink, .typeface = Typeface::Display, .wraps = false};

@@ -93,6 +93,9 @@ inline constexpr int loading = 2000;
 inline constexpr int host = 3000;
 }  // namespace orders
 
+/// Wraps a text in a colour tag.
+std::string tinted(std::string_view text, Color color);
+
 TextStyle textStyle(Style style);
 Sprite buttonSprite(Tone tone);
 Sprite barSprite(Tone tone);
