@@ -33,7 +33,7 @@ Game::Game(const Launch& launch, const Surroundings& surroundings)
       world_(surroundings.assets, surroundings.seed) {
     world_.provide(device_);
     ui::install([](std::string_view key) { return game::T(key); });
-    if (engine::Scenes::exists(firstScene)) world_.scenes().load(firstScene);
+    world_.scenes().load(firstScene);
 }
 
 Game::~Game() = default;

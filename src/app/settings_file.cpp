@@ -122,6 +122,12 @@ std::vector<Key> keysOf(platform::Links& links) {
         {"otherGamePackageId", &links.otherGamePackageId},
         {"feedbackMail", &links.feedbackMail},
         {"chatGroup", &links.chatGroup},
+        {"termsOfUse", &links.termsOfUse},
+        {"privacyPolicy", &links.privacyPolicy},
+        {"otherProductStorePage", &links.otherProductStorePage},
+        {"weibo", &links.weibo},
+        {"twitter", &links.twitter},
+        {"facebook", &links.facebook},
     };
 }
 

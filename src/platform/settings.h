@@ -53,6 +53,12 @@ struct Links {
     std::string otherGamePackageId = "com.tamberluxstudio.tallowby";
     std::string feedbackMail;
     std::string chatGroup;
+    std::string termsOfUse;
+    std::string privacyPolicy;
+    std::string otherProductStorePage;
+    std::string weibo;
+    std::string twitter;
+    std::string facebook;
 };
 
 /// The maker's accounts with outside services. Never log these.

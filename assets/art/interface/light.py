@@ -170,13 +170,14 @@ def sprites():
         rect(-170, -283, 340, 566, radial((SHADOW, 0), (SHADOW, 0), (SHADOW, 0.6), SHADOW), line=0),
     )
     hole = radial(*[(BLACK, 0)] * 8, (BLACK, 0.6), BLACK, BLACK)
-    yield picture("Fx/spotlight", 256, 256, rect(-128, -128, 256, 256, hole, line=0))
+    yield picture("Fx/spotlight", 256, 256, rect(-128, -128, 256, 256, hole, line=0), border=(127,) * 4)
     yield picture(
         "Fx/spotlightRing",
         256,
         256,
         circle(0, 0, 112, "none", 14, stroke=GOLD.base, filter=blur(5))
         + circle(0, 0, 112, "none", 6, stroke=YELLOW.light),
+        border=(127,) * 4,
     )
     yield picture("Fx/arrow", 120, 120, place(signs.arrow(ORANGE), rotate=180), 1.35, pivot=(0, 54))
     yield Sprite("Fx/hand", 112, 132, pointing_hand(), pivot=(0, 0), origin=(-41, -6))

@@ -43,7 +43,7 @@ protected:
 };
 
 /// A letter key is its lower-case character: `Key{'h'}`.
-enum class Key : char { Backspace = '\b', Enter = '\r', Back = 27, Space = ' ' };
+enum class Key : char { Backspace = '\b', Tab = '\t', Enter = '\r', Back = 27, Space = ' ' };
 
 /// Mixed into a component that can hold the keyboard focus.
 class TextReceiver {
@@ -78,6 +78,7 @@ public:
     /// These are true during the frame after the event.
     bool pointerPressed() const { return pressed_; }
     bool pointerReleased() const { return released_; }
+    bool anyKeyPressed() const { return !keys_.empty(); }
     bool keyPressed(Key key) const { return std::ranges::find(keys_, key) != keys_.end(); }
 
     /// The frontmost node that blocks taps at the point.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Image;
 class Text;
+struct SceneLoad;
 }  // namespace engine
 
 namespace game {
@@ -36,14 +38,16 @@ public:
     Ref<Image> logoImg;
 
     void showFailHintText();
+    /// Only starts loading the requested scene, held back.
+    static Routine IELoadScene();
 
     void build(Node& root) override;
     void start() override;
     void update() override;
 
 private:
+    static std::shared_ptr<SceneLoad> loadHeldBack();
     Routine IESwitchScene();
-    Routine IELoadScene();
 
     float fillTarget_ = 0;
     float fillamount_ = 0;

@@ -72,7 +72,8 @@ private:
     void park();
     void light(Rect area);
     void offerTap(bool withContinueButton);
-    void endCurrentTut();
+    Routine IEEndCurrentTut();
+    Routine IEEndAllTut();
     Routine IEShowTut(int index);
     Routine IEShowSingle(std::string hint);
     Routine IEDismiss();

@@ -41,7 +41,7 @@ public:
     /// copy, and gives null.
     Node* Instantiate(const NodeTemplate& tf, Vec2 position, float rotation = 0);
 
-    void awake() override;
+    void build(Node& root) override;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     void start() override;
 
 private:
-    Routine IEShowSigns(float delay, bool folded);
+    Routine IEShowSigns(float delay);
 };
 
 }  // namespace game

@@ -1,0 +1,210 @@
+#include "frame/views/spotlight/popout_intro.h"
+
+#include "engine/output/painter.h"
+#include "frame/views/panel.h"
+#include "frame/views/widgets/ornaments.h"
+
+namespace game {
+namespace {
+
+constexpr float darkness = 0.7F;
+constexpr float pauseBeforeStep = 0.33F;
+constexpr Vec2 offScreen{-99900, -99900};
+constexpr Vec2 smallestLight{90, 90};
+/// The soft edge of the light, which lies outside the target.
+constexpr float halo = 30;
+constexpr float cornerScale = 0.42F;
+constexpr float arrowRoom = 150;
+/// From the middle of the screen to the hint, which keeps to the half that the target leaves free.
+constexpr float hintHeight = 340;
+
+/// A colour over its whole node, but for a soft hole where another node is.
+class Darkness : public Graphic {
+public:
+    Ref<Node> hole;
+
+    void paint(Painter& painter) const override {
+        const Rect all = painter.rect();
+        const Rect lit = Rect::around(hole->position, hole->size()).inset(-halo);
+        if (lit.intersect(all).empty()) return painter.fill(all, color);
+        painter.nineSlice("Fx/spotlight", lit, color, false, cornerScale);
+        for (const Rect side : {Rect{all.min, {all.max.x, lit.min.y}}, Rect{{all.min.x, lit.max.y}, all.max},
+                                Rect{{all.min.x, lit.min.y}, {lit.min.x, lit.max.y}},
+                                Rect{{lit.max.x, lit.min.y}, {all.max.x, lit.max.y}}}) {
+            if (!side.empty()) painter.fill(side, color);
+        }
+    }
+};
+
+}  // namespace
+
+void SLPopoutIntro::build(Node& root) {
+    const ui::Box screen = ui::Box(root).order(ui::orders::spotlight).solid();
+    const auto dark = screen.add<Darkness>("maskedBackground").fill().into(maskedBackground);
+    const ui::Box group = screen.group().fill().into(canvasGroup);
+
+    const ui::Box spot = group.group("maskObject").size(smallestLight.x).into(maskObject);
+    dark->hole = maskObject;
+    hintImage = spot.image("ring", "Fx/spotlightRing").fill(-halo + 8).hidden();
+    hintImage->borderScale = cornerScale;
+    breathe(hintImage->node(), 1.04F, 1);
+    maskObjectButton = spot.group("maskObjectButton").fill().tappable([this] { MaskedButtonTapped(); }).hidden();
+    bob(group.group("arrow").into(arrow).image("picture", "Fx/arrow").pivot(Anchor::Bottom).node(), 22, 0.8F);
+
+    const ui::Box hint = group.column(16).width(660).into(hintBox_);
+    const ui::Box speech = hint.row().on(Surface::Parchment);
+    speech.image("guide", "Portraits/speaker1").size(140);
+    hintText = speech.text("hintText").fontSize(28).left().grow();
+    // The row keeps the button's room, so that the hint does not jump when the button comes.
+    const ui::Box buttonRow = hint.row().height(ui::metrics::buttonHeight).justify(Justify::End);
+    continueButton = buttonRow.button("continueButton", "Continue", Tone::Gold, [this] { ContinueButtonTapped(); })
+                         .width(230)
+                         .hidden();
+}
+
+void SLPopoutIntro::StartTut(const SLTutManager& tutInfo) {
+    restart();
+    currentEvents = tutInfo.events;
+    startRoutine(IEShowTut(0));
+}
+
+void SLPopoutIntro::Show(Vec2 position, const std::string& hint) {
+    restart();
+    currentEvents.clear();
+    light(Rect::around(position, smallestLight));
+    startRoutine(IEShowSingle(hint));
+}
+
+void SLPopoutIntro::restart() {
+    ++tutorials_;
+    stopAllRoutines();
+    killTweens(*maskedBackground);
+    killTweens(*canvasGroup);
+    canInteracte = false;
+    currentEventIndex = 0;
+    continueButton->setActive(false);
+    maskedBackground->color = Color::black().withAlpha(0);
+    canvasGroup->alpha = 0;
+    hintText->setText("");
+    park();
+    setActive(true);
+}
+
+void SLPopoutIntro::park() {
+    target_ = nullptr;
+    pointsArrow_ = false;
+    maskObject->position = offScreen;
+    arrow->position = offScreen;
+    maskObjectButton->setActive(false);
+    hintImage->setActive(false);
+}
+
+void SLPopoutIntro::light(Rect area) {
+    maskObject->position = area.centre();
+    maskObject->setSize({std::max(area.width(), smallestLight.x), std::max(area.height(), smallestLight.y)});
+    hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
+    if (!pointsArrow_) return;
+    const bool fromAbove = area.max.y + arrowRoom < node().rect().max.y;
+    arrow->position = {area.centre().x, fromAbove ? area.max.y : area.min.y};
+    arrow->rotation = fromAbove ? 0 : 180;
+}
+
+void SLPopoutIntro::lateUpdate() {
+    if (target_) light(target_->worldRect());
+}
+
+Routine SLPopoutIntro::IEShowTut(int index) {
+    park();
+    co_await seconds(pauseBeforeStep);
+
+    const Step step = currentEvents.at(index);
+    canInteracte = false;
+    fadeTo(*maskedBackground, darkness, 2 * ratio);
+    fadeTo(*canvasGroup, 1, 2 * ratio);
+    if (step.showingCanvas) {
+        fadeTo(*step.showingCanvas, 0, ratio / 2);
+        co_await seconds(ratio / 2);
+        step.showingCanvas->setActive(true);
+        step.showingCanvas->alpha = 0;
+        fadeTo(*step.showingCanvas, 1, ratio / 2);
+    }
+    const int tutorial = tutorials_;
+    if (step.onWillShow) guard("onWillShow", step.onWillShow);
+    if (tutorial != tutorials_) co_return;
+
+    // Read again: the event may have given the step its target.
+    target_ = currentEvents.at(index).positionTransform;
+    if (!target_ && step.findTarget) target_ = step.findTarget();
+    pointsArrow_ = step.isPositionTransformInOtherCanvas;
+    if (!target_) hintBox_->position = {};
+    fadeTo(*hintText, 0, ratio);
+    co_await seconds(ratio);
+
+    fadeTo(*hintText, 1, ratio);
+    hintText->setText(ui::translate(step.script));
+    continueButton->setActive(false);
+    co_await seconds(ratio + step.waitingTimeAdd * ratio);
+    // With nothing to tap on, the player would be stuck.
+    offerTap(step.hasContinueButton || !target_ || maskObject->worldRect().intersect(node().worldRect()).empty());
+}
+
+Routine SLPopoutIntro::IEShowSingle(std::string hint) {
+    fadeTo(*maskedBackground, darkness, ratio);
+    fadeTo(*canvasGroup, 1, ratio);
+    co_await seconds(ratio / 2);
+    typeOut(*hintText, std::move(hint), ratio / 2);
+    offerTap(false);
+}
+
+void SLPopoutIntro::offerTap(bool withContinueButton) {
+    continueButton->setActive(withContinueButton);
+    maskObjectButton->setActive(!withContinueButton);
+    hintImage->setActive(!withContinueButton);
+    if (withContinueButton) {
+        continueButton->node().alpha = 0;
+        fadeTo(continueButton->node(), 1, ratio);
+    }
+    canInteracte = true;
+}
+
+void SLPopoutIntro::MaskedButtonTapped() {
+    if (canInteracte) startRoutine(IEEndCurrentTut());
+}
+
+void SLPopoutIntro::ContinueButtonTapped() {
+    MaskedButtonTapped();
+}
+
+Routine SLPopoutIntro::IEEndCurrentTut() {
+    canInteracte = false;
+    if (continueButton->activeSelf()) {
+        killTweens(continueButton->node());
+        fadeTo(continueButton->node(), 0, 0.3F * ratio).onComplete([this] { continueButton->setActive(false); });
+    }
+    maskObjectButton->setActive(false);
+    hintImage->setActive(false);
+    if (currentEventIndex >= std::ssize(currentEvents)) co_return co_await IEEndAllTut();
+
+    const Step step = currentEvents[currentEventIndex];
+    const Ref<Button> button = step.invokeMaskedObjectEvent && target_ ? target_->get<Button>() : nullptr;
+    const int tutorial = tutorials_;
+    if (step.onTouchedTarget) guard("onTouchedTarget", step.onTouchedTarget);
+    const bool stepsRemain = tutorial == tutorials_ && ++currentEventIndex < std::ssize(currentEvents);
+    if (tutorial == tutorials_ && !stepsRemain) startRoutine(IEEndAllTut());
+    if (button) guard("the target's click", [&] { button->click(); });
+    if (tutorial == tutorials_ && stepsRemain) startRoutine(IEShowTut(currentEventIndex));
+}
+
+Routine SLPopoutIntro::IEEndAllTut() {
+    co_await IEDismiss();
+}
+
+Routine SLPopoutIntro::IEDismiss() {
+    fadeTo(*maskedBackground, 0, ratio / 2);
+    fadeTo(*canvasGroup, 0, ratio);
+    park();
+    co_await seconds(ratio / 2);
+    setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "frame/views/widgets/frame_anim.h"
+
+#include "frame/rules/localization.h"
+#include "ui/kit.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view sequenceFolder = "Sprites/AnimationImage/SpecialHireImage/";
+
+}  // namespace
+
+void HLFrameAnim::awake() {
+    if (!image) image = node().get<Image>();
+    if (!fileName.empty()) sprites = world().assets().spritesIn(cat(sequenceFolder, fileName));
+    if (!image->sprite() && !sprites.empty()) image->setSprite(sprites.front());
+}
+
+void HLFrameAnim::update() {
+    if (sprites.empty()) return;
+    if (count_ > static_cast<float>(sprites.size() - 1)) count_ = 0;
+    count_ += Speed * 0.1F;
+    const int index = static_cast<int>(count_);
+    if (std::exchange(currIndex_, index) != index) image->setSprite(sprites.at(index));
+}
+
+HLFrameImageAnim::HLFrameImageAnim()
+    : HLFrameAnim("animation_sales_promotion"),
+      spritesEn(cat(sequenceFolder, "promotion_english")),
+      spritesCNT(cat(sequenceFolder, "promotion_traditional")) {}
+
+void HLFrameImageAnim::awake() {
+    HLFrameAnim::awake();
+    if (!isChinese()) image->setSprite(spritesEn);
+    if (isTraditionalChinese()) image->setSprite(spritesCNT);
+}
+
+void HLFrameImageAnim::update() {
+    if (currentLanguage() == Language::SimplifiedChinese) HLFrameAnim::update();
+}
+
+void HLClickManager::build(Node& root) {
+    constexpr float duration = 0.35F;
+    clicker = ui::Box(root).image("clicker", "Fx/tapMarker").order(ui::orders::loading - 1).hidden();
+    auto& animator = clicker->add<Animator>();
+    animator.define("ripple", duration)
+        .track(*clicker, Property::Scale, {{0, 0.3F}, {duration, 1}})
+        .track(*clicker, Property::Alpha, {{0.1F, 1}, {duration, 0}});
+    animator.defaultState = "ripple";
+    animator.realTime = true;
+}
+
+void HLClickManager::update() {
+    if (!world().input().pointerPressed()) return;
+    clicker->setActive(false);
+    clicker->setActive(true);
+    clicker->setWorldPosition(world().input().pointerPosition());
+}
+
+}  // namespace game

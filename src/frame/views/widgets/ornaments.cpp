@@ -1,0 +1,57 @@
+#include "frame/views/widgets/ornaments.h"
+
+#include "frame/rules/localization.h"
+#include "frame/views/widgets/frame_anim.h"
+#include "ui/kit.h"
+
+namespace game {
+
+ui::Widget<Image> addShowpiece(ui::Box column, Sprite picture, float side) {
+    constexpr float turnTime = 24;
+    const ui::Box stage = column.group().height(side);
+    const auto rays = stage.image("rays", "Fx/rays").size(side * 1.45F).color(ui::colors::gold);
+    rotateTo(rays.node(), -360, turnTime).ease(Ease::Linear).loops(Tween::forever).realTime();
+    return stage.image("picture", picture).size(side * 1.5F, side);
+}
+
+void bob(Node& node, float height, float period) {
+    moveTo(node, node.position + Vec2{0, height}, period / 2).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+}
+
+void breathe(Node& node, float largest, float period) {
+    scaleTo(node, largest, period / 2).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+}
+
+ui::Widget<Image> addFlipbook(ui::Box parent, std::string name, std::string_view folder) {
+    constexpr float eightSpritesASecond = 1.33F;
+    std::vector<Sprite> frames = world().assets().spritesIn(folder);
+    const auto image = parent.image(std::move(name), frames.at(0));
+    // The player shows the last sprite of a sequence for one frame only.
+    frames.push_back(frames.front());
+    image.node().add<HLFrameAnim>(std::move(frames)).Speed = eightSpritesASecond;
+    return image;
+}
+
+ui::Widget<Component> addMotes(ui::Box parent, Vec2 area) {
+    const auto motes = parent.add<ParticleSystem>("motes", Emitter{.sprite = "Fx/sparkle",
+                                                                   .burst = 8,
+                                                                   .rate = 5,
+                                                                   .loop = true,
+                                                                   .life = {2, 4},
+                                                                   .area = area,
+                                                                   .direction = {70, 110},
+                                                                   .speed = {15, 45},
+                                                                   .size = {10, 26},
+                                                                   .spin = {-60, 60},
+                                                                   .color = ui::colors::gold,
+                                                                   .fadeIn = 0.3F,
+                                                                   .additive = true});
+    return ui::Widget<Component>(*motes);
+}
+
+Sprite gameLogo() {
+    if (!isChinese()) return "Start/logo_english";
+    return isTraditionalChinese() ? "Start/logo_traditional" : "Start/logo_simplified";
+}
+
+}  // namespace game
