@@ -2,6 +2,7 @@
 
 #include "data/rules/store/record_store.h"
 #include "desktop/services/local_services.h"
+#include "desktop/stand_ins.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "frame/rules/localization.h"
@@ -33,6 +34,7 @@ Game::Game(const Launch& launch, const Surroundings& surroundings)
       world_(surroundings.assets, surroundings.seed) {
     world_.provide(device_);
     ui::install([](std::string_view key) { return game::T(key); });
+    desktop::installStandIns(device_);
     world_.scenes().load(firstScene);
 }
 

@@ -157,9 +157,13 @@ std::vector<Key> keysOf(platform::Codes& codes) {
 
 std::vector<Key> keysOf(platform::StandIns& standIns) {
     return {
-        {"invitesOpen", &standIns.invitesOpen}, {"inviteRewardGems", &standIns.inviteRewardGems},
-        {"switches", &standIns.switches},       {"jumpUrl", &standIns.jumpUrl},
-        {"giftCodes", &standIns.giftCodes},     {"prices", &standIns.prices},
+        {"playerId", &standIns.playerId},
+        {"invitesOpen", &standIns.invitesOpen},
+        {"inviteRewardGems", &standIns.inviteRewardGems},
+        {"switches", &standIns.switches},
+        {"jumpUrl", &standIns.jumpUrl},
+        {"giftCodes", &standIns.giftCodes},
+        {"prices", &standIns.prices},
     };
 }
 

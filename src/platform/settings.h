@@ -89,6 +89,8 @@ struct StandIns {
     std::array<bool, 3> switches{true, true, true};
     /// The text that, typed as a gift code, turns the developer mode on. Never log it.
     std::string jumpUrl;
+    /// The player that the game services sign in.
+    std::string playerId = "test-player";
     bool invitesOpen = true;
     int inviteRewardGems = 100;
     /// One-use gift codes and the reward type of each.

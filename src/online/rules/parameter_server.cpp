@@ -41,6 +41,19 @@ ServerParameters askParameterServer(ParameterAsker asker) {
     }
 }
 
+std::optional<RedeemVerdict> verifyRedeemCode(const std::string& code) {
+    try {
+        const auto reply = askServer(device().settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/verify",
+                                     {{"appName", "quillmarch"}, {"redeemCode", code}});
+        if (const auto resultCode = numberField(reply, "resultCode")) {
+            return RedeemVerdict{*resultCode, textField(reply, "type").value_or("")};
+        }
+    } catch (const HttpClient::HttpError& error) {
+        logError(cat("parameter server: ", error.what()));
+    }
+    return std::nullopt;
+}
+
 void OnlineSwitch::follow(ParameterAsker asker) {
     const ServerParameters answer = askParameterServer(asker);
     if (answer.resultCode) logDebug(cat("tovic 返回数据 resultCode ", *answer.resultCode));

@@ -26,6 +26,15 @@ enum class ParameterAsker { DovIvi, Partner, IOS, RedeemPanel };
 /// Blocks for up to three seconds. A failure is logged, not thrown.
 ServerParameters askParameterServer(ParameterAsker asker);
 
+struct RedeemVerdict {
+    /// 0 for a good code.
+    long long resultCode;
+    std::string type;
+};
+
+/// Uses a gift code up on the server. None after a failure.
+std::optional<RedeemVerdict> verifyRedeemCode(const std::string& code);
+
 /// Shows or hides its own node by one of the server's switches.
 class OnlineSwitch : public Component {
 public:

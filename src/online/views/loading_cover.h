@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Dims the whole screen and swallows taps while a server is asked. It is hidden at first.
+/// Dims the whole screen and swallows taps while a server is asked. Reach it through `panel<LoadingCover>()`.
 class LoadingCover : public Component {
 public:
     static constexpr float backendTimeout = 30;

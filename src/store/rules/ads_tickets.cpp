@@ -5,6 +5,7 @@
 #include "data/rules/data_manager.h"
 #include "engine/core/strings.h"
 #include "frame/rules/device.h"
+#include "frame/rules/game_manager.h"
 #include "online/rules/host.h"
 
 namespace game {
@@ -50,6 +51,11 @@ std::string_view adsRewardName(AdsRewardType type) {
                                       "RandomEquip", "FreeCoin",   "UpgadeEquip", "DiaKnights",     "LuckyWheel",
                                       "Gem20",       "Gem20Store"};
     return names.at(static_cast<std::size_t>(type));
+}
+
+Number freeCoinReward() {
+    constexpr int goldPerFloor = 500;
+    return Number(gameManager().currentLevel) * goldPerFloor;
 }
 
 std::string ticketTextKey(std::string_view key) {

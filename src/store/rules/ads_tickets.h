@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/rules/constants.h"
+#include "frame/rules/number.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ std::string GetFennroAdsUnitByType(SDConstants::AdsRewardType type);
 
 /// The enumerator's name, which is also its analytics label.
 std::string_view adsRewardName(SDConstants::AdsRewardType type);
+
+/// The gold for a video that the battle's floating coin offers on the current floor.
+Number freeCoinReward();
 
 /// The partner channel has no videos and words its tickets differently: there this adds "_2" to the key.
 std::string ticketTextKey(std::string_view key);

@@ -104,6 +104,7 @@ private:
 
     Ref<ui::Tabs> tabs_;
     Ref<Node> basicPage_;
+    Ref<Node> accountPanel_;
 };
 
 /// The scene's account manager, made on first use.

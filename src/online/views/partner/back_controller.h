@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/node.h"
 #include "frame/rules/singleton.h"
+#include "frame/views/panel.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ public:
     float cdTime = backKeyCooldown;
     /// The exit's question or its upload is under way.
     bool isExiting = false;
-    /// The scene's own cover, which `addPlayServices` hands in.
-    Ref<LoadingCover> loadingPanel;
+    /// Always the cover of the active scene.
+    Link<LoadingCover> loadingPanel;
 
     static void exitVQ();
     void saveDataBeforeExit();

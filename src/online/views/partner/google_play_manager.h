@@ -32,6 +32,8 @@ private:
     std::shared_ptr<const void> listener_;
 };
 
+/// Uploads the save of the partner account that entered the game, behind the cover. A failure is shown.
+Routine IEUploadPartnerSave(bool& uploaded);
 /// Whether the active scene has a game whose progress the partner account would lose.
 bool sceneHoldsProgress();
 /// Loads the start screen for another partner account.

@@ -15,6 +15,7 @@ public:
     int adsTimes = 0;
     int gemNum = 0;
 
+    Ref<Image> picture;
     Ref<Text> gemText;
     Ref<ui::Bar> progress;
     Ref<ui::PushButton> watchAdsBtn;

@@ -3,18 +3,17 @@
 #include <array>
 
 #include "frame/views/panel.h"
+#include "store/rules/item_draws.h"
 
 namespace game {
 
 class HLSingleDrop;
-class SummonAnimation;
 
 /// Rolls, grants and shows the six items of a summon.
 class HLSummonResult : public Panel {
 public:
     /// Summon stone, permanent potion, battle potion, handheld, armour, stone.
     std::array<Ref<HLSingleDrop>, 6> drops;
-    Ref<Text> numText;
 
     void initSummonStone();
     void closeBtnTapped() { hide(); }
@@ -26,6 +25,8 @@ public:
 /// The item summon's card in the purchase store.
 class HLSummonPanel : public Component {
 public:
+    static constexpr Room roomNeeded{.equipment = 1, .potions = 2};
+
     /// In gems.
     int price = 100;
 
@@ -33,15 +34,12 @@ public:
     Ref<Text> summonTimesText;
     /// Buys the summon for money; the store binds it.
     Ref<ui::PushButton> buyBtn;
-    Link<SummonAnimation> summonAnim;
-    Link<HLSummonResult> summonPanel;
 
     void refreshLogo();
-    void summonBtnTapped();
+    void summonBtnTapped() const;
     static void summonInfoBtnTapped();
     /// The items are added at once, so that they are safe whatever becomes of the show that follows.
-    void summonSuccess();
-    static bool hasRoomForSummon();
+    static void summonSuccess();
 
     void build(Node& root) override;
     void onEnable() override { refreshLogo(); }

@@ -44,8 +44,6 @@ public:
     static void HideLoading();
 
     static void addChargeNum(int amount);
-    /// Grants what the partner's server has found paid.
-    void grantPartnerOrders();
 
     void awake() override;
     void update() override;

@@ -88,18 +88,18 @@ public:
 
 private:
     // The layout.
-    void buildPaidOffers(ui::Box list);
     void buildGemPacks(ui::Box list);
     void buildGifts(ui::Box list);
     void buildBoosts(ui::Box list);
     void buildFreeOffers(ui::Box list);
     void buildExchanges(ui::Box list);
-    /// Makes the card's button buy a product and show its price.
-    void sell(OfferCard& card, std::string_view suffix, Action buyAction);
-    void showPriceOn(ui::PushButton& button, std::string_view suffix);
+    /// Makes the button buy a product and show its price.
+    void sell(ui::PushButton& button, std::string_view suffix, Action buyAction);
 
     static void buy(std::string_view suffix);
     void buyNoviceGift(int gift);
+    /// Shows the refusal when not.
+    static bool mayTakeDailyReward();
     void exchangeForCoin(int index);
     static void exchangeForMedal(int index);
 
@@ -107,23 +107,24 @@ private:
     void showPrices();
     void refreshExchanges();
     void refreshTickets();
-    void refreshGemCells();
+    /// Does nothing in the ads-only store, which has none.
+    void refreshPaidOffers();
     void refreshNoviceGiftState();
     void refreshThreeNoviceGiftState();
     void refreshDailyNewbiePackage();
     void refreshDailyReward();
-    void refreshSummonTimes();
+    static void refreshNoviceBadge();
 
     // The grants.
-    void getGem(int num);
-    void buyGemTierSuccess(int tier);
+    static void getGem(int num);
+    static void buyGemTierSuccess(int tier);
     void buyNoviceGiftSuccess();
-    void buyDailyGiftSuccess();
+    static void buyDailyGiftSuccess();
     static void purchaseVipSuccess();
-    static void buyDoubleCoinSuccess();
+    void buyDoubleCoinSuccess();
     static void buyFondSuccess();
-    void buySummonSuccess();
-    void buyStar5KnightSuccess();
+    static void buySummonSuccess();
+    static void buyStar5KnightSuccess();
 
     struct PriceLabel {
         const Product* product;
@@ -133,8 +134,9 @@ private:
     Ref<ui::Tabs> tabs;
     std::array<Ref<ScrollView>, 3> scrollRects;
     std::vector<PriceLabel> priceTexts;
-    Ref<LoadingCover> loadingPanel;
+    Link<LoadingCover> loadingPanel;
     Ref<Text> ticketContentText;
+    int shownTickets_ = 0;
 
     std::vector<Ref<HLSinglePurchase>> singlePurchaseItems;
     std::vector<Ref<HLSingleAds>> singleAds;

@@ -1,0 +1,113 @@
+#include "online/views/partner/google_play_manager.h"
+
+#include "frame/rules/device.h"
+#include "frame/views/loading/loading_scene.h"
+#include "frame/views/popouts/popout_controller.h"
+#include "frame/views/startup/start_scene.h"
+#include "home/rules/progress.h"
+#include "online/rules/cloud_copy.h"
+#include "online/rules/host.h"
+#include "online/views/loading_cover.h"
+#include "store/rules/veskar_pay.h"
+
+namespace game {
+namespace {
+
+/// A host message that sets a field of the start screen, when that is showing.
+auto tellStartScreen(bool HLStartScene::*field, bool value) {
+    return [field, value](const std::string&) {
+        if (auto* startScene = findPanel<HLStartScene>()) startScene->*field = value;
+    };
+}
+
+const std::string& activeScene() {
+    return world().scenes().activeName();
+}
+
+}  // namespace
+
+void HLGooglePlayManager::awake() {
+    listener_ = device().answers.listen(
+        platform::HostReceiver::login,
+        {{"LoginSuccess", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, true)},
+         {"LoginFail", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, false)},
+         {"CheckPermissionSuccess", tellStartScreen(&HLStartScene::isAllPermissionOK, true)},
+         {"CheckPermissionFail", tellStartScreen(&HLStartScene::isAllPermissionOK, false)},
+         {"VQLoginSuccess", &VQLoginSuccess},
+         {"VQLoginFail", [](const std::string&) { gameManager().isVQLogin = false; }},
+         {"SwitchToOpenScene", [this](const std::string&) { SwitchToOpenScene(); }}});
+}
+
+void HLGooglePlayManager::loginVQ() {
+    callHost("loginBtnTapped", {""});
+}
+
+void HLGooglePlayManager::VQLoginSuccess(const std::string& userId) {
+    HLVeskarPay::Instance().p_userId = userId;
+    gameManager().isVQLogin = true;
+}
+
+void HLGooglePlayManager::SwitchToOpenScene() {
+    if (std::exchange(isUploading, true)) return;
+    if (sceneHoldsProgress()) {
+        SLPopoutController::CreatePopoutAlert(
+            {.message = T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动回到游戏开始页，再进行账号切换。"),
+             .action = onConfirm([this] {
+                 gameManager().isUploadingVQData = true;
+                 uploadData();
+             })});
+    } else if (activeScene() == "new" || activeScene() == "Open") {
+        returnToStartForAccountSwitch();
+    }
+}
+
+void HLGooglePlayManager::uploadData() {
+    startRoutine(IEUploadAndSwitch());
+}
+
+Routine HLGooglePlayManager::IEUploadAndSwitch() {
+    bool uploaded = false;
+    co_await IEUploadPartnerSave(uploaded);
+    isUploading = false;
+    if (uploaded) returnToStartForAccountSwitch();
+}
+
+void HLGooglePlayManager::popOutMsg(const std::string& message) {
+    hideLoading();
+    gameManager().createHintPopout(message);
+}
+
+void HLGooglePlayManager::showLoading() {
+    panel<LoadingCover>().show("ac_uploading");
+}
+
+void HLGooglePlayManager::hideLoading() {
+    panel<LoadingCover>().hide();
+}
+
+Routine IEUploadPartnerSave(bool& uploaded) {
+    HLGooglePlayManager::showLoading();
+    logDebug("Dovrel自动上传数据中...");
+    co_await CloudCopy::IEUpload(gameManager().lastVQLoginAccount, CloudCopy::Form::Account, uploaded);
+    if (uploaded) co_return;
+    logDebug("Dovrel自动上传数据失败1");
+    gameManager().isUploadingVQData = false;
+    HLGooglePlayManager::popOutMsg(T("OP_FAIL"));
+}
+
+bool sceneHoldsProgress() {
+    if (activeScene() == "new") return SDDataManager::GetDimension() != 0;
+    return activeScene() == "HomeScene" || activeScene() == "GameScene";
+}
+
+void returnToStartForAccountSwitch() {
+    gameManager().isChangeVQAccount = true;
+    SLLoadingSceneController::LoadScene("Open");
+}
+
+void remindToUpload() {
+    if (activeScene() == "HomeScene") gameManager().gotoSettingPanelVeskar();
+    if (activeScene() == "GameScene") gameManager().popUpploadingMessage();
+}
+
+}  // namespace game
