@@ -60,7 +60,7 @@ void AccountPage::buildAccount(ui::Box card) {
     accountText = words.text("accountText", Style::Note).left().wraps(false);
     accountText->editStyle().rich = false;
     loginBtn = card.button("loginBtn", "LogIn", Tone::Go, [] { saveManager().loginBtnTapped(); }).small();
-    accountBtn = card.button("accountBtn", partner ? "SwitchAccount" : "LogOut", Tone::Plain, [] {
+    accountBtn = card.button("accountBtn", partner ? "SwitchToOther" : "LogOut", Tone::Plain, [] {
                          saveManager().logoutBtnTapped();
                      }).small();
 }
