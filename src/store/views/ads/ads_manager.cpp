@@ -4,6 +4,7 @@
 #include "battle/views/scene/game_controller.h"
 #include "battle/views/turns/battle_manager.h"
 #include "forge/rules/forge_level.h"
+#include "forge/views/forging/forge_results.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/device.h"
 #include "frame/views/popouts/popout_controller.h"
@@ -129,10 +130,10 @@ void HLAdsInit::grant(Reward type) {
         case Reward::GoodsRefresh: return refreshGoods();
         case Reward::RandomEquip: return getRandomEquip();
         case Reward::FreeCoin: return getFreeCoin();
-        case Reward::UpgadeEquip: //@ return tell<HLForgeSuccess>(&HLForgeSuccess::upgradeBtnTapped);
-        case Reward::DiaKnights: //@ return tell<HLHireTenDiaKnights>(&HLHireTenDiaKnights::inputEnergy);
-        case Reward::LuckyWheel: //@ return tell<HLLuckyPanel>(&HLLuckyPanel::getReward);
-        case Reward::Gem20: return; //@ return tell<HLSignUpPanel>(&HLSignUpPanel::watchDailyGemAdsSuccess);
+        case Reward::UpgadeEquip: return tell<HLForgeSuccess>(&HLForgeSuccess::upgradeBtnTapped);
+        case Reward::DiaKnights:
+        case Reward::LuckyWheel:
+        case Reward::Gem20: return;
         case Reward::Gem20Store: return tell<HLPurchasePanel>(&HLPurchasePanel::getDailyRewardSuccess);
         case Reward::Gem100:
         case Reward::Gem500:
@@ -185,10 +186,6 @@ void HLAdsInit::addWatchAdsTimes(int index) {
     tell<HLPurchasePanel>(&HLPurchasePanel::refreshAdsBtnState);
 }
 
-void HLAdsInit::refreshKnights() {
-    //@ tell<HLHirePanel>(&HLHirePanel::refreshKnights);
-}
-
 void HLAdsInit::refreshGoods() {
     tell<HLStorePanel>(&HLStorePanel::refreshGoodsSuccess);
 }
@@ -200,7 +197,8 @@ void HLAdsInit::getFreeCoin() {
 
 void HLAdsInit::getRandomEquip() {
     std::vector<EquipType> kinds;
-    std::ranges::remove_copy_if(equipKinds, std::back_inserter(kinds), [](EquipType kind) { return bagLacksRoom(kind); });
+    std::ranges::remove_copy_if(equipKinds, std::back_inserter(kinds),
+                                [](EquipType kind) { return bagLacksRoom(kind); });
     if (kinds.empty()) return showMessage(T("Inventory_Full_Buy"));
 
     const EquipType kind = kinds[world().random().range(0, static_cast<int>(kinds.size()))];

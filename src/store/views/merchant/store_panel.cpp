@@ -14,15 +14,16 @@
 namespace game {
 
 void HLStorePanel::build(Node& root) {
-    const auto page =
-        ui::window(root, "MerchantTitle", {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
+    const auto page = ui::window(root, "MerchantTitle",
+                                 {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
     const auto counter = page.row();
     counter.icon("Portraits/speaker7", 128);
     const auto words = counter.column(2).grow();
     words.label("MerchantRestock", Style::Note).left();
     cdTimeText = words.text("restockTime", Style::Value).left();
-    getRandomEquipBtn = counter.button("randomEquipBtn", "MerchantFreeGear", Tone::Magic, [] { ads().watchAdsForRandomEquip(); })
-                            .priced("Icons/video", T("Free"));
+    getRandomEquipBtn =
+        counter.button("randomEquipBtn", "MerchantFreeGear", Tone::Magic, [] { ads().watchAdsForRandomEquip(); })
+            .priced("Icons/video", T("Free"));
 
     const auto shelf = page.scrollGrid("goods", 3).into(scrollRect).box();
     for (int slot = 0; slot < SDConstants::storeItemsNum; ++slot) {
@@ -38,7 +39,6 @@ void HLStorePanel::build(Node& root) {
 
 void HLStorePanel::initStorePanel() {
     HLTimeManager::Instance().checkRealNetTime(true);
-    //@ badge hide
     if (settings().goodsRefreshTime != todayText()) refreshFlag = true;
     updateGoods();
     const bool bagsAreFull = std::ranges::all_of(equipKinds, [](EquipType kind) { return bagLacksRoom(kind); });

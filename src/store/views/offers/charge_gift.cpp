@@ -31,7 +31,8 @@ void HLChargeGift::build(Node& root) {
     page.label("ChargeGiftNote");
 
     const auto knight = page.row().on(Surface::Card);
-    knight.itemFrame("knight")->show(cat("Icons/Career/", static_cast<int>(SDConstants::CareerType::Priest)), giftStars);
+    knight.itemFrame("knight")->show(cat("Icons/Career/", static_cast<int>(SDConstants::CareerType::Priest)),
+                                     giftStars);
     const auto words = knight.column(4).grow().align(Align::Start);
     words.label("ChargeGiftKnight", Style::Heading);
     words.stars("stars")->show(giftStars);
@@ -64,7 +65,6 @@ void HLChargeGift::chargeGotBtnTapped() {
 
     // Everything is given now, so that closing the panel during the show loses nothing.
     settings().ChargeGiftGotState = true;
-    //@ knight priest
     SDDataManager::AddCoin(giftCoins);
     for (const int id : materialIds) SDDataManager::addMaterial(id, materialCount);
     QVRDataManager::Save();

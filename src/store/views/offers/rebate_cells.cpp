@@ -64,7 +64,8 @@ void RebateCell::show(const RebateTier& tier, std::string_view titleKey, std::st
     isRewardCanGet = currNum >= reqNum && !claimed;
     titleText->setText(T(titleKey, reqNum));
     rewardText->setText(describe(tier, medalKey));
-    progress->set(static_cast<float>(currNum) / static_cast<float>(reqNum), cat(std::min(currNum, reqNum), "/", reqNum));
+    progress->set(static_cast<float>(currNum) / static_cast<float>(reqNum),
+                  cat(std::min(currNum, reqNum), "/", reqNum));
     showClaimState(*rewardBtn, isRewardCanGet, claimed);
 }
 
@@ -79,12 +80,12 @@ void RebateCell::grant(const RebateTier& tier) {
     if (tier.battlePotions > 0) givePotion(rebateBattlePotionId, true, tier.battlePotions);
     if (tier.medals > 0) rewardMaterial(ancientMedalId(tier.medalLevel), tier.medals);
     for (int suit = 0; suit < tier.suits; ++suit) giveSuit(tier.suitLevel);
-    //@ if (tier.knightStars > 0) knight
 }
 
 void HLSingleCharge::initCharge() {
     picture->setSprite(cat("Store/noviceGift/", chargeIndex / 4));
-    show(chargeTiers.at(chargeIndex), "C5_ChargeRebate4", "C5_RebateConsume22", settings().chargeGotState[chargeIndex] != 0);
+    show(chargeTiers.at(chargeIndex), "C5_ChargeRebate4", "C5_RebateConsume22",
+         settings().chargeGotState[chargeIndex] != 0);
 }
 
 void HLSingleCharge::getRewardBtnTapped() {
@@ -99,7 +100,8 @@ void HLSingleCharge::getRewardBtnTapped() {
 
 void HLSingleConsumeGem::initConsume() {
     picture->setSprite(cat("Store/goldPack/", consumeIndex / 4));
-    show(consumeTiers.at(consumeIndex), "C5_RebateConsume11", "C5_RebateConsume2", settings().consumeGotState[consumeIndex] != 0);
+    show(consumeTiers.at(consumeIndex), "C5_RebateConsume11", "C5_RebateConsume2",
+         settings().consumeGotState[consumeIndex] != 0);
 }
 
 void HLSingleConsumeGem::getRewardBtnTapped() {

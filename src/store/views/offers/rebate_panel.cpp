@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/rules/data_manager.h"
-#include "frame/rules/date_time.h"
 #include "frame/rules/countdown_text.h"
+#include "frame/rules/date_time.h"
 #include "online/rules/time_manager.h"
 #include "store/rules/offer_tables.h"
 #include "store/views/offers/rebate_cells.h"
@@ -18,7 +18,8 @@ constexpr int shortestWithDays = 90000;
 
 std::string timeLeftText(double remaining) {
     if (remaining < shortestWithDays) return countdownText(remaining);
-    return cat(static_cast<int>(remaining / secondsPerDay), T("C5_Days"), " ", countdownText(std::fmod(remaining, secondsPerDay)));
+    return cat(static_cast<int>(remaining / secondsPerDay), T("C5_Days"), " ",
+               countdownText(std::fmod(remaining, secondsPerDay)));
 }
 
 }  // namespace
@@ -85,10 +86,6 @@ void HLRebatePanel::showTab(bool gems) {
 void HLRebatePanel::closeBtnTapped() {
     hide();
     refreshBadge();
-}
-
-void HLRebatePanel::refreshBadge() {
-    //@ badge
 }
 
 void HLRebatePanel::update() {

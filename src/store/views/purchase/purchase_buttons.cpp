@@ -189,7 +189,6 @@ void HLPurchasePanel::buyDoubleCoinSuccess() {
 
 void HLPurchasePanel::buyFondSuccess() {
     settings().fondPurchaseState = true;
-    //@ if (auto* signUpPanel = shownPanel<HLSignUpPanel>()) signUpPanel->buyFondSuccess();
     HLRebatePanel::refreshBadge();
 }
 
@@ -200,7 +199,6 @@ void HLPurchasePanel::buySummonSuccess() {
 
 void HLPurchasePanel::buyStar5KnightSuccess() {
     settings().lastBuyStar5Time = todayText();
-    //@ HLRewardWeekly::getKnightStar5();
 }
 
 }  // namespace game

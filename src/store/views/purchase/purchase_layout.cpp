@@ -42,7 +42,8 @@ void HLPurchasePanel::build(Node& root) {
     const auto offers = page.scrollList("offers").into(scrollRects[0]).box();
     if (adsOnly) {
         addSectionTitle(offers, "StoreMilestones");
-        for (int row = 0; row < HLSingleAds::rowCount; ++row) singleAds.push_back(offers.add<HLSingleAds>(cat("milestone", row)));
+        for (int row = 0; row < HLSingleAds::rowCount; ++row)
+            singleAds.push_back(offers.add<HLSingleAds>(cat("milestone", row)));
     } else {
         buildGemPacks(offers);
         buildGifts(offers);
@@ -84,16 +85,16 @@ void HLPurchasePanel::buildGifts(ui::Box list) {
     }
     dailyGift = addOffer(list, "dailyGift", {"Store/dailyGift/0", "StoreDailyGift"});
     sell(*dailyGift->button, "giftdaily", buyDailyNoviceGift);
-    //@ specialHire
     summonPanel = list.add<HLSummonPanel>("summon");
     sell(*summonPanel->buyBtn, "summon", buySummon);
 }
 
 void HLPurchasePanel::buildBoosts(ui::Box list) {
     addSectionTitle(list, "StoreBoosts");
-    sell(*addOffer(list, "monthCard", {"Store/subscription", "StoreMonthCard", "StoreMonthCardNote"}).button, "gift4", VIPBtnTapped);
-    //@ weeklyReward
-    sell(*addOffer(list, "doubleCoin", {"Store/doubleGold", "DoubleCoinTitle", "DoubleCoinDay"}).button, "doublecoin", buyDoubleCoin);
+    sell(*addOffer(list, "monthCard", {"Store/subscription", "StoreMonthCard", "StoreMonthCardNote"}).button, "gift4",
+         VIPBtnTapped);
+    sell(*addOffer(list, "doubleCoin", {"Store/doubleGold", "DoubleCoinTitle", "DoubleCoinDay"}).button, "doublecoin",
+         buyDoubleCoin);
     sell(*addOffer(list, "fond", {"Store/growthFund", "StoreFond", "StoreFondNote"}).button, "fond", buyFond);
 
     const auto footer = list.row();
@@ -134,11 +135,13 @@ void HLPurchasePanel::buildExchanges(ui::Box list) {
     addSectionTitle(list, "StoreMedalExchange");
     const auto medals = list.grid(exchangeCount, 10);
     for (int index = 0; index < exchangeCount; ++index) {
-        exchangeCoinTexts.at(index) = addExchange(gold, cat("gold", index), cat("Store/goldPack/", index),
-                                                  goldExchanges.at(index).gems, [this, index] { exchangeForCoin(index); });
+        exchangeCoinTexts.at(index) =
+            addExchange(gold, cat("gold", index), cat("Store/goldPack/", index), goldExchanges.at(index).gems,
+                        [this, index] { exchangeForCoin(index); });
         const Exchange& exchange = medalExchanges.at(index);
-        addExchange(medals, cat("medals", index), "Store/medalExchange", exchange.gems, [index] { exchangeForMedal(index); })
-            ->setText(cat("x", exchange.amount));
+        addExchange(medals, cat("medals", index), "Store/medalExchange", exchange.gems, [index] {
+            exchangeForMedal(index);
+        })->setText(cat("x", exchange.amount));
     }
     list.label("StoreMedalNote", Style::Note);
 }

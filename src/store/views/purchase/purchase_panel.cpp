@@ -1,10 +1,10 @@
 #include "store/views/purchase/purchase_panel.h"
 
 #include "data/rules/player_time.h"
+#include "frame/rules/countdown_text.h"
 #include "frame/rules/device.h"
 #include "frame/rules/numeric.h"
 #include "frame/views/popouts/popout_controller.h"
-#include "frame/rules/countdown_text.h"
 #include "home/rules/currencies.h"
 #include "home/rules/progress.h"
 #include "knights/rules/roster.h"
@@ -81,11 +81,6 @@ void HLPurchasePanel::closeBtnTapped() {
     if (auto* chargeGift = findPanel<HLChargeGift>(); chargeGift && !gameManager().isHideToApple) {
         chargeGift->initChargeGiftState();
     }
-    //@ if (auto* medalHire = findPanel<HLHireTenDiaKnights>()) medalHire->refreshMedalNum();
-}
-
-void HLPurchasePanel::refreshNoviceBadge() {
-    //@ badge
 }
 
 void HLPurchasePanel::storeTab1Tapped() {
@@ -121,7 +116,8 @@ void HLPurchasePanel::update() {
 
 void HLPurchasePanel::refreshTickets() {
     shownTickets_ = SDDataManager::getAdsTicketsNum();
-    ticketContentText->setText(cat(T(ticketTextKey("CURR_TICKET_NUM")), shownTickets_, "\n", T(ticketTextKey("TICKET_CAL"))));
+    ticketContentText->setText(
+        cat(T(ticketTextKey("CURR_TICKET_NUM")), shownTickets_, "\n", T(ticketTextKey("TICKET_CAL"))));
 }
 
 void HLPurchasePanel::createTicketInfoPopout() {
@@ -136,8 +132,6 @@ void HLPurchasePanel::refreshPaidOffers() {
     refreshDailyNewbiePackage();
     summonPanel->summonTimesText->setText(
         cat(T("doubleCoinTimesLeft_2"), settings().lastBuySummonNum.get(), "/", summonsPerDay));
-    //@ weeklyReward->initWeeklyReward();
-    //@ specialHire->refreshState();
     showPrices();
 }
 
@@ -245,7 +239,8 @@ void HLPurchasePanel::exchangeForMedal(int index) {
 void HLSinglePurchase::refresh() {
     const bool bought = isGemTierBought(productIndex);
     gemNum = gemTierBonus(productIndex);
-    titleText->setText(bought ? cat("<color=#FFFFFF>", T("Hot"), "</color>") : cat("<color=#FFE35A>", T("C5_Sale5"), "</color>"));
+    titleText->setText(bought ? cat("<color=#FFFFFF>", T("Hot"), "</color>")
+                              : cat("<color=#FFE35A>", T("C5_Sale5"), "</color>"));
     gemBg->setSprite(ui::itemFrameSprite(bought ? 3 : 5));
     gemNumText->setText(cat(T(bought ? "C5_Sale7" : "C5_Sale6"), "\n", gemMark, " x", gemNum));
     addNumText->setText(cat(gemMark, " x", gemDoubleNums.at(productIndex)));
