@@ -47,6 +47,7 @@ Recipe onFloor(int floor, std::function<void(Driver&)> open = {}, GameType type 
     return {.prepare =
                 [=](Driver&) {
                     seatVeterans();
+                    gameManager().DEBUG_GODLIKE = true;
                     battle::beginRun(type, floor);
                 },
             .scene = "GameScene",
@@ -55,7 +56,15 @@ Recipe onFloor(int floor, std::function<void(Driver&)> open = {}, GameType type 
                     awaitTurn(game);
                     if (open) open(game);
                 },
-            .settle = 0.6};
+            .settle = 0.5};
+}
+
+void winFloor() {
+    fight().hideSkillDetail();
+    fight().hideOptionalTarget();
+    for (const auto& enemy : BattleUnits(fight().remainingEnermyUnits)) {
+        enemy->_hpController->getDamaged(enemy->getUnitHP(), true, false);
+    }
 }
 
 void earnSpoils() {
@@ -105,13 +114,28 @@ const Entry boss("battle/boss", onFloor(40, [](Driver&) {
                      knights.at(1)->sleepStateLastTimes = 2;
                      knights.at(1)->showSleepState();
                  }));
-const Entry wards("battle/wards", onFloor(569, [](Driver& game) { game.wait(1.5); }));
+const Entry wards("battle/wards", onFloor(
+                                      569,
+                                      [](Driver& game) {
+                                          game.play("tap closeBtn\n wait 0.5");
+                                          for (const auto& enemy : fight().remainingEnermyUnits)
+                                              enemy->showPhysReduceAnim(enemy->hasMagicShield);
+                                      },
+                                      GameType::Normal));
+const Entry victory("battle/victory", onFloor(20, [](Driver& game) {
+                        winFloor();
+                        game.wait(0.8);
+                    }));
 const Entry chests("battle/chests", onFloor(20, [](Driver& game) {
-                       scene().showBonusLayer();
-                       game.play("wait 1.5\n tap chest1\n wait 0.6");
+                       winFloor();
+                       game.play("until chest1\n tap chest1\n wait 0.6");
                    }));
-const Entry doors("battle/doors", onFloor(12, [](Driver&) { scene().showEventLayer(); }));
+const Entry doors("battle/doors", onFloor(12, [](Driver&) {
+                      fight().hideSkillDetail();
+                      scene().showEventLayer();
+                  }));
 const Entry event("battle/event", onFloor(12, [](Driver& game) {
+                      fight().hideSkillDetail();
                       gameManager().alwaysGoodEvent = true;
                       scene().showEventLayer();
                       game.play("tap leftDoorBtn");

@@ -16,8 +16,7 @@ namespace {
 constexpr float OPEN_BONUS_TIME = 0.5F;
 constexpr float autoOpenDelay = 3;
 constexpr float passedOverAlpha = 0.4F;
-constexpr float layerScale = 0.75F;
-constexpr Vec2 rewardPlace{0, 170};
+constexpr Vec2 rewardPlace{0, 160};
 
 std::string captionOf(const battle::Bonus& bonus) {
     switch (bonus.type) {
@@ -104,22 +103,22 @@ void SDBonus::closeBonusLayer() {
 
 void SDBonus::build(Node& root) {
     ui::backdrop(root);
-    const ui::Box layer = ui::Box(root).scaled(layerScale);
-    const ui::Box heading = layer.column(20).align(Align::Centre).offset({0, 380});
-    heading.stack().on(Surface::Banner).padding({70, 18}).label("BonusTitle", Style::Title).fontSize(60);
-    heading.label("BonusHint", Style::Caption).fontSize(40);
+    const ui::Box layer = ui::Box(root);
+    const ui::Box heading = layer.column(20).align(Align::Centre).offset({0, 290});
+    heading.stack().on(Surface::Banner).padding({54, 12}).label("BonusTitle", Style::Title);
+    heading.label("BonusHint", Style::Caption).fontSize(32);
 
-    const ui::Box row = layer.row(20).offset({0, -60});
+    const ui::Box row = layer.row(10).offset({0, -60});
     for (int index = 0; index < chestCount; ++index) {
         Chest& chest = chests.at(index);
-        const ui::Box place = row.group(cat("chest", index + 1)).size(280);
+        const ui::Box place = row.group(cat("chest", index + 1)).size(215);
         place.tappable([this, index] { bonusBtnTapped(index); });
-        chest.light = place.image("light", "Hud/chestGlow").size(520);
+        chest.light = place.image("light", "Hud/chestGlow").size(400);
         rotateTo(*chest.light, 360, 6).ease(Ease::Linear).loops(Tween::forever).realTime();
-        chest.bonusImg = place.image("bonusImg").size(280);
+        chest.bonusImg = place.image("bonusImg").size(215);
         const ui::Box reward = place.column(0).named("reward").align(Align::Centre).into(chest.bonusTrans);
-        chest.picture = reward.image("picture").size(180);
-        chest.bonusLvText = reward.text("caption", Style::Title).fontSize(42).color(ui::colors::gold);
+        chest.picture = reward.image("picture").size(140);
+        chest.bonusLvText = reward.text("caption", Style::Title).fontSize(32).color(ui::colors::gold);
     }
 }
 

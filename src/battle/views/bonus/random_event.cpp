@@ -159,8 +159,8 @@ void SDRandomEvent::build(Node& root) {
         .minWidth(280)
         .offset({0, -250});
 
-    const ui::Box news = ui::Box(root).column(0).align(Align::Centre).offset({0, 260}).into(outcome);
-    const auto picture = news.image("eventBg").size(300).into(eventBg);
+    const ui::Box news = ui::Box(root).column(0).align(Align::Centre).offset({0, 290}).into(outcome);
+    const auto picture = news.image("eventBg").size(260).into(eventBg);
     goldController = picture.box().add<SDGoldController>("gold").scaled(1.5F);
     eventText = news.stack().on(Surface::Shade).padding({28, 14}).text("eventText", Style::Light).maxWidth(600);
 }

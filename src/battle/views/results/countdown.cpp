@@ -1,5 +1,6 @@
 #include "battle/views/results/countdown.h"
 
+#include "frame/rules/helper.h"
 #include "frame/rules/localization.h"
 #include "ui/kit.h"
 
@@ -17,7 +18,7 @@ void Countdown::begin(Action whenDone) {
 
 Routine Countdown::IECount(Action whenDone) {
     for (int CDTime = countdownSeconds; CDTime >= 0; --CDTime) {
-        label->setText(cat(T(key), CDTime < 10 ? " 00:0" : " 00:", CDTime));
+        label->setText(cat(T(key), " 00:", ROHelper::twoDigits(CDTime)));
         if (CDTime > 0) co_await realSeconds(1);
     }
     whenDone();

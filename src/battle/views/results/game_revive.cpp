@@ -4,6 +4,7 @@
 #include "battle/views/results/game_success.h"
 #include "battle/views/scene/game_controller.h"
 #include "data/rules/data_manager.h"
+#include "frame/views/widgets/ornaments.h"
 #include "store/views/ads/ads_controller.h"
 
 namespace game {
@@ -40,11 +41,9 @@ void HLGameRevive::revive() {
 
 void HLGameRevive::build(Node& root) {
     const auto page = ui::window(root, "ReviveTitle", {.onClose = [this] { closeBtnTapped(); }, .width = 600});
-    const ui::Box scene = page.group().height(250).on(Surface::Well).clipped();
-    const auto rays = scene.icon("Fx/rays", 420).color(ui::colors::gold);
-    rotateTo(rays.node(), 360, 14).ease(Ease::Linear).loops(Tween::forever).realTime();
-    for (const float x : {-160.F, 160.F}) scene.icon("Hud/deathMark", 110).offset({x, -50});
-    scene.icon("Sprites/HLSkillIcon_assets/skill_0026", 150);
+    const ui::Box scene = page.column().height(250).centred().on(Surface::Well).clipped();
+    addShowpiece(scene, "Sprites/HLSkillIcon_assets/skill_0026", 150);
+    for (const float x : {-170.F, 170.F}) scene.icon("Hud/deathMark", 110).at(Anchor::Centre, {x, -50});
 
     page.label("ReviveOffer");
     autoCloseText = page.add<Countdown>("countdown", "AutoCloseCDTime", [this] { cancleInvokeReplayClose(); });

@@ -3,6 +3,7 @@
 #include "battle/views/gold_text.h"
 #include "battle/views/scene/game_controller.h"
 #include "data/rules/data_manager.h"
+#include "forge/views/bag/bag_page.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/game_manager.h"
 #include "frame/rules/sound_manager.h"
@@ -39,6 +40,12 @@ void ResultPanel::showSpoils(const Number& goldGot) {
     resetScollViewPosition();
     startRoutine(IERotateHints());
     playDoubleCoinAnim();
+}
+
+void ResultPanel::showDrops() {
+    pageController->type = SDConstants::BagItemsType::Material;
+    bonusBGTrans->setActive(!pageController->showDropMaterials());
+    if (gameManager().gameType == SDConstants::GameType::Mountain) pageController->showDropProps();
 }
 
 void ResultPanel::checkLastDoubleCoinTime() {
@@ -123,7 +130,9 @@ void ResultPanel::buildSpoils(ui::Box page) {
     const ui::Box nothing = drops.row().on(Surface::Well).centred().named("bonusBGTrans").into(bonusBGTrans);
     nothing.icon("Hud/chest/1", 110).node().alpha = 0.5F;
     nothing.label("ResultNoDrops", Style::Note);
-    scrollRect = drops.scrollRow("drops");
+    const ui::Box list = drops.column().on(Surface::Well).centred();
+    pageController = list.add<HLPageController>("dropPage", HLPageController::Form::Drops);
+    scrollRect = pageController->scrollRect;
 
     const ui::Box hint = page.row(10).height(70);
     hint.icon("Icons/info", 44);

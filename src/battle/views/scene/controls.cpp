@@ -7,10 +7,13 @@
 #include "data/rules/data_manager.h"
 #include "data/rules/player_time.h"
 #include "frame/rules/game_manager.h"
+#include "frame/rules/helper.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "home/rules/progress.h"
 
 namespace game {
+
+using ROHelper::twoDigits;
 
 namespace {
 
@@ -35,10 +38,6 @@ bool requireFloor(int floor) {
 
 bool hasFastestSpeed() {
     return settings().isSpeed3ModeEnabled || gameManager().isSpeed3ModeEnabled;
-}
-
-std::string twoDigits(int value) {
-    return cat(value < 10 ? "0" : "", value);
 }
 
 }  // namespace
@@ -119,7 +118,6 @@ void SDGameUIController::purchaseVipSuccess() {
 }
 
 void SDGameUIController::homeBtnTapped() {
-    _battleManager->cancelPotion();
     returnHomeFromBattle();
 }
 
@@ -199,7 +197,7 @@ void LevelBarManager::build(Node& root) {
         const auto picture = battle::isBossFloor(mark + 1) ? bar.icon("Icons/boss", 36) : bar.icon("Hud/floorMark", 12);
         levelPos.push_back(picture.offset({markSpacing * static_cast<float>(mark) - length / 2, 0}));
     }
-    levelFlag = bar.image("levelFlag", "Hud/floorFlag").offset({-length / 2, 12});
+    levelFlag = bar.image("levelFlag", "Hud/floorFlag").offset({-length / 2, 9}).scaled(0.85F);
 }
 
 ui::Box addHintBubble(ui::Box parent, std::string name, std::string_view key) {

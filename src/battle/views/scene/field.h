@@ -9,9 +9,10 @@ namespace game::battle {
 
 // Where the fighters' feet are, from the middle of the screen. The best places are taken first.
 inline constexpr std::array<engine::Vec2, SDConstants::maxKnightBattleNum> HeroPositions{
-    {{-95, -135}, {-160, 40}, {-160, -305}, {-228, -135}, {-292, 40}, {-292, -305}}};
+    {{-90, -128}, {-150, 48}, {-150, -304}, {-222, -128}, {-285, 48}, {-285, -304}}};
 inline constexpr std::array<engine::Vec2, 5> EnemyPositions{
-    {{170, -135}, {130, 40}, {130, -305}, {285, -35}, {285, -240}}};
+    {{140, -128}, {190, 48}, {190, -304}, {286, -50}, {286, -226}}};
+inline constexpr engine::Vec2 bossPosition{180, -190};
 
 /// The number of the floor's background picture, and of its weather.
 int sceneryIndex(SDConstants::GameType type, int floor);

@@ -15,6 +15,7 @@
 #include "battle/views/unit/hp_controller.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/game_manager.h"
+#include "frame/rules/helper.h"
 #include "frame/rules/sound_manager.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/widgets/camera_shake.h"
@@ -129,12 +130,13 @@ void SDGameController::setupBoss(int currLevel) {
 }
 
 void SDGameController::addEnemy(int enemyId, int index, bool isBoss) {
+    const Vec2 place = isBoss ? battle::bossPosition : battle::EnemyPositions.at(index);
     Image& ring = *EnemyPosBgEffect.at(index);
+    ring.node().position = place;
     ring.color = Color::white();
     fadeTo(ring, 0, 0.6F).delay(0.4F);
     const auto kind = isBoss ? SDBattleUnit::Template::Boss : SDBattleUnit::Template::Enemy;
-    SDBattleUnit& enemy =
-        addFighter(*enemyParent, cat("ENEMY", enemyId, "POS", index), battle::EnemyPositions.at(index), kind);
+    SDBattleUnit& enemy = addFighter(*enemyParent, cat("ENEMY", enemyId, "POS", index), place, kind);
     enemy.posIndex = SDConstants::maxKnightBattleNum + index;
     enemy.initEnemyController(enemyId);
     startRoutine(IEShowEnemyBornAnim(enemy));
@@ -158,7 +160,7 @@ void SDGameController::playLevelStartAnim() {
     gameManager().isGamePaused = false;
     gameManager().canRevive = true;
     const int floor = gameManager().currentLevel;
-    levelStarttext->setText(floorTitle(cat(floor < 10 ? "0" : "", floor), "- "));
+    levelStarttext->setText(floorTitle(ROHelper::twoDigits(floor), "- "));
     levelText->setText(floorTitle(cat(floor), " "));
     ShowStartAnimation();
     setupBackgroundImg();

@@ -5,8 +5,10 @@
 #include "battle/views/turns/action_bar.h"
 #include "battle/views/turns/action_panel.h"
 #include "battle/views/turns/battle_manager.h"
+#include "forge/views/potions/potion_functions.h"
 #include "frame/views/top_bar/player_info_controller.h"
 #include "frame/views/widgets/camera_shake.h"
+#include "frame/views/widgets/ornaments.h"
 #include "online/views/online_scene.h"
 #include "skills/views/detail/skill_detail.h"
 #include "store/views/ads/ads_controller.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr float trayHeight = 262;
 constexpr int skillSlots = 4;
 constexpr float slotSide = 115;
+constexpr Color socketShade = ui::colors::night.withAlpha(0.35F);
 constexpr float slotSpacing = SDActionPanelController::slotSpacing * SDActionPanelController::rowScale;
 
 void buildBattleScene(Node& scene) {
@@ -41,6 +44,7 @@ Vec2 slotPosition(int index) {
 void SDGameController::build(Node& root) {
     _battleManager = root.add<SDBattleManager>();
     _battleManager->gameManager = this;
+    _battleManager->f = root.addChild("potionFunctions").add<HLPotionFunctions>();
     buildField(root);
     buildScreenEffects(root);
     buildHud(root);
@@ -55,8 +59,8 @@ void SDGameController::buildField(Node& root) {
     // The picture keeps its drawn size, so that its ground is under the fighters, unless the screen is larger still.
     backgroundImg = field.image("backgroundImg").cover().fill(-8).minWidth(960).minHeight(1600);
     backgroundParticles = field.add<ParticleSystem>("weather", Emitter{});
-    for (const Vec2 place : battle::EnemyPositions) {
-        EnemyPosBgEffect.push_back(field.image("ring", "Hud/footRing").offset(place).color(Color::clear()));
+    for (std::size_t place = 0; place < battle::EnemyPositions.size(); ++place) {
+        EnemyPosBgEffect.push_back(field.image("ring", "Hud/footRing").color(Color::clear()));
     }
     enemyParent = field.group("enemies");
     heroParent = field.group("heroes");
@@ -74,7 +78,7 @@ void SDGameController::buildHud(Node& root) {
     const ui::Box hud = ui::Box(root).column(6).across(Anchor::Top, 0, -ui::metrics::topBarHeight - 8);
     hud.align(Align::Centre).order(battle::orders::hud);
     levelText = hud.stack().on(Surface::Banner).minWidth(250).text("levelText", Style::Title).fontSize(38);
-    _levelBarManager = hud.add<LevelBarManager>("levelBar");
+    _levelBarManager = hud.add<LevelBarManager>("levelBar").offset({0, -8});
     _battleManager->actionBarManager = hud.add<SDActionBarManager>("actionBar");
     _battleManager->skillDetailPanel =
         hud.add<SDSkillDetailController>("skillDetail", SDSkillDetailController::Form::Banner).width(660).hidden();
@@ -86,7 +90,7 @@ void SDGameController::buildTray(Node& root) {
     const ui::Box tray = ui::Box(root).group("tray").across(Anchor::Bottom).height(trayHeight).solid();
     tray.order(battle::orders::hud).image("beam", ui::surfaceSprite(Surface::Beam)).fill({-20, 0, -20, -20});
     for (int slot = 0; slot <= skillSlots; ++slot) {
-        tray.image("socket", ui::itemFrameSprite(0)).size(slotSide).offset(slotPosition(slot)).node().alpha = 0.5F;
+        tray.image("socket", ui::itemFrameSprite(0)).size(slotSide).offset(slotPosition(slot)).color(socketShade);
     }
     battle.actionPanelPos = tray.group("actionPanelPos").offset(slotPosition(0));
     battle.actionPanelHidePos = tray.group("actionPanelHidePos").offset({0, -2 * trayHeight});
@@ -119,10 +123,7 @@ void SDGameController::buildBanner(Node& root) {
 void SDGameController::buildFreeCoin(Node& root) {
     const ui::Box coin = ui::Box(root).group("freeCoin").size(110).offset({0, 250}).order(battle::orders::hints);
     _battleManager->freeCoin = coin.hidden().tappable([] { ads().freeCoinBtnTapped(); });
-    const auto rays = coin.icon("Fx/rays", 170).color(ui::colors::gold);
-    rotateTo(rays.node(), 360, 8).ease(Ease::Linear).loops(Tween::forever).realTime();
-    const auto purse = coin.icon("Sprites/ShareImage/Gold", 96).offset({0, -8});
-    moveTo(purse.node(), {0, 8}, 0.7F).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo).realTime();
+    bob(addShowpiece(coin, "Sprites/ShareImage/Gold", 96).node(), 8, 1.4F);
 
     _battleManager->coinImg = ui::Box(root).icon("Icons/gold", 72).order(ui::orders::topBar + 1);
     _battleManager->coinImg->alpha = 0;

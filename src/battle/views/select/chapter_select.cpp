@@ -78,7 +78,7 @@ void HLChapterSelect::resetScollViewPosition() {
 }
 
 void HLChapterSelect::build(Node& root) {
-    const auto page = ui::window(root, "ChapterSelectTitle", {.onClose = [this] { closeBtnTapped(); }, .height = 1040});
+    const auto page = ui::window(root, "ChapterSelectTitle", {.onClose = [this] { closeBtnTapped(); }, .height = 950});
     tabs = page.tabs("tabs", {{"realmsTab", "ChapterRealms"}, {"listTab", "ChapterList"}},
                      [this](int tab) { tab == 0 ? initInfiniteChapter() : initChapter(); });
     scrollRectToggleManage = page.add<ScrollRectToggleManage>("carousel").grow();

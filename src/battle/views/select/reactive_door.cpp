@@ -1,6 +1,7 @@
 #include "battle/views/select/reactive_door.h"
 
 #include "battle/rules/chapters.h"
+#include "frame/views/widgets/ornaments.h"
 #include "home/views/reborn/relic_select.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void SDReactiveDoor::build(Node& root) {
     door.tappable([this] { activeBtnTapped(); });
     door.stack().on(Surface::Wood).centredOn(Anchor::Bottom).label("RebornDoorName", Style::Caption);
     const auto activeSign = door.image("activeSign", "Hud/actionSign").centredOn(Anchor::Top);
-    moveTo(activeSign.node(), {0, 14}, 0.5F).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+    bob(activeSign.node(), 8, 1);
 }
 
 }  // namespace game

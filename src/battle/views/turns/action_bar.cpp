@@ -132,7 +132,7 @@ void SDActionBarManager::resetActionUnitPos(SDActionUnit& unit) {
 
 void SDActionBarManager::build(Node& root) {
     _battleManager = root.getInParents<SDBattleManager>();
-    const ui::Box bar = ui::Box(root).size(640, 100);
+    const ui::Box bar = ui::Box(root).size(640, 112);
     bar.image("rail", "Kit/bar/track").size(610, 18).offset({-10, 0})->borderScale = 0.55F;
     bar.icon("Icons/battle", 66).offset({endPosX + 62, 0});
     ActionUnitParent = bar.group("icons");

@@ -10,6 +10,7 @@
 namespace game {
 
 class CharacterModel;
+class HLPotionDetail;
 class HLPotionFunctions;
 class SDActionBarManager;
 class SDActionPanelController;
@@ -110,7 +111,7 @@ public:
     void awake() override;
     void update() override;
     void onApplicationQuit() override { cancelPotion(); }
-    void onDestroy() override;
+    void onDisable() override { cancelPotion(); }
 
 private:
     void enlist(SDBattleUnit& unit);
@@ -144,6 +145,7 @@ private:
 
     /// Seconds for which taps are ignored.
     float countDownTime = 0;
+    Ref<HLPotionDetail> potionDetail;
     std::vector<StepHandle> turnSteps;
     StepHandle quickPassing;
 };

@@ -5,6 +5,8 @@
 #include "battle/views/unit/battle_unit.h"
 #include "battle/views/unit/stat_sheets.h"
 #include "data/rules/data_manager.h"
+#include "forge/views/potions/potion_functions.h"
+#include "forge/views/potions/potion_panel.h"
 #include "frame/rules/game_manager.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "frame/views/ui_effect_manager.h"
@@ -138,6 +140,48 @@ void SDBattleManager::hideSkillDetail() {
     if (skillDetailPanel->activeSelf() && !uiEffects().isHiding(*skillDetailPanel)) {
         uiEffects().hideAnimFadeOut(*skillDetailPanel);
     }
+}
+
+void SDBattleManager::potionBtnTapped() {
+    if (isWaitingPlayerAction && !game::gameManager().isUsingPotion) {
+        auto& potionPanel = panel<HLPotionPanel>();
+        potionPanel.show();
+        game::gameManager().isGamePaused = true;
+        potionPanel.initPotionPanel();
+        potionDetail = potionPanel.node().getInChildren<HLPotionDetail>();
+    }
+    if (settings().isAutoBattle) showMessage(T("AutoBattlePotionHint"));
+}
+
+void SDBattleManager::cancelPotion() {
+    if (potionDetail) potionDetail->cancelUseBtnTapped();
+}
+
+void SDBattleManager::startUsePotion(const std::string& functionName) {
+    SDBattleUnit& user = *currentActionUnit;
+    const Ref<SDBattleUnit> target = potionTargetUnit;
+    const std::map<std::string_view, Action> effects{
+        {"addHP", [&] { f->addHp(user, *target, param1); }},
+        {"addMP", [&] { f->addMp(user, *target, param1); }},
+        {"hpRegenPerTurn", [&] { f->hpRegenPerTurn(user, *target, param1, param2); }},
+        {"mpRegenPerTurn", [&] { f->mpRegenPerTurn(user, *target, param1, param2); }},
+        {"addHpAndMp", [&] { f->addHpAndMp(user, *target, param1, param2); }},
+        {"revive", [&] { f->revive(user, *target, param1, param2); }},
+        {"poison", [&] { f->poison(user, *target, param1, param2); }},
+        {"damage", [&] { f->damage(user, *target, param1); }},
+        {"damageAll", [&] { f->damageAll(user, param1); }},
+        {"poisonAll", [&] { f->poisonAll(user, param1, param2); }},
+        {"addStr", [&] { f->addStr(user, *target, param1, param2); }},
+        {"addDef", [&] { f->addDef(user, *target, param1, param2); }},
+        {"blind", [&] { f->blind(user, *target, param1, param2); }},
+        {"killSelfPoisonAll", [&] { f->killSelfPoisonAll(user, param1, param2); }},
+        {"damageSelf", [&] { f->DamageSelfAndRandomEnemy(user, param1, param2); }},
+        {"addHPPercentage", [&] { f->hpRegenPercentage(user, *target, param1, param2); }},
+    };
+    const bool revivesTheLiving = functionName == "revive" && !target->isDead;
+    const auto effect = effects.find(revivesTheLiving ? "addHpAndMp" : functionName);
+    if (effect != effects.end()) effect->second();
+    game::gameManager().isUsingPotion = false;
 }
 
 }  // namespace game

@@ -44,10 +44,6 @@ void SDBattleManager::awake() {
     callRepeating(freeCoinInterval, freeCoinInterval, [this] { showFreeCoin(); });
 }
 
-void SDBattleManager::onDestroy() {
-    run().isUsingPotion = false;
-}
-
 bool SDBattleManager::checkGameLose() {
     if (!std::ranges::all_of(remainingHeroUnits, [](const auto& knight) { return knight->isDead; })) return false;
     run().isGamePaused = true;

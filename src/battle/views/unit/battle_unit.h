@@ -204,6 +204,7 @@ private:
     void buildFigure(Node& root);
     void buildStatusPanel(Node& root);
     void buildMarks(Node& root);
+    void buildActionSign(Node& root);
     void buildActions(Node& root);
 
     void finishSetUp(int templateId);

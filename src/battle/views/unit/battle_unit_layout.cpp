@@ -24,9 +24,9 @@ struct Stature {
 };
 
 Stature statureOf(SDBattleUnit::Template kind) {
-    if (kind == SDBattleUnit::Template::Knight) return {{124, 150}, 0.82F, 100};
-    if (kind == SDBattleUnit::Template::Enemy) return {{130, 150}, 1, 100};
-    return {{250, 300}, 1, 220};
+    if (kind == SDBattleUnit::Template::Knight) return {{116, 136}, 0.72F, 96};
+    if (kind == SDBattleUnit::Template::Enemy) return {{124, 140}, 0.84F, 96};
+    return {{250, 300}, 1.1F, 220};
 }
 
 constexpr int starCount = 5;
@@ -109,7 +109,6 @@ void SDBattleUnit::buildStatusPanel(Node& root) {
         const ui::Box rank = below.row(-2).centred();
         for (int star = 0; star < starCount; ++star) starImgs.push_back(rank.icon("Icons/star", 18));
         knightPromoteNum = rank.add<HLKnightGemController>("knightPromoteNum", 28.F);
-        nameText = panel.group().offset({0, stature.size.y + 6}).text("nameText", Style::Small).fontSize(18);
         return;
     }
     const ui::Box icons = below.row(4).centred();
@@ -135,16 +134,26 @@ void SDBattleUnit::buildMarks(Node& root) {
     unit_sleep = sleep;
     sleepCountText = sleep.box().text("count", Style::Small).fontSize(18).centredOn(Anchor::Bottom, {0, -8});
 
-    optionSign = body.image("optionSign", "Hud/targetSign").size(size.x * 0.75F).hidden();
+    optionSign = body.image("optionSign", "Hud/targetSign").size(size.x / 4 + 34).offset({0, -size.y / 6}).hidden();
     sway(*optionSign, Property::Scale, 0.9F, 1.1F, 0.9F);
-    actionSign = body.image("actionSign", "Hud/actionSign").size(44).hidden();
-    sway(*actionSign, Property::Y, size.y / 2 + 38, size.y / 2 + 50, 0.8F);
+    buildActionSign(root);
 
     ReduceText = body.text("ReduceText", Style::Small).offset({0, -size.y / 3}).hidden();
     if (isHero()) return;
     physShiled = {addWard(body, "physicalWard50"), addWard(body, "physicalWard80"), addWard(body, "physicalWard100")};
     magicShiled = {addWard(body, "magicWard50"), addWard(body, "magicWard80"), addWard(body, "magicWard100")};
     _goldController = body.add<SDGoldController>("gold").offset({0, -20}).order(battle::orders::numbers);
+}
+
+/// Six names at once would bury the field, so a knight's is shown only on its turn.
+void SDBattleUnit::buildActionSign(Node& root) {
+    const Vec2 size = statureOf(kind).size;
+    const ui::Box sign = spot(root, "actionSign").hidden().into(actionSign);
+    sign.image("ring", "Hud/footRing").color(ui::colors::gold).scaled(size.x / 125).order(restingOrder - 1);
+    const ui::Box overhead = sign.group().offset({0, size.y + 10}).order(battle::orders::signs);
+    if (isHero()) nameText = overhead.text("nameText", Style::Small).fontSize(22);
+    const ui::Box arrowPost = nameText ? ui::Box(nameText->node()) : overhead;
+    sway(arrowPost.image("arrow", "Hud/actionSign").size(48).node(), Property::Y, 34, 46, 0.8F);
 }
 
 void SDBattleUnit::buildActions(Node& root) {

@@ -1,0 +1,155 @@
+#include "battle/views/bonus/bonus_chests.h"
+#include "battle/views/bonus/random_event.h"
+#include "battle/views/results/game_revive.h"
+#include "battle/views/results/game_success.h"
+#include "battle/views/scene/controls.h"
+#include "battle_test.h"
+#include "frame/rules/date_time.h"
+#include "home/rules/currencies.h"
+#include "inventory/rules/item_stacks.h"
+
+namespace game {
+namespace {
+
+class Climb : public BattleTest {
+protected:
+    void lose() {
+        slay(fight().remainingHeroUnits);
+        await([] { return gameManager().isGameFinished; });
+        game.wait(0.5);
+    }
+};
+
+TEST_F(Climb, ATeamThatFallsWithTheLastEnemyWinsOnlyWhenRevived) {
+    enter(7);
+    slay(fight().remainingEnermyUnits);
+    lose();
+    game.wait(5);
+    EXPECT_EQ(currentFloor(), 7);
+
+    scene().gameReviveLayer->hide();
+    fight().reviveAllKnights();
+    await([] { return currentFloor() == 8 && !fight().remainingEnermyUnits.empty(); });
+    EXPECT_FALSE(knight().isDead);
+}
+
+TEST_F(Climb, AReviveIsOfferedOnlyAboveTheFifthFloorOfAClimb) {
+    enter(5);
+    lose();
+    EXPECT_TRUE(shownPanel<SDGameSuccess>());
+    enter(6);
+    lose();
+    EXPECT_TRUE(shownPanel<HLGameRevive>());
+    EXPECT_FALSE(shownPanel<SDGameSuccess>());
+}
+
+TEST_F(Climb, AutoHangClosesTheOfferOnceAndReplays) {
+    settings().isAutoHang = true;
+    enter(6);
+    gameManager().currentLevel = 8;
+    gameManager().freeCoinGetTimes = 2;
+    lose();
+    game.play("expect \"Closing in 00:10\"\n tap HLGameRevive/closeBtn\n wait 9.7");
+    EXPECT_EQ(settings().battleTimes, 1);
+    await([] { return !gameManager().isGameFinished; });
+    EXPECT_EQ(currentFloor(), 6);
+    EXPECT_EQ(gameManager().freeCoinGetTimes, 2);
+}
+
+TEST_F(Climb, AskingForAnAdStopsEitherCountdown) {
+    settings().isAutoHang = true;
+    enter(6);
+    lose();
+    game.play("tap reviveBtn\n expect not autoCloseText");
+    enter(1);
+    lose();
+    game.play("expect autoCloseText\n tap doubleCoinBtn\n expect not autoCloseText\n wait 12");
+    EXPECT_TRUE(gameManager().isGameFinished);
+}
+
+TEST_F(Climb, TheFiveFoldOfferPaysAndRunsOutForTheDay) {
+    enter(1);
+    SDDataManager::AddCoin(40);
+    lose();
+    EXPECT_TRUE(scene().doubleCoin());
+    EXPECT_EQ(battle::goldGot(), 240);
+
+    settings().doubleCoinTimes = 5;
+    enter(1);
+    lose();
+    game.play("expect not doubleCoinBtn\n clock 86400");
+    enter(1);
+    lose();
+    game.play("expect doubleCoinBtn");
+}
+
+TEST_F(Climb, TheHutPaysAMaterialForEveryTenFloors) {
+    gameManager().DEBUG_GODLIKE = true;
+    enter(25, GameType::Hut);
+    scene().gameFail();
+    int stones = 0;
+    for (int id = 10068; id <= 10072; ++id) stones += SDDataManager::getMaterialNum(id);
+    EXPECT_EQ(stones, 2);
+    settings().EnterTimeHUT = 3;
+    game.play("expect newBest\n tap retryBtn");
+    EXPECT_TRUE(game.waitUntil([&] { return game.shows({T("ChallengeFinish"), true}); }, 1));
+}
+
+TEST_F(Climb, OpeningAllChestsPaysThriceAndGoesOnOnce) {
+    enter(10);
+    slay(fight().remainingEnermyUnits);
+    await([] { return shownPanel<SDBonus>(); });
+    const auto gemsOnOffer = [] { return settings().lastGetGem10Time == todayText(); };
+    while (!gemsOnOffer()) shownPanel<SDBonus>()->InitAllBonus();
+    gameManager().openAllBonus = true;
+    game.play("tap chest2\n tap chest3\n wait 3");
+    EXPECT_EQ(player().gem, 30);
+    EXPECT_EQ(currentFloor(), 11);
+    EXPECT_FALSE(gameManager().isGamePaused);
+}
+
+TEST_F(Climb, WalkingOnIsIgnoredWhileAnEventRuns) {
+    enter(1);
+    scene().showEventLayer();
+    panel<SDRandomEvent>().leftDoorBtnTapped();
+    panel<SDRandomEvent>().contineBtnTapeed();
+    EXPECT_EQ(currentFloor(), 1);
+    game.wait(2.5);
+    EXPECT_TRUE(currentFloor() == 2 || currentFloor() == 7) << currentFloor();
+}
+
+TEST_F(Climb, TheFastSpeedCountsDownAndFallsBack) {
+    player().newBestLevel = 10;
+    enter(1);
+    game.play("tap speedBtn\n tap speedBtn");
+    EXPECT_EQ(world().time().scale, 1);
+    fight().gameUIController->enableSpeed3ModeSuccess();
+    EXPECT_EQ(world().time().scale, 4);
+    game.play("expect \"00:19:59\"\n set settings speed3LeftTime 1\n wait 2.1");
+    EXPECT_EQ(world().time().scale, 2);
+    EXPECT_EQ(settings().battleSpeed, 1);
+}
+
+TEST_F(Climb, FiveFreeCoinsCrossInARun) {
+    enter(1);
+    gameManager().freeCoinGetTimes = 4;
+    world().time().scale = 10;
+    game.play("until freeCoin 24");
+    fight().showFreeCoinAnim();
+    game.play("wait 14\n expect not freeCoin");
+    EXPECT_EQ(battle::goldGot(), 100);
+}
+
+TEST_F(Climb, AQuickPassWaitsForTheActionUnderWay) {
+    gameManager().DEBUG_GODLIKE = true;
+    seatKnight(CareerType::Soldier, 1);
+    enter(9);
+    tap(enemy());
+    fight().gameUIController->quickPass3LvBtnTapped();
+    EXPECT_EQ(currentFloor(), 9);
+    await([] { return currentFloor() == 12; });
+    awaitTurn();
+}
+
+}  // namespace
+}  // namespace game

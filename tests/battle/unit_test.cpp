@@ -1,0 +1,134 @@
+#include "battle/views/unit/mp_controller.h"
+#include "battle/views/unit/stat_sheets.h"
+#include "battle_test.h"
+#include "inventory/rules/equipment_slots.h"
+#include "inventory/rules/item_stacks.h"
+#include "inventory/rules/item_stats.h"
+#include "knights/rules/roster.h"
+
+namespace game {
+namespace {
+
+using Fighter = BattleTest;
+
+/// The HP that a knight at full health loses to a hit of 100.
+Number lossTo100(SDBattleUnit& unit, bool canReduce = true) {
+    SDHpController& hp = *unit._hpController;
+    hp.recoverHp();
+    hp.getDamaged(100, false, canReduce);
+    return hp.MaxHp - hp.CurrentHp;
+}
+
+TEST_F(Fighter, AKnightsSheetAddsWhatItWearsBeforeThePartyBonus) {
+    constexpr int armorId = 110305;
+    const int hashcode = seatKnight(CareerType::Soldier, 3);
+    seatKnight(CareerType::Mage, 2);
+    SDDataManager::addArmor(armorId, 3, 2, 1, 1);
+    SDDataManager::equipArmor(hashcode, armorId, 5, 2, 1, 0);
+    player().addHpPerc = 50;
+    enter(1);
+
+    StatBlock own;
+    own.initHeroData(*SDDataManager::GetHeroOwnedByHashcode(hashcode));
+    EXPECT_EQ(knight().getUnitHP(), (own.HP + equipmentRow(EquipType::Armor, armorId).number("hp") * 3) * 1.5F);
+    EXPECT_EQ(knight(0).skills, (std::vector<std::string>{"Taunt", "Block"}));
+    EXPECT_EQ(knight(1).skills, (std::vector<std::string>{"Fireball"}));
+}
+
+TEST_F(Fighter, DefenceReductionTauntAndPoisonApplyInTurn) {
+    enter(1);
+    SDBattleUnit& unit = knight();
+    unit._heroController->DODGE = 0;
+    unit._heroController->DmgReduction = 20;
+    unit.setUnitDEF(50);
+    EXPECT_EQ(lossTo100(unit), 80);
+    unit._currentDefenseState = SDConstants::DefenseType::Defense;
+    EXPECT_EQ(lossTo100(unit), 40);
+    unit._currentTauntState = SDConstants::TauntType::Taunt;
+    EXPECT_EQ(lossTo100(unit), 24);
+    EXPECT_EQ(lossTo100(unit, false), 60);
+
+    unit._currentHealthState = SDConstants::HealthType::Poisoning;
+    unit.setPoisonDamage(7);
+    unit._heroController->DODGE = 100;
+    EXPECT_EQ(lossTo100(unit), 7) << "poison follows even a dodged hit";
+    game.play("expect \"MISS\"\n expect \"-7\"");
+}
+
+TEST_F(Fighter, AMagicShieldTakesOnlyMagicAndSpillsNothing) {
+    enter(1);
+    SDHpController& hp = *enemy()._hpController;
+    enemy().hasMagicShield = true;
+    hp.refreshState();
+    game.wait(0.2);
+    hp.getDamaged(hp.MaxHp * 100, false, true);
+    EXPECT_EQ(hp.CurrentMShieldHp, hp.MaxHp * 5);
+    hp.getDamaged(hp.MaxHp * 100, true, true);
+    EXPECT_FALSE(enemy().hasMagicShield);
+    EXPECT_EQ(hp.CurrentHp, hp.MaxHp);
+}
+
+TEST_F(Fighter, TheThirdFullResistBringsAHint) {
+    enter(1);
+    enemy().physReduce = 100;
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_FALSE(game.shows({T("C7Knight39"), true}));
+        enemy().showPhysReduceAnim(false);
+        game.wait(0.5);
+    }
+    EXPECT_TRUE(game.shows({T("C7Knight39"), true}));
+}
+
+TEST_F(Fighter, StatesRunOutAndRestoreTheStats) {
+    enter(1);
+    SDBattleUnit& unit = knight();
+    const Number strength = unit.getUnitSTR();
+    unit._currentRageState = SDConstants::RageType::Rage;
+    unit.rageStateLastTimes = 2;
+    unit.setUnitSTR(strength * 2);
+    unit.showRageState();
+    unit.showRageState();
+    unit._currentHealthState = SDConstants::HealthType::Poisoning;
+    unit.healthStateLastTimes = 1;
+    unit.setPoisonDamage(5);
+    unit.showUnhealthState();
+    const Text& line = *unit.node().find("statusPanel/status")->get<Text>();
+    EXPECT_EQ(line.text(), "⑥⑤");
+
+    unit.checkStates();
+    EXPECT_EQ(line.text(), "⑥");
+    EXPECT_EQ(unit.getPoisonDamage(), 0);
+    unit.checkStates();
+    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(unit.getUnitSTR(), strength);
+}
+
+TEST_F(Fighter, AFallenKnightRisesWithWhatItIsGiven) {
+    seatKnight(CareerType::Soldier, 5, 20);
+    seatKnight(CareerType::Archer, 5, 20);
+    enter(1);
+    SDBattleUnit& fallen = fight().currentActionUnit.get() == &knight(0) ? knight(1) : knight(0);
+    fallen._mpController->consumeMp(1'000'000);
+    slay({fallen});
+    game.wait(2);
+    EXPECT_EQ(fight().remainingHeroUnits.size(), 1U);
+
+    fallen.revive(30, 4);
+    EXPECT_EQ(fight().remainingHeroUnits.size(), 2U);
+    EXPECT_EQ(fallen._hpController->CurrentHp, 30);
+    EXPECT_EQ(fallen._mpController->CurrentMp, 4);
+    game.play("expect \"+30\"");
+}
+
+TEST_F(Fighter, AnEnemyPaysItsGoldWithEveryBonus) {
+    player().addGoldPerc = 50;
+    enter(1);
+    gameManager().goldRate = 2;
+    const Number worth = enemy().getUnitGoldRate();
+    tap(enemy());
+    await([] { return currentFloor() == 2; });
+    EXPECT_EQ(battle::goldGot(), worth * 3);
+}
+
+}  // namespace
+}  // namespace game
