@@ -145,9 +145,9 @@ def death(height):
     return bones, moves
 
 
-def rig(limbs, height, bounce, hover=0):
-    death_bones, death_moves = death(height)
-    bones = [bone("figure", "root"), *limbs, *death_bones]
+def rig(limbs, height, bounce, hover=0, size=1):
+    death_bones, death_moves = death(height * size)
+    bones = [bone("figure", "root", scale=[size, size]), *limbs, *death_bones]
     names = {each["name"] for each in bones}
     moves = {name: tracks | LIMB_MOVES[name] for name, tracks in figure_moves(bounce).items()}
     moves["attack01"] = moves["attack"]
@@ -204,7 +204,7 @@ def boss_limbs(art):
 
 def documents():
     yield "Rigs/monster", rig([bone("body", "figure"), bone("head", "figure")], 130, bounce=1)
-    yield "Rigs/bigMonster", rig(brute_limbs(), 200, bounce=0.45)
+    yield "Rigs/bigMonster", rig(brute_limbs(), 200, bounce=0.45, size=0.85)
     yield "Rigs/boss", rig(boss_limbs({}), 280, bounce=0.35)
     yield "Rigs/ownArtBoss", rig(boss_limbs(bosses.ELDER_PARTS), 280, bounce=0.35)
     yield "Rigs/dimensionBoss", rig(boss_limbs(bosses.VOID_LORD_PARTS), 280, bounce=0.3, hover=14)

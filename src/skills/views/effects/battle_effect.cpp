@@ -26,7 +26,6 @@ void BattleEffect::show(const Picture& picture) {
     auto& image = place.addChild("picture").add<Image>(effectPiece(picture.piece));
     image.hangBySpritePivot();
     image.color = picture.color;
-    image.additive = picture.additive;
     pictures_.push_back({image.node(), picture});
     duration_ = std::max(duration_, picture.delay + picture.life);
 }

@@ -34,7 +34,6 @@ public:
         std::vector<float> alpha{0, 1, 1, 1, 1, 1, 0};
         /// Applied after the rotation, so that a turning circle can lie on the ground.
         Vec2 stretch{1, 1};
-        bool additive = false;
     };
 
     explicit BattleEffect(Recipe recipe) : recipe_(recipe) {}

@@ -27,7 +27,7 @@ constexpr Vec2 flat{1, 0.38F};
 
 void flash(BattleEffect& effect, Vec2 at, Color color, float size, float delay = 0, float lasts = 0.35F) {
     effect.show({.piece = "glow", .at = at, .delay = delay, .life = lasts, .color = color,
-                 .scale = {size * 0.7F, size}, .alpha = {0, 1, 0.7F, 0.3F, 0}, .additive = true});
+                 .scale = {size * 0.7F, size}, .alpha = {0, 1, 0.7F, 0.3F, 0}});
 }
 
 void ripple(BattleEffect& effect, Vec2 at, Color color, float size, float delay = 0, Vec2 stretch = {1, 1}) {
@@ -53,8 +53,8 @@ void runeCircle(BattleEffect& effect, Vec2 at, Color color, float size, float la
 }
 
 void lightShaft(BattleEffect& effect, Vec2 at, Color color, float size, float delay = 0) {
-    effect.show({.piece = "pillar", .at = at, .delay = delay, .life = 1.05F - delay, .color = color.withAlpha(0.8F),
-                 .scale = {size * 0.3F, size, size, size}, .additive = true});
+    effect.show({.piece = "pillar", .at = at, .delay = delay, .life = 1.05F - delay, .color = color.withAlpha(0.65F),
+                 .scale = {size * 0.3F, size, size, size}});
 }
 
 /// A sign that pops up, hangs for a moment and fades.
