@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "playtest/items.h"
 #include "playtest/knights.h"
 #include "playtest/monkey.h"
 #include "playtest/stored_fields.h"
@@ -45,6 +46,11 @@ void print(const std::string& text) {
 void knight(const Call& call) {
     const auto whole = [&call](std::size_t index) { return static_cast<int>(call.number(index, 0)); };
     seatKnight(static_cast<game::SDConstants::CareerType>(whole(0)), whole(1), call.count() > 2 ? whole(2) : 0);
+}
+
+void item(const Call& call) {
+    giveItems(call.word(0), static_cast<int>(call.number(1, 0)),
+              call.count() > 2 ? static_cast<int>(call.number(2, 0)) : 1);
 }
 
 /// "[not] TARGET [SECONDS]"
@@ -105,6 +111,7 @@ constexpr Definition definitions[] = {
     {"get", "ITEM FIELD [COMPARISON VALUE]", 2, many, get},
     {"set", "ITEM FIELD VALUE", 3, many, [](const Call& c) { StoredField{c.word(0), c.word(1)}.write(c.command.rest(2)); }},
     {"knight", "CAREER STARS [WAKINGS]", 2, 3, knight},
+    {"item", "TABLE ID [COUNT]", 2, 3, item},
     {"save", "", 0, 0, [](const Call&) { saveRecords(); }},
     {"scene", "NAME", 1, 1, [](const Call& c) { c.driver.jumpToScene(c.word(0)); }},
     {"clock", "SECONDS", 1, 1, [](const Call& c) { c.driver.advanceClock(c.number(0)); }},

@@ -43,7 +43,7 @@ void HLBagPanel::build(Node& root) {
         .label("BagEmpty", Style::Light);
 
     const auto buttons = page.buttonRow();
-    buttons.button("quickSellBtn", "BagQuickSell", Tone::Info, [this] { quickSellBtnTapped(); }).icon("Icons/sell");
+    buttons.button("quickSellModeBtn", "BagQuickSell", Tone::Info, [this] { quickSellBtnTapped(); }).icon("Icons/sell");
     buttons.button("gotoForgeBtn", "ForgeTitle", Tone::Gold, [this] { gotoForgeBtnTapped(); }).icon("Icons/forge");
 }
 
