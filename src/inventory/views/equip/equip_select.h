@@ -10,7 +10,6 @@ namespace game {
 class HLEquipUpTimes;
 class SDHeroDetail;
 class SDPageController;
-struct BaseStats;
 struct StatBlock;
 
 /// Equips, replaces or removes the item in one slot of the knight that the detail panel shows.
@@ -68,7 +67,7 @@ public:
 
     void equipedItemBtnTapped();
     void equipOrRemoveBtnTapped();
-    void gotoForgeBtnTapped() const;
+    static void gotoForgeBtnTapped();
     void closeBtnTapped() { hide(); }
 
     void build(Node& root) override;
@@ -80,7 +79,7 @@ private:
 
     void showWornItem();
     void setEquipStatus(const Row& row);
-    void setEuipChangeStates(const BaseStats& incoming);
+    void setEuipChangeStates(const StatBlock& incoming);
     void setEquipStatusChanged(const StatBlock& before, const StatBlock& after) const;
     static void setTextColor(Text& text, bool isUp);
 

@@ -64,7 +64,7 @@ public:
     void autoEquipBtnTapped();
     void closeBtnTapped();
 
-    /// Redraws the battle team or the roster, whichever the selection mode names.
+    /// Redraws the battle team and the roster, where they are open.
     static void refreshKnightLists();
 
     void build(Node& root) override;

@@ -31,7 +31,7 @@ public:
 
     void closeBtnTapped();
     void gotoHireBtnTapped();
-    void hireBtnTapped();
+    static void hireBtnTapped();
 
     void build(Node& root) override;
 

@@ -46,6 +46,9 @@ public:
     void showHeroesToShare();
     static bool checkKnightInTrainTeam(int hashcode, const std::vector<int>& team);
 
+    /// The cells' parent. Whatever else is added to it comes after them.
+    [[nodiscard]] Node& grid() const { return *grid_; }
+
     void build(Node& root) override;
 
 private:

@@ -5,6 +5,7 @@
 namespace game {
 
 class HLDecorationPanel;
+class HLHirePanel;
 class KeepTip;
 class SDHeroDetail;
 class SDPageController;
@@ -18,6 +19,7 @@ public:
     Ref<Text> knightNumText;
     Ref<Text> clickKnightHintText;
     Link<SDHeroDetail> heroDetail;
+    Link<HLHirePanel> hirePanel;
     Link<HLDecorationPanel> decorationPanel;
 
     void knightsInit(bool showEmptyDetail);
