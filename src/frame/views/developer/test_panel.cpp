@@ -5,6 +5,7 @@
 #include "frame/views/widgets/toast.h"
 #include "online/rules/external_manager.h"
 #include "online/rules/host.h"
+#include "store/views/offers/cross_promo_panel.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,10 @@ const platform::Links& links() {
 }
 
 }  // namespace
+
+void UIButtonTapped::ShowCrossPromotion() {
+    TXCrossPromoPanel::instance().Show();
+}
 
 void UIButtonTapped::ShareButtonTapped() const {
     logDebug("分享按钮点击了");

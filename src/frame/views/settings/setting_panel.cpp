@@ -35,6 +35,7 @@ void HLSettingPanel::initSettingPanel() {
     DebugButton->setActive(settings().IsDebug);
     playerInfoPanel->setActive(false);
     saveManager().checkUserLogInState();
+    saveManager().checkInviteBadges();
 }
 
 void HLSettingPanel::refreshMusicState() const {

@@ -1,8 +1,8 @@
 #include "frame/views/widgets/count_down.h"
 
 #include "data/rules/player_time.h"
+#include "frame/rules/countdown_text.h"
 #include "frame/rules/device.h"
-#include "frame/rules/helper.h"
 #include "frame/rules/numeric.h"
 #include "ui/kit.h"
 
@@ -10,11 +10,6 @@ namespace game {
 namespace {
 
 constexpr float coolingAlpha = 0.5F;
-
-std::string clockText(int seconds) {
-    using ROHelper::twoDigits;
-    return cat(twoDigits(seconds / 3600), ':', twoDigits(seconds % 3600 / 60), ':', twoDigits(seconds % 60));
-}
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void HLCountDown::refreshBtnState(bool showBtn) {
 void HLCountDown::update() {
     if (remainT < 0) return;
     remainT -= world().time().delta;
-    if (cdTimeText) cdTimeText->setText(clockText(toInt(remainT)));
+    if (cdTimeText) cdTimeText->setText(countdownText(remainT));
     if (remainT <= 0) refreshBtnState(true);
 }
 

@@ -3,6 +3,7 @@
 #include "online/views/account/invite_panel.h"
 #include "online/views/account/save_manager.h"
 #include "online/views/loading_cover.h"
+#include "quests/views/badges/red_dot.h"
 #include "store/views/rewards.h"
 
 namespace game {
@@ -44,9 +45,14 @@ Routine HLSaveManager::IEReadInviteSwitch() {
     checkUserLogInState();
 }
 
+void HLSaveManager::checkInviteBadges() const {
+    for (const auto& badge : inviteRedDots) badge->CheckRedDot();
+}
+
 void HLSaveManager::inviteBtnTapped() {
     if (!requireLogin()) return;
     gameManager().DEBUG_SHOW_INVITE = false;
+    for (const auto& badge : inviteRedDots) badge->hideRedDot();
     startRoutine(IEOpenInvites());
 }
 

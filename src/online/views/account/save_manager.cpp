@@ -13,6 +13,7 @@
 #include "online/views/account/game_center_save.h"
 #include "online/views/download_alerts.h"
 #include "online/views/loading_cover.h"
+#include "quests/views/badges/badges.h"
 #include "store/rules/veskar_pay.h"
 
 namespace game {
@@ -46,6 +47,9 @@ ui::Box HLSaveManager::buildTabs(ui::Box page) {
         node().add<HLLeanCloudManager>().buildPage(account);
     } else {
         accountPage = account.add<AccountPage>("account");
+        for (Node* holder : {&tabs_->buttons.back()->node(), &accountPage->inviteCD->node()}) {
+            inviteRedDots.emplace_back(holder->add<HLReddotInvite>());
+        }
     }
     return basic;
 }

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/views/panel.h"
 
 namespace game {
 
 class AccountPage;
+class HLBasicRedDotController;
 class HLInvitePanel;
 class LoadingCover;
 class PhoneLoginPanel;
@@ -36,6 +38,8 @@ public:
     std::optional<bool> inviteOpenState;
 
     Ref<AccountPage> accountPage;
+    /// On the account tab and on the invite button.
+    std::vector<Ref<HLBasicRedDotController>> inviteRedDots;
     Link<PhoneLoginPanel> loginPanel;
     Link<HLInvitePanel> invitePanel;
 
@@ -66,6 +70,7 @@ public:
     void onGooglePlaySignIn(bool succeeded);
 
     // Invites.
+    void checkInviteBadges() const;
     void inviteBtnTapped();
     void inputInviterCode(const std::string& code);
     /// Claims the invite panel's current tier.

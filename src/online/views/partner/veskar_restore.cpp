@@ -58,7 +58,7 @@ void HLVeskarLeanCloud::startWithoutCloudSave() {
         player().VQAccount = getUserUniqId();
     }
     if (!player().kingdomName.empty()) return enterGame(delayAsItIs);
-    if (auto* startScene = findPanel<HLStartScene>()) startScene->kingdomNamePanel->setActive(true);
+    if (auto* startScene = findPanel<HLStartScene>()) startScene->showNamePanel();
 }
 
 void HLVeskarLeanCloud::enterGame(float delay) {

@@ -8,9 +8,13 @@
 #include "frame/rules/date_time.h"
 #include "frame/rules/device.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/hire_panel.h"
+#include "hiring/views/hire/medal_hire.h"
 #include "home/views/scene/home_scene.h"
 #include "inventory/rules/bag_capacity.h"
 #include "online/rules/host.h"
+#include "quests/views/activity/lucky_panel.h"
+#include "quests/views/rewards/sign_up_panel.h"
 #include "store/rules/ads_tickets.h"
 #include "store/rules/products.h"
 #include "store/views/merchant/store_item_detail.h"
@@ -131,9 +135,9 @@ void HLAdsInit::grant(Reward type) {
         case Reward::RandomEquip: return getRandomEquip();
         case Reward::FreeCoin: return getFreeCoin();
         case Reward::UpgadeEquip: return tell<HLForgeSuccess>(&HLForgeSuccess::upgradeBtnTapped);
-        case Reward::DiaKnights:
-        case Reward::LuckyWheel:
-        case Reward::Gem20: return;
+        case Reward::DiaKnights: return tell<HLHireTenDiaKnights>(&HLHireTenDiaKnights::inputEnergy);
+        case Reward::LuckyWheel: return tell<HLLuckyPanel>(&HLLuckyPanel::getReward);
+        case Reward::Gem20: return tell<HLSignUpPanel>(&HLSignUpPanel::watchDailyGemAdsSuccess);
         case Reward::Gem20Store: return tell<HLPurchasePanel>(&HLPurchasePanel::getDailyRewardSuccess);
         case Reward::Gem100:
         case Reward::Gem500:
@@ -184,6 +188,10 @@ void HLAdsInit::getStoreGems() {
 void HLAdsInit::addWatchAdsTimes(int index) {
     ++settings().AndroidAdsSum[index];
     tell<HLPurchasePanel>(&HLPurchasePanel::refreshAdsBtnState);
+}
+
+void HLAdsInit::refreshKnights() {
+    tell<HLHirePanel>(&HLHirePanel::refreshKnights);
 }
 
 void HLAdsInit::refreshGoods() {

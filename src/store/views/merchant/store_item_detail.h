@@ -5,6 +5,7 @@
 
 namespace game {
 
+class ItemSheet;
 class SDSingleEquipItem;
 
 /// A good of the merchant's, close up. Set `equipItem`, then call `show()` and `initStoreItemDetail()`.
@@ -12,17 +13,7 @@ class HLStoreItemDetail : public Panel {
 public:
     Ref<SDSingleEquipItem> equipItem;
 
-    Ref<ui::ItemFrame> item;
-    Ref<Text> itemName;
-    Ref<Text> itemType;
-    Ref<Text> levelText;
-    Ref<Text> itemDes;
-    Ref<Text> suitCareerText;
-    Ref<Node> statusPanel;
-    Ref<Text> itemHp;
-    Ref<Text> itemAtk;
-    Ref<Text> itemMp;
-    Ref<Text> itemMgDamage;
+    Ref<ItemSheet> sheet;
     /// For gold and for gems.
     Ref<ui::PushButton> buyBtn;
     Ref<ui::PushButton> buyGemBtn;
@@ -36,10 +27,7 @@ public:
     void build(Node& root) override;
 
 private:
-    void initEquipDetail(SDConstants::EquipType kind, const Row& row);
-    void initPotionDetail(const Row& row);
-    void initMaterialDetail(const Row& row);
-    void showHeading(Sprite picture, const Row& row, std::string name, std::string_view kindKey);
+    void showItem(SDConstants::ForgeType kind, const Row& row);
     void refreshBtnStates();
     bool costsGold() const;
 };

@@ -7,6 +7,7 @@
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/views/cells/single_equip_item.h"
 #include "online/rules/time_manager.h"
+#include "quests/views/badges/badges.h"
 #include "store/rules/goods.h"
 #include "store/views/ads/ads_controller.h"
 #include "store/views/rewards.h"
@@ -39,6 +40,7 @@ void HLStorePanel::build(Node& root) {
 
 void HLStorePanel::initStorePanel() {
     HLTimeManager::Instance().checkRealNetTime(true);
+    hideBadge<HLRedDotStore>();
     if (settings().goodsRefreshTime != todayText()) refreshFlag = true;
     updateGoods();
     const bool bagsAreFull = std::ranges::all_of(equipKinds, [](EquipType kind) { return bagLacksRoom(kind); });

@@ -6,6 +6,7 @@
 #include "frame/rules/countdown_text.h"
 #include "frame/rules/date_time.h"
 #include "online/rules/time_manager.h"
+#include "quests/views/badges/badges.h"
 #include "store/rules/offer_tables.h"
 #include "store/views/offers/rebate_cells.h"
 
@@ -29,6 +30,10 @@ void HLRebatePanel::build(Node& root) {
         ui::window(root, "RebateTitle", {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
     tabs = page.tabs("tabs", {{"chargeTab", "RebateChargeTab"}, {"consumeTab", "RebateConsumeTab"}},
                      [this](int index) { showTab(index == 1); });
+    if (auto* badge = findPanel<HLReddotChargeConsume>()) {
+        badge->childReddot1 = tabs->buttons.front()->node().add<HLBasicRedDotController>();
+        badge->childReddot2 = tabs->buttons.back()->node().add<HLBasicRedDotController>();
+    }
 
     const auto charge = page.column(8).named("charge").grow().into(chargePanel);
     chargeNumText = charge.stat("total", "RebateCharged", "Icons/store");
@@ -53,6 +58,7 @@ void HLRebatePanel::initRebatePanel() {
     initChargePanel();
     initConsumePanel();
     chargeBtnTapped();
+    refreshBadge();
 }
 
 void HLRebatePanel::initChargePanel() {
@@ -86,6 +92,10 @@ void HLRebatePanel::showTab(bool gems) {
 void HLRebatePanel::closeBtnTapped() {
     hide();
     refreshBadge();
+}
+
+void HLRebatePanel::refreshBadge() {
+    checkBadge<HLReddotChargeConsume>();
 }
 
 void HLRebatePanel::update() {

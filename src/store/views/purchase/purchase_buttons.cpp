@@ -11,6 +11,9 @@
 #include "online/rules/external_manager.h"
 #include "online/rules/time_manager.h"
 #include "online/views/loading_cover.h"
+#include "quests/views/badges/badges.h"
+#include "quests/views/rewards/reward_weekly.h"
+#include "quests/views/rewards/sign_up_panel.h"
 #include "store/rules/ads_tickets.h"
 #include "store/rules/products.h"
 #include "store/rules/store_gate.h"
@@ -165,7 +168,7 @@ void HLPurchasePanel::buyNoviceGiftSuccess() {
     SDDataManager::ChangeGem(giftGems);
     SDDataManager::changeAdsTicketsNum(giftGems);
     noviceGiftFinish(gift) = 1;
-    refreshNoviceBadge();
+    checkBadge<HLRedDotNoviceGift>();
 }
 
 void HLPurchasePanel::buyDailyGiftSuccess() {
@@ -189,6 +192,7 @@ void HLPurchasePanel::buyDoubleCoinSuccess() {
 
 void HLPurchasePanel::buyFondSuccess() {
     settings().fondPurchaseState = true;
+    if (auto* signUpPanel = shownPanel<HLSignUpPanel>()) signUpPanel->buyFondSuccess();
     HLRebatePanel::refreshBadge();
 }
 
@@ -199,6 +203,7 @@ void HLPurchasePanel::buySummonSuccess() {
 
 void HLPurchasePanel::buyStar5KnightSuccess() {
     settings().lastBuyStar5Time = todayText();
+    HLRewardWeekly::getKnightStar5();
 }
 
 }  // namespace game

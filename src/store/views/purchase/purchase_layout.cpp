@@ -1,5 +1,7 @@
+#include "hiring/views/hire/special_hire.h"
 #include "online/rules/host.h"
 #include "online/rules/parameter_server.h"
+#include "quests/views/rewards/reward_weekly.h"
 #include "store/rules/products.h"
 #include "store/rules/store_offers.h"
 #include "store/views/ads/ads_controller.h"
@@ -85,6 +87,8 @@ void HLPurchasePanel::buildGifts(ui::Box list) {
     }
     dailyGift = addOffer(list, "dailyGift", {"Store/dailyGift/0", "StoreDailyGift"});
     sell(*dailyGift->button, "giftdaily", buyDailyNoviceGift);
+    specialHire = list.add<HLSpecialHire>("specialHire", "", buyStar5Knight);
+    priceTexts.push_back({&product("star5"), specialHire->buyBtn});
     summonPanel = list.add<HLSummonPanel>("summon");
     sell(*summonPanel->buyBtn, "summon", buySummon);
 }
@@ -93,6 +97,7 @@ void HLPurchasePanel::buildBoosts(ui::Box list) {
     addSectionTitle(list, "StoreBoosts");
     sell(*addOffer(list, "monthCard", {"Store/subscription", "StoreMonthCard", "StoreMonthCardNote"}).button, "gift4",
          VIPBtnTapped);
+    weeklyReward = list.add<HLRewardWeekly>("weeklyReward");
     sell(*addOffer(list, "doubleCoin", {"Store/doubleGold", "DoubleCoinTitle", "DoubleCoinDay"}).button, "doublecoin",
          buyDoubleCoin);
     sell(*addOffer(list, "fond", {"Store/growthFund", "StoreFond", "StoreFondNote"}).button, "fond", buyFond);
@@ -106,7 +111,7 @@ void HLPurchasePanel::buildBoosts(ui::Box list) {
 }
 
 void HLPurchasePanel::buildFreeOffers(ui::Box list) {
-    ui::Box(list).icon("Portraits/speaker7", 220);
+    list.icon("Portraits/speaker7", 220);
     list.label("StoreFreeNote");
     dailyReward = addOffer(list, "dailyReward", {"Store/gemPack/1", "StoreDailyGems", "StoreDailyGemsNote"});
     rewardReddot = ui::Box(dailyReward->button->node()).redDot();

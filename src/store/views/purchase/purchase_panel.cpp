@@ -5,11 +5,15 @@
 #include "frame/rules/device.h"
 #include "frame/rules/numeric.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/medal_hire.h"
+#include "hiring/views/hire/special_hire.h"
 #include "home/rules/currencies.h"
 #include "home/rules/progress.h"
 #include "knights/rules/roster.h"
 #include "online/rules/host.h"
 #include "online/rules/time_manager.h"
+#include "quests/views/badges/badges.h"
+#include "quests/views/rewards/reward_weekly.h"
 #include "store/rules/ads_tickets.h"
 #include "store/rules/products.h"
 #include "store/rules/store_offers.h"
@@ -76,11 +80,12 @@ void HLPurchasePanel::initInPurchaseStore() {
 void HLPurchasePanel::closeBtnTapped() {
     gameManager().isGamePaused = false;
     hide();
-    refreshNoviceBadge();
+    checkBadge<HLRedDotNoviceGift>();
     HLRebatePanel::refreshBadge();
     if (auto* chargeGift = findPanel<HLChargeGift>(); chargeGift && !gameManager().isHideToApple) {
         chargeGift->initChargeGiftState();
     }
+    if (auto* medalHire = shownPanel<HLHireTenDiaKnights>()) medalHire->refreshMedalNum();
 }
 
 void HLPurchasePanel::storeTab1Tapped() {
@@ -132,6 +137,8 @@ void HLPurchasePanel::refreshPaidOffers() {
     refreshDailyNewbiePackage();
     summonPanel->summonTimesText->setText(
         cat(T("doubleCoinTimesLeft_2"), settings().lastBuySummonNum.get(), "/", summonsPerDay));
+    weeklyReward->initWeeklyReward();
+    specialHire->refreshState();
     showPrices();
 }
 

@@ -11,6 +11,7 @@ namespace game {
 class HLRewardWeekly;
 class HLSingleAds;
 class HLSinglePurchase;
+class HLSpecialHire;
 class HLSummonPanel;
 class LoadingCover;
 class OfferCard;
@@ -113,7 +114,6 @@ private:
     void refreshThreeNoviceGiftState();
     void refreshDailyNewbiePackage();
     void refreshDailyReward();
-    static void refreshNoviceBadge();
 
     // The grants.
     static void getGem(int num);
@@ -144,6 +144,7 @@ private:
     std::array<Ref<OfferCard>, noviceGiftCount> separateGifts;
     Ref<OfferCard> dailyGift;
     Ref<HLRewardWeekly> weeklyReward;
+    Ref<HLSpecialHire> specialHire;
     Ref<HLSummonPanel> summonPanel;
 
     Ref<OfferCard> dailyReward;
