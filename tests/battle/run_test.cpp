@@ -60,7 +60,7 @@ TEST_F(Climb, AskingForAnAdStopsEitherCountdown) {
     settings().isAutoHang = true;
     enter(6);
     lose();
-    game.play("tap reviveBtn\n expect not autoCloseText");
+    game.play("tap reviveBtn\n tap TestVideo/skipBtn\n expect reviveBtn\n expect not autoCloseText");
     enter(1);
     lose();
     game.play("expect autoCloseText\n tap doubleCoinBtn\n expect not autoCloseText\n wait 12");

@@ -5,6 +5,7 @@
 #include "battle/views/turns/battle_manager.h"
 #include "battle/views/unit/battle_unit.h"
 #include "battle/views/unit/hp_controller.h"
+#include "frame/rules/date_time.h"
 #include "frame/rules/game_manager.h"
 #include "gallery/entry.h"
 #include "home/rules/currencies.h"
@@ -128,7 +129,8 @@ const Entry victory("battle/victory", onFloor(20, [](Driver& game) {
                     }));
 const Entry chests("battle/chests", onFloor(20, [](Driver& game) {
                        winFloor();
-                       game.play("until chest1\n tap chest1\n wait 0.6");
+                       settings().lastBonusSpeed5Time = todayText();
+                       game.play("until chest1\n tap chest1\n wait 0.5");
                    }));
 const Entry doors("battle/doors", onFloor(12, [](Driver&) {
                       fight().hideSkillDetail();

@@ -176,9 +176,6 @@ void SDGameUIController::buildDebugPanel(Node& root) {
 void LevelBarManager::setUpLevelAnim() {
     startActionFlag = true;
     currLv = (gameManager().currentLevel - 1) % battle::floorsPerBlock + 1;
-    for (int mark = 0; mark < battle::floorsPerBlock - 1; ++mark) {
-        levelPos.at(mark)->color = mark < currLv ? ui::colors::gold : ui::colors::cream.withAlpha(0.55F);
-    }
 }
 
 void LevelBarManager::update() {
@@ -187,6 +184,10 @@ void LevelBarManager::update() {
     float& x = levelFlag->position.x;
     x = currLv == 1 ? goal : std::min(x + world().time().delta * flagSpeed, goal);
     startActionFlag = x < goal;
+    for (const auto& mark : levelPos) {
+        const bool reached = mark->node().position.x <= x;
+        if (mark != levelPos.back()) mark->color = reached ? ui::colors::gold : ui::colors::cream.withAlpha(0.55F);
+    }
 }
 
 void LevelBarManager::build(Node& root) {
@@ -198,6 +199,7 @@ void LevelBarManager::build(Node& root) {
         levelPos.push_back(picture.offset({markSpacing * static_cast<float>(mark) - length / 2, 0}));
     }
     levelFlag = bar.image("levelFlag", "Hud/floorFlag").offset({-length / 2, 9}).scaled(0.85F);
+    startActionFlag = true;
 }
 
 ui::Box addHintBubble(ui::Box parent, std::string name, std::string_view key) {

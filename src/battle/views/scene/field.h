@@ -11,7 +11,7 @@ namespace game::battle {
 inline constexpr std::array<engine::Vec2, SDConstants::maxKnightBattleNum> HeroPositions{
     {{-90, -128}, {-150, 48}, {-150, -304}, {-222, -128}, {-285, 48}, {-285, -304}}};
 inline constexpr std::array<engine::Vec2, 5> EnemyPositions{
-    {{140, -128}, {190, 48}, {190, -304}, {286, -50}, {286, -226}}};
+    {{115, -128}, {165, 48}, {165, -304}, {284, -50}, {284, -226}}};
 inline constexpr engine::Vec2 bossPosition{180, -190};
 
 /// The number of the floor's background picture, and of its weather.

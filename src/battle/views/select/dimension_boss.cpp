@@ -10,12 +10,16 @@
 #include "home/views/scene/feature_lock.h"
 #include "knights/rules/base_stats.h"
 #include "knights/rules/teams.h"
+#include "quests/views/story/dialog_manager.h"
+#include "quests/views/story/dialogs_manager.h"
+#include "quests/views/tutorial/tuts_controller.h"
 #include "ui/kit.h"
 
 namespace game {
 
 namespace {
 
+constexpr int dimensionBossTutorial = 10;
 constexpr int portraitCount = 8;
 
 }  // namespace
@@ -23,11 +27,18 @@ constexpr int portraitCount = 8;
 void HLDimensionBoss::start() {
     bossBtnTitle->setText(T("C7PassLv9"));
     const bool due = battle::isDimensionBossDue();
+    if (due && isFirstVisit(dimensionBossTutorial)) panel<HLTutsController>().showTutDimensionBoss();
     if (player().showChapterEndDia) {
         showEndDia();
         player().showChapterEndDia = false;
     }
     setActive(due);
+}
+
+void HLDimensionBoss::showEndDia() {
+    const int beaten = SDDataManager::getUnlockedChapter() - 1;
+    playDialog(SLDialogsManager::Instance().getDimensionBossDia(true, beaten), cat("dialogs_dboss_end_", beaten),
+               hideDialogLayer);
 }
 
 void HLDimensionBoss::BossBtnTapped() {
@@ -45,8 +56,11 @@ void HLDimensionBoss::showDiaBoss(int bossIndex) {
 void HLDimensionBoss::challenge(int bossIndex) {
     const std::string introSeen = cat("DIAL_BOSS_START_", bossIndex);
     if (device().preferences.getInt(introSeen) != 0) return enterGame();
-    device().preferences.setInt(introSeen, 1);
-    enterGame();
+    const DialogScript& intro = SLDialogsManager::Instance().getDimensionBossDia(false, bossIndex);
+    playDialog(intro, cat("dialogs_dboss_", bossIndex), [this, introSeen] {
+        device().preferences.setInt(introSeen, 1);
+        enterGame();
+    });
 }
 
 void HLDimensionBoss::enterGame() {

@@ -14,6 +14,7 @@
 #include "home/views/scene/home_scene.h"
 #include "knights/rules/teams.h"
 #include "knights/views/team/hero_select.h"
+#include "quests/views/tutorial/tuts_controller.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ using battle::floorsPerBlock;
 using battle::floorsPerChapter;
 
 namespace {
+
+constexpr int chapterSelectTutorial = 11;
 
 int bestFloor() {
     return player().maxPassLevel;
@@ -40,6 +43,9 @@ void SDLevelSelect::initLevelSelect() {
     const bool hasRides = SDDataManager::getUnlockedChapter() > 0;
     rideBtn->setActive(hasRides);
     hintTrans->setActive(hasRides);
+    if (SDDataManager::GetDimension() > 0 && isFirstVisit(chapterSelectTutorial)) {
+        panel<HLTutsController>().showTutSelectChapter();
+    }
 }
 
 void SDLevelSelect::initLevelSelectByIndex(int index) {
@@ -125,6 +131,7 @@ void SDLevelSelect::build(Node& root) {
     hintText = closed.text("hintText");
 
     heroSelect = page.add<SDHeroSelect>("team");
+    reddotController = heroSelect->reddotController;
 }
 
 void HLSingleLevelItem::initSingleLevelItem() {

@@ -12,6 +12,7 @@
 #include "frame/rules/game_manager.h"
 #include "home/rules/currencies.h"
 #include "online/rules/time_manager.h"
+#include "quests/rules/achieve_lead.h"
 #include "skills/views/actions/skill_action.h"
 #include "skills/views/effects/effect_manager.h"
 
@@ -35,6 +36,8 @@ void reportFloor(int floor) {
     logDebug("Battle success!");
     device().analytics->startLevel(cat(floor));
     device().analytics->event(cat("level", floor), cat(floor));
+    HLAchieveLead::submitAchievement(floor);
+    HLAchieveLead::reportScore(floor);
 }
 
 }  // namespace
