@@ -88,8 +88,9 @@ Sprite knightCardSprite(int stars) {
 void install(std::function<std::string(std::string_view)> translator) {
     world().state<Translation>().translator = std::move(translator);
     auto& icons = world().state<TextSettings>().icons;
-    icons = {{U'①', "Glyphs/gold"}, {U'②', "Glyphs/gem"}, {U'ぁ', "Glyphs/stateSmallA"}};
-    for (int number = 3; number <= 9; ++number) icons[U'①' + number - 1] = cat("Glyphs/state", number);
+    icons = {
+        {U'①', {"Glyphs/gold"}}, {U'②', {"Glyphs/gem"}}, {U'ぁ', {"Glyphs/stateSmallA"}}, {U'※', {"Icons/star", 0.8F}}};
+    for (int number = 3; number <= 9; ++number) icons[U'①' + number - 1] = {cat("Glyphs/state", number)};
 }
 
 std::string translate(std::string_view key) {

@@ -22,6 +22,7 @@ using playtest::giveItems;
 class ForgeScreens : public testing::Test {
 protected:
     ForgeScreens() {
+        game.jumpToScene("Backdrop");
         player().kingdomLv = 9;
         player().handheldUnlockedNum = 40;
         settings().tut_forge = 1;

@@ -1,8 +1,5 @@
 #include "gallery/entry.h"
 
-#include "engine/scene/scenes.h"
-#include "engine/widgets/image.h"
-
 namespace gallery {
 namespace {
 
@@ -10,10 +7,6 @@ std::multimap<std::string, Recipe>& registry() {
     static std::multimap<std::string, Recipe> recipes;
     return recipes;
 }
-
-const engine::SceneRegistration backdrop("Backdrop", [](engine::Node& root) {
-    root.add<engine::Image>(engine::Color::rgb(0x4a5a78));
-});
 
 }  // namespace
 

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 // In units of the font size.
-constexpr float iconSide = 1.15F;
 constexpr float baselineBelowMiddle = 0.36F;
 
 constexpr float unbounded = 1e9F;
@@ -116,8 +115,8 @@ private:
 
     void add(Letter letter, const TextSettings& settings) {
         if (const auto icon = settings.icons.find(letter.code); icon != settings.icons.end()) {
-            letter.icon = Sprite(icon->second);
-            letter.advance = iconSide;
+            letter.icon = Sprite(icon->second.path);
+            letter.advance = icon->second.side;
         } else if (letter.code >= U' ') {
             Fonts& fonts = world().assets().fonts();
             letter.glyph = fonts.glyph(letter.code, style_.typeface, settings.traditional);
@@ -246,7 +245,8 @@ void Text::paint(Painter& painter) const {
     }
     for (const auto& letter : shown) draw(letter, 0, letter.color.value_or(color.withAlpha(1)));
     for (const auto& letter : shown) {
-        if (letter.icon) painter.sprite(letter.icon, set.boxOf(letter, iconSide), Color::white().withAlpha(color.a));
+        if (letter.icon)
+            painter.sprite(letter.icon, set.boxOf(letter, letter.advance), Color::white().withAlpha(color.a));
     }
 }
 

@@ -13,8 +13,14 @@ namespace engine {
 
 /// What all texts of a world share: `world().state<TextSettings>()`.
 struct TextSettings {
-    /// Characters that are drawn as pictures, with the pictures' paths.
-    std::map<char32_t, std::string> icons;
+    struct Icon {
+        std::string path;
+        /// In units of the font size.
+        float side = 1.15F;
+    };
+
+    /// Characters that are drawn as pictures.
+    std::map<char32_t, Icon> icons;
     /// Chooses the Traditional forms of Chinese characters.
     bool traditional = false;
 };

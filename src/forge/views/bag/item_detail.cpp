@@ -27,7 +27,7 @@ void HLBagItemDetail::build(Node& root) {
     const auto close = [this] { closeBtnTapped(); };
     const auto page = ui::window(root, "", {.onClose = close, .width = 620, .onBackdrop = close});
     sheet = page.add<ItemSheet>("sheet");
-    subText = page.label("BagRelicNote", Style::Note);
+    subText = ui::Box(*sheet->statusPanel).label("BagRelicNote", Style::Note);
 
     const auto actions = page.column().into(controls);
     useBtn = actions.button("useBtn", "Use", Tone::Go, [this] { useBtnTapped(); }).icon("Icons/potion");

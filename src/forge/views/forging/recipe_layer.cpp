@@ -27,14 +27,14 @@ void HLForgeMaterial::build(Node& root) {
     levelText = header.stack().on(Surface::Pill).width(84).text("level", Style::Title);
     header.iconButton("levelUpBtn", "Icons/plus", [this] { forgeLevelAddBtnTapped(); }).size(68);
 
-    const auto list = layer.column(8).named("materials").on(Surface::Well).grow().centred();
+    const auto list = layer.column(8).named("materials").on(Surface::Well).grow();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const auto row =
-            list.row().named(cat("material", i + 1)).on(Surface::Card).padding({12, 8}).into(slots_[i].row);
+            list.row().named(cat("material", i + 1)).on(Surface::Card).padding({12, 8}).grow().into(slots_[i].row);
         row.tappable([this, i] { createMaterialDropHint(recipe_.ingredients[i].materialId); })->pressedScale = 0.98F;
-        slots_[i].frame = row.itemFrame("item", 84);
+        slots_[i].frame = row.itemFrame("item", 88);
         slots_[i].nameText = row.text("name", Style::Value).left().grow();
-        slots_[i].ownedText = row.text("owned", Style::Small).fontSize(24);
+        slots_[i].ownedText = row.stack().on(Surface::Pill).minWidth(170).text("owned", Style::Small).fontSize(24);
     }
 
     const auto buttons = layer.buttonRow();

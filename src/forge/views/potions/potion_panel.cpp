@@ -45,7 +45,7 @@ void HLPotionDetail::initPotionDetail() {
     sheet->show(ForgeType::Potion, row);
     sheet->levelText->setText(T("LV.") + row["level"]);
     if (currPotion->itemLevel > 1)
-        sheet->itemName->setText(cat(sheet->itemName->text(), T("LV."), currPotion->itemLevel));
+        sheet->itemName->setText(cat(sheet->itemName->text(), ' ', T("LV."), currPotion->itemLevel));
     sheet->itemDes->setText(SDDataManager::GetPotionDes(T(row["des"]), specialStr, false));
     sheet->frame->count->setText(cat("X", currPotion->itemNum));
     sheet->setActive(true);
