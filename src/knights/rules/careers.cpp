@@ -5,6 +5,7 @@
 #include "data/rules/data_manager.h"
 #include "frame/rules/localization.h"
 #include "home/rules/buildings.h"
+#include "skills/rules/skill_catalogue.h"
 
 namespace game::SDDataManager {
 namespace {
@@ -80,6 +81,17 @@ void setMaxCareerLv(SDConstants::CareerType career, int lv) {
 
 std::string getCareerStr(int careerIndex) {
     return isCareer(careerIndex) ? T(careers[careerIndex].textKey) : "";
+}
+
+std::vector<std::string> getCareerSkills(int careerIndex, int stars) {
+    constexpr std::array starsNeeded = {0, SDConstants::SKILL2_UNLOCK_REQ_STARNUM,
+                                        SDConstants::SKILL3_UNLOCK_REQ_STARNUM};
+    std::vector<std::string> skills;
+    if (careerIndex < 0 || careerIndex >= careerCount) return skills;
+    for (int slot = 0; slot < skillsPerCareer && stars >= starsNeeded.at(slot); ++slot) {
+        skills.emplace_back(SkillId::names.at(careerIndex * skillsPerCareer + slot));
+    }
+    return skills;
 }
 
 float getKnightHireProb(int level, int maxUnlockLv) {

@@ -26,6 +26,9 @@ void setMaxCareerLv(SDConstants::CareerType career, int lv);
 /// The translated name; empty for an index that is no career.
 std::string getCareerStr(int careerIndex);
 
+/// The names of the skills that a knight of that many stars knows; none for an index that is no career.
+std::vector<std::string> getCareerSkills(int careerIndex, int stars);
+
 /// The weight of rarity `level` while `maxUnlockLv` is the highest unlocked. The weights do not add up to 1.
 float getKnightHireProb(int level, int maxUnlockLv);
 

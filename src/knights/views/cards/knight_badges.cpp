@@ -73,7 +73,7 @@ void SDDataManager::addRareKnightTag(Image& iconImg, int heroId, float scale) {
     Node* tag = iconImg.node().find("RareTag");
     if (!tag) {
         const auto made = ui::Box(iconImg.node()).image("RareTag").size(rareTagSize.x, rareTagSize.y * scale);
-        tag = &made.centredOn(Anchor::Right, {6, 8.5F}).node();
+        tag = &made.centredOn(Anchor::Right, {26, 4}).scaled(1.7F).node();
     }
     const bool special = isSpecialKnight(heroId);
     if (special) tag->setSize(rareTagSize);

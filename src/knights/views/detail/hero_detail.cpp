@@ -1,6 +1,5 @@
 #include "knights/views/detail/hero_detail.h"
 
-#include "hiring/rules/recruits.h"
 #include "inventory/rules/item_stats.h"
 #include "inventory/views/equip/red_dot_auto_equip.h"
 #include "knights/rules/careers.h"
@@ -32,8 +31,7 @@ void SDHeroDetail::InitHeroDetailPanel(int hashcode) {
     fightForce->setText(card->fightForceText->text());
     setRemoveFromTeamBtnStatus(knight->state);
 
-    static_cast<StatBlock&>(*skillUser_) = *this;
-    skillPanelController->initSkillPanel(skills, *skillUser_, heroId);
+    skillPanelController->initSkillPanel(skills, *this, heroId);
     redDotController->hashcode = hashcode;
     redDotController->CheckRedDot();
     refreshFireBtn();
@@ -110,7 +108,7 @@ void SDHeroDetail::setRemoveFromTeamBtnStatus(int state) {
 }
 
 void SDHeroDetail::addSkillByCareerType(int career, int level) {
-    skills = hiring::careerSkills(career, level);
+    skills = SDDataManager::getCareerSkills(career, level);
 }
 
 }  // namespace game

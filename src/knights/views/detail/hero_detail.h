@@ -94,8 +94,6 @@ private:
 
     std::array<Slot, equipSlots.size()> slots_;
     Ref<ui::Bar> expBar_;
-    /// The totals as the skill strip reads them.
-    Ref<SDHero> skillUser_;
 };
 
 }  // namespace game

@@ -27,7 +27,6 @@ constexpr std::array<SlotLook, equipSlots.size()> slotLooks = {{
 
 void SDHeroDetail::build(Node& root) {
     const auto page = ui::window(root, "KnightDetailTitle", {.onClose = [this] { closeBtnTapped(); }});
-    skillUser_ = root.add<SDHero>();
     buildSummary(page);
     buildSlots(page);
 
