@@ -62,6 +62,7 @@ void SDEquipSelect::showWornItem() {
     const bool isWorn = worn && worn->equipId != 0;
     const Row row = isWorn ? equipmentRow(kindOf(slot), worn->equipId) : Row();
     equipedItemBtn->setInteractable(isWorn);
+    wornCaption_->setText(T(isWorn ? "WornNow" : "WornNothing"));
     equipedUpTimes->initequipUpNum(isWorn ? worn->equipUpLv.get() : 0);
     equipedItemLevel->setText(isWorn ? cat(T("LV."), worn->equipLv + worn->equipUpLv) : "");
     equipedItemName->setText(row ? SDDataManager::getEquipNameTranslation(row["name"]) : "");

@@ -85,6 +85,8 @@ private:
 
     void changeSlot();
     void refreshState();
+
+    Ref<Text> wornCaption_;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ void SDEquipSelect::buildWornItem(ui::Box page) {
     equipedUpTimes = HLEquipUpTimes::addTo(frame.box());
 
     const auto words = row.column(0).grow();
-    words.label("WornNow", Style::Note).fontSize(20).left();
+    wornCaption_ = words.text("caption", Style::Note).fontSize(20).left();
     equipedItemName = words.text("wornName", Style::Value).fontSize(26).left();
     equipedItemLevel = words.text("wornLevel", Style::Note).left();
     row.button("gotoForgeBtn", "GoToForge", Tone::Info, gotoForgeBtnTapped).icon("Icons/forge").small();
@@ -41,7 +41,9 @@ void SDEquipSelect::buildWornItem(ui::Box page) {
 
 void SDEquipSelect::buildDetailPane(ui::Box page) {
     const auto place = page.stack().height(paneHeight);
-    place.column().on(Surface::Strip).centred().label("TapItemHint", Style::Note);
+    const auto hint = place.column().on(Surface::Strip).centred();
+    hint.icon("Icons/search", 96).hug();
+    hint.label("TapItemHint", Style::Note);
     const auto pane = place.group("equipDetailPanel").asColumn(8).on(Surface::Card).padding(16).into(equipDetailPanel);
 
     const auto heading = pane.row();

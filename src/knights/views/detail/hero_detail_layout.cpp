@@ -26,15 +26,16 @@ constexpr std::array<SlotLook, equipSlots.size()> slotLooks = {{
 }  // namespace
 
 void SDHeroDetail::build(Node& root) {
-    const auto page = ui::window(root, "KnightDetailTitle", {.onClose = [this] { closeBtnTapped(); }});
+    const auto page = ui::window(root, "KnightDetailTitle",
+                                 {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
     buildSummary(page);
     buildSlots(page);
 
-    const auto talents = page.row().align(Align::Stretch).minHeight(150);
-    const auto skillBox = talents.column(6).on(Surface::Well).centred();
+    const auto talents = page.row().align(Align::Stretch).grow();
+    const auto skillBox = talents.column(6).on(Surface::Well).centred().width(272);
     skillBox.label("KnightSkills", Style::Note);
-    skillPanelController = skillBox.add<SDSkillPanelController>("skills");
-    heroStatus = talents.column().on(Surface::Well).grow().centred().text("effects").fontSize(21).left();
+    skillPanelController = skillBox.add<SDSkillPanelController>("skills").hug();
+    heroStatus = talents.column().on(Surface::Well).grow().text("effects").fontSize(21).left().grow();
 
     buildActions(page);
 }
@@ -43,7 +44,7 @@ void SDHeroDetail::buildSummary(ui::Box page) {
     const auto summary = page.row(18).align(Align::Stretch);
     const auto portrait = summary.column(6).width(264);
     card = portrait.add<KnightCard>(
-        "card", KnightCard::Options{.height = 330, .named = false, .withState = false, .twinklingStars = true});
+        "card", KnightCard::Options{.height = 350, .named = false, .withState = false, .twinklingStars = true});
     const auto force = portrait.amount("fightForce", "Icons/fightForce", Style::Caption).into(fightForce);
     force.box().on(Surface::Wood);
     fightForce->color = ui::colors::gold;
