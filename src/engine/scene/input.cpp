@@ -92,7 +92,8 @@ void Input::wheel(Vec2 point, float notches) {
 }
 
 void Input::pressKey(Key key) {
-    if (focus()) {
+    // Tab moves between fields, so it is never a field's own.
+    if (focus() && key != Key::Tab) {
         send(focus(), &TextReceiver::onKey, key);
     } else {
         keys_.push_back(key);

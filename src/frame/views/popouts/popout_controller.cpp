@@ -137,6 +137,17 @@ Routine SLPopoutController::DismissMsgFlow(float time) {
     vanish();
 }
 
+Routine SLPopoutController::WaitTillShow(int sortingOrder) {
+    PopoutQueue& queue = world().state<PopoutQueue>();
+    auto& waiting = queue.pendingPopouts;
+    co_await until([&] {
+        std::erase(waiting, nullptr);
+        return !queue.isShowingPopout && (waiting.empty() || waiting.front()->alert_.message == alert_.message);
+    });
+    std::erase(waiting, Ref(*this));
+    Show(sortingOrder);
+}
+
 void SLPopoutController::vanish() {
     if (deactiveWhenDismiss) {
         setActive(false);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "frame/rules/game_namespace.h"
@@ -136,6 +137,8 @@ public:
     void ButtonTappedWithAction(PopoutWindowAlertActionType answer);
 
     Routine Dismiss();
+    /// Shows this window once it heads `PopoutQueue` and no window is marked as showing.
+    Routine WaitTillShow(int sortingOrder);
 
 private:
     void fillIn(const Alert& alert);
@@ -148,6 +151,12 @@ private:
 
     Alert alert_;
     bool isDoingAction_ = false;
+};
+
+/// A line of windows that wait their turn: `world().state<PopoutQueue>()`. The factories do not use it.
+struct PopoutQueue {
+    std::vector<Ref<SLPopoutController>> pendingPopouts;
+    bool isShowingPopout = false;
 };
 
 /// A callback that runs `action` for confirm or OK, and ignores the other answers.

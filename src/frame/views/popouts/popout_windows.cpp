@@ -59,7 +59,7 @@ void points(Window& window, ui::Box page, std::initializer_list<Point> list) {
     const ui::Box rows = page.column(8);
     for (const Point& point : list) {
         const ui::Box row = rows.row().on(Surface::Card);
-        row.icon(point.icon, 56);
+        row.image("disc", "Kit/round").size(68).box().icon(point.icon, 46);
         row.label(point.key).left().grow();
     }
     window.messageText = page.text("message");
@@ -142,7 +142,7 @@ Prize prize(ui::Box shelf, Sprite picture, std::string_view nameKey, std::string
     const ui::Box cell = shelf.column(4).width(128);
     const auto item = cell.itemFrame("item").hug();
     item->show(picture, rarity, std::move(count));
-    return {item->picture, item->count, cell.label(nameKey, Style::Note).fontSize(20)};
+    return {item->picture, item->count, cell.label(nameKey).fontSize(20)};
 }
 
 void materials(Window& window, ui::Box page) {
@@ -249,6 +249,10 @@ constexpr DamageLook damageLooks[] = {{"PopoutDamageMessage", ui::colors::cream}
                                       {"PopoutDamageMessage2", ui::colors::gold},
                                       {"PopoutDamageMessage3", ui::colors::brightInfo}};
 
+void standAlone(ui::Box button) {
+    button.grow(0).width(300);
+}
+
 void addButtons(Window& window, ui::Box page, const Template& look) {
     const auto confirm = [&window] { window.ConfirmTapped(); };
     const ui::Box row = page.buttonRow();
@@ -258,12 +262,14 @@ void addButtons(Window& window, ui::Box page, const Template& look) {
                                          [&window] { window.CancelTapped(); })
                                   .sound(static_cast<int>(declines ? Sound::Close : Sound::UI));
     }
-    window.confirmButton = row.button("confirmButton", look.confirmKey, Tone::Go, confirm).maxWidth(300);
+    window.confirmButton = row.button("confirmButton", look.confirmKey, Tone::Go, confirm);
+    if (look.cancelKey.empty() && !look.gemPrice) standAlone(window.confirmButton->node());
     if (look.gemPrice) {
         row.button("confirmButton2", "", Tone::Magic, [&window] { window.Confirm2Tapped(); })
             .priced("Icons/gem", look.gemPrice);
     }
-    window.okayButton = row.button("okayButton", "OK", Tone::Go, confirm).maxWidth(300);
+    window.okayButton = row.button("okayButton", "OK", Tone::Go, confirm);
+    standAlone(window.okayButton->node());
 }
 
 void buildAlert(Window& window, const Template& look) {

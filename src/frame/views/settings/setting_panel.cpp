@@ -1,6 +1,7 @@
 #include "frame/views/settings/setting_panel.h"
 
 #include "data/rules/player_time.h"
+#include "data/rules/store/save_format.h"
 #include "frame/rules/numeric.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/popouts/popout_controller.h"
@@ -77,6 +78,10 @@ std::string HLSettingPanel::getKindomDimension(int generation) {
 
 void HLSettingPanel::testKingdomName() {
     for (int generation = 0; generation <= 1000; ++generation) getKindomDimension(generation);
+}
+
+void HLSettingPanel::testBytesToString() {
+    HexStringToBytes(bytesToHexString("\x01\x02\xFE\xFF"));
 }
 
 void HLSettingPanel::musicBtnTapped() const {

@@ -48,6 +48,8 @@ public:
     static std::string getChar(int digit) { return chineseDigit(digit); }
     /// Logs the numerals of 0 to 1000.
     static void testKingdomName();
+    /// Takes four bytes to their hex text and back, and keeps nothing.
+    static void testBytesToString();
 
     void musicBtnTapped() const;
     void soundEffectBtnTapped() const;

@@ -68,7 +68,7 @@ void HLSettingPanel::buildPlayerInfo(ui::Box sheet) {
     constexpr float lineSpacing = 2;
     const auto page =
         ui::window(sheet.node(), "SettingsStatistics", {.onClose = [this] { hidePlayerInfoPanel(); }, .width = 600});
-    addShowpiece(page, "Icons/king", 130);
+    addShowpiece(page, "Kingdom/castle", 170);
     kingdomNameInfo1 = addKingdomName(page);
     kingdomNameInfo2 = page.text("generation", Style::Note);
     const ui::Box table = page.row().on(Surface::Card).padding({28, 12});

@@ -79,13 +79,14 @@ void HLStartScene::buildMenu(ui::Box screen) {
 
 void HLStartScene::buildNamePanel(ui::Box sheet) {
     const auto page = ui::window(sheet.node(), "NameTitle", {.width = 600}).gap(12);
-    addShowpiece(page, "Icons/king", 130);
+    addShowpiece(page, "Kingdom/castle", 170);
     page.label("NamePrompt");
     const ui::Box row = page.row();
     inputField = row.input("inputField", "NamePlaceholder", longestName).grow();
     row.iconButton("getRandomNameBtn", "Icons/dice", [this] { getRandomNameBtnTapped(); });
     // The hint's room is kept, so that the button stays where it is.
     kingdomNameHint = page.group().height(32).label("NameEmptyHint").color(ui::colors::bad).named("kingdomNameHint");
+    inputField->onChanged = [this](const std::string& /*name*/) { kingdomNameHint->setActive(false); };
     page.button("confirmNameBtn", "Confirm", Tone::Go, [this] { confirmNameBtnTapped(); }).width(300);
 }
 

@@ -54,7 +54,8 @@ struct StoryEnd : Component {
 void HLOpenScene::build(Node& root) {
     const ui::Box screen(root);
     screen.image("backdrop", "Story/backdrop").scaled(std::max(1.F, world().canvasSize().y / 1600));
-    const auto fire = addFlipbook(screen, "fire", "Story/fire").pivot(Anchor::Bottom).offset({0, -590});
+    const auto fire = addFlipbook(screen, "fire", "Story/fire").offset({0, -590});
+    fire->hangBySpritePivot();
     addMotes(screen, {600, 300}).offset({0, -450});
 
     Ref<Node> next = screen.add<StoryEnd>("end").hidden();
@@ -65,7 +66,7 @@ void HLOpenScene::build(Node& root) {
     }
     next->setActive(true);
 
-    publishText = screen.text("publishText", Style::Small).at(Anchor::Bottom, {0, 12});
+    publishText = screen.text("publishText", Style::Small).at(Anchor::TopLeft, {40, -36});
     publishText->node().alpha = 0.6F;
     const auto skip = screen.button("skipAnimBtn", "Skip", Tone::Wood, [this] { skipAnimBtnTapped(); });
     skip.small().at(Anchor::TopRight, {-20, -20})->setActive(maySkip());

@@ -79,6 +79,7 @@ Node& addLight(ui::Box screen) {
     auto& animator = light.add<Animator>();
     animator.define("dawn", 3)
         .track(light, Property::Scale, {{0, 0.2F}, {1.1F, 1}, {1.5F, 1.9F}})
+        .track(light, Property::Alpha, {{0, 0}, {1.1F, 0.6F}, {1.5F, 1}})
         .track(light, Property::Rotation, {{0, 0}, {3, -70}});
     animator.defaultState = "dawn";
     return light;
@@ -197,6 +198,7 @@ void bajian::spawnDirt() const {
 void bajian::spawnEnergy() {
     enerr = ui::Box(node()).image("energy", "Story/Sword/energy").additive().centredOn(Anchor::Bottom, {0, 150});
     enerr->rotation = -45;
+    enerr->alpha = 0.5F;
     breathe(*enerr, 1.35F, 0.5F);
     liDirr = ui::Box(*qj).add<ParticleSystem>("littleDirt", Emitter{.sprite = "Story/Sword/littleDirt",
                                                                     .rate = 26,

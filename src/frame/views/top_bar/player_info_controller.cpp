@@ -7,6 +7,9 @@
 #include "frame/views/widgets/frame_anim.h"
 #include "home/rules/currencies.h"
 #include "home/rules/progress.h"
+#include "quests/views/achievements/achievement_panel.h"
+#include "quests/views/badges/badges.h"
+#include "quests/views/targets/target_panel.h"
 #include "store/rules/store_gate.h"
 #include "store/views/purchase/purchase_panel.h"
 
@@ -78,10 +81,18 @@ void SLPlayerInfoController::tutBtnTapped() {
 
 void SLPlayerInfoController::achieveBtnTapped() {
     countClick("Achieve");
+    HLAchievementPanel& achievePanel = panel<HLAchievementPanel>();
+    achievePanel.show();
+    achievePanel.initAchievePanel();
+    achievePanel.resetScollViewPosition();
 }
 
 void SLPlayerInfoController::targetBtnTapped() {
     countClick("Target");
+    HLTargetPanel& targetPanel = panel<HLTargetPanel>();
+    targetPanel.show();
+    targetPanel.initTargetPanel();
+    targetPanel.resetScollViewPosition();
 }
 
 void SLPlayerInfoController::settingBtnTapped() {

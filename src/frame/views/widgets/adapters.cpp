@@ -39,6 +39,7 @@ void HLUpdateItems::UpdateItems() const {
     for (const Localize* marker : node().getAllInChildren<Localize>()) {
         if (Text* text = marker->node().get<Text>()) text->setText(T(marker->term));
     }
+    // One font holds both scripts; this picks its Traditional face for every text.
     world().state<TextSettings>().traditional = isTraditionalChinese() && gameManager().DEBUG_ENABLE_TCN;
 }
 

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "frame/views/panel.h"
+#include "frame/views/popouts/popout_controller.h"
+#include "frame/views/popouts/popout_windows.h"
+#include "frame/views/spotlight/popout_intro.h"
+#include "playtest/driver.h"
+
+namespace game {
+namespace {
+
+using Popout = SLPopoutController;
+using Answer = PopoutWindowAlertActionType;
+constexpr auto asks = PopoutWindowAlertType::ConfrimOrCancel;
+
+class PopoutTest : public testing::Test {
+protected:
+    PopoutTest() { driver.jumpToScene("Blank"); }
+    void TearDown() override { driver.throwIfProblems(); }
+
+    PopoutCallback recorder() {
+        return [this](Popout& /*window*/, Answer answer) { answers.push_back(answer); };
+    }
+
+    playtest::Driver driver{{.options = {.language = "en"}}};
+    std::vector<Answer> answers;
+};
+
+TEST_F(PopoutTest, AnswersOnceAndClosesWhileTheGameStandsStill) {
+    world().time().scale = 0;
+    const Ref window = Popout::PurchasePopoutAds2({.type = asks, .action = recorder()});
+    driver.play("expect \"Your tickets: 0\"\n expect not okayButton\n tap confirmButton2");
+    window->ConfirmTapped();
+    driver.wait(0.5);
+    EXPECT_EQ(answers, std::vector{Answer::OnConfirm2});
+    EXPECT_FALSE(window);
+}
+
+TEST_F(PopoutTest, OnlyCancelClosesAWindowThatStays) {
+    const Ref window = Popout::CreatePopoutAlert({.dismissAfterTapButton = false, .type = asks, .action = recorder()});
+    driver.play("tap confirmButton\n wait 0.6\n tap cancelButton\n wait 0.5");
+    EXPECT_EQ(answers, (std::vector{Answer::OnConfirm, Answer::OnCancel}));
+    EXPECT_FALSE(window);
+}
+
+TEST_F(PopoutTest, AnAlertWithoutButtonsStaysByItsLengthAndAnswersNothing) {
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += "骑";
+    const Ref window = Popout::CreatePopoutAlert(
+        {.message = forty, .type = PopoutWindowAlertType::MessageDismissWithDelay, .action = recorder()});
+    driver.wait(2.9);
+    EXPECT_TRUE(window);
+    driver.wait(0.2);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(PopoutTest, MessagesShareFourSlotsAcrossScenes) {
+    const auto nextHeight = [] { return Popout::CreatePopoutMessage("").alertWindow->position.y; };
+    for (const float height : {0, 100, 200, 300, 0}) EXPECT_EQ(nextHeight(), height);
+    driver.jumpToScene("Blank");
+    EXPECT_EQ(nextHeight(), 100);
+    driver.wait(0.6);
+    EXPECT_EQ(nextHeight(), 100) << "the slot is free again once the message rises";
+}
+
+TEST_F(PopoutTest, ChoosesTheWindowByStyleAndEdition) {
+    EXPECT_EQ(Popout::CreatePopoutAlert({.style = "con"}).node().name, "PopoutConfirmCon");
+    EXPECT_EQ(Popout::CreatePopoutAlert({.style = "Con"}).node().name, "PopoutConfirm");
+    EXPECT_EQ(Popout::CreateDamagePopoutMessage("font2", {}, "7").messageText->text(), "-7");
+
+    gameManager().DEBUG_HIDE_EQUIP = true;
+    gameManager().channelType = SDConstants::ChannelType::VESKAR;
+    const Popout& gift = Popout::CreateDailyNoviceGiftBuySuccessPopoutAlert(
+        8, 150, "no such potion", "", {.style = "Windows/PopoutNoviceGiftPurchaseSuccessConfirmCon"});
+    EXPECT_EQ(gift.node().name, "PopoutNoviceGiftPurchaseSuccessHideEquip");
+    EXPECT_EQ(gift.stoneNumText->text(), "X150");
+    EXPECT_EQ(Popout::PurchasePopoutAds1({}).messageText->text(), T("UseTicket_2"));
+
+    const int windows = world().scenes().active().childCount();
+    EXPECT_THROW(instantiateWindow("Windows/Nothing"), std::invalid_argument);
+    EXPECT_EQ(world().scenes().active().childCount(), windows);
+}
+
+class SpotlightTest : public PopoutTest {
+protected:
+    Action note(char event) {
+        return [this, event] { events += event; };
+    }
+
+    std::string events;
+    Ref<Node> target =
+        ui::Box(world().scenes().active()).button("target", "OK", Tone::Go, note('c')).offset({100, 300});
+    SLPopoutIntro& intro = panel<SLPopoutIntro>();
+};
+
+TEST_F(SpotlightTest, PlaysItsStepsInOrderAndKeepsTapsFromTheGame) {
+    intro.StartTut({{{.script = "SwordHint", .onWillShow = note('1'), .hasContinueButton = true},
+                     {.findTarget = [this] { return target.get(); },
+                      .script = "TapToGoOn",
+                      .onWillShow = note('2'),
+                      .onTouchedTarget = note('t'),
+                      .invokeMaskedObjectEvent = true}}});
+    driver.tapAt(target->worldPosition());
+    driver.play("tap continueButton");
+    intro.ContinueButtonTapped();
+    driver.play("expect \"Tap to continue\"\n expect maskObjectButton");
+    EXPECT_EQ(events, "12");
+
+    driver.tapAt(target->worldPosition());
+    driver.wait(0.2);
+    EXPECT_EQ(events, "12tc");
+    EXPECT_FALSE(intro.activeSelf());
+}
+
+TEST_F(SpotlightTest, ALastStepMayStartTheNextTutorial) {
+    const auto startNext = [this] { intro.StartTut({{{.onWillShow = note('n'), .hasContinueButton = true}}}); };
+    intro.StartTut({{{.positionTransform = target, .onTouchedTarget = startNext, .invokeMaskedObjectEvent = true}}});
+    driver.play("tap maskObjectButton\n tap continueButton\n expect not SLPopoutIntro");
+    EXPECT_EQ(events, "cn");
+}
+
+TEST_F(SpotlightTest, AStepWhoseTargetIsMissingCanStillBeFinished) {
+    intro.StartTut({{{.script = "SwordHint", .invokeMaskedObjectEvent = true}}});
+    driver.play("tap continueButton\n expect not SLPopoutIntro");
+}
+
+}  // namespace
+}  // namespace game

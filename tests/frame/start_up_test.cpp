@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "data/rules/data_manager.h"
+#include "frame/rules/device.h"
+#include "frame/views/loading/loading_scene.h"
+#include "frame/views/startup/logo_scene.h"
+#include "frame/views/startup/splash_pages.h"
+#include "frame/views/startup/start_scene.h"
+#include "frame/views/startup/sword_scene.h"
+#include "playtest/driver.h"
+
+namespace game {
+namespace {
+
+using playtest::Driver;
+using Switcher = SLLoadingSceneController;
+
+struct RecordingHost : platform::HostActivity {
+    std::vector<std::string> calls;
+
+    void call(const std::string& method, const std::vector<std::string>& /*arguments*/) override {
+        calls.push_back(method);
+    }
+};
+
+TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
+    Driver game;
+    game.jumpToScene("Blank");
+    Switcher::LoadScene("begin", Switcher::black);
+    Switcher::LoadScene("new");
+    game.wait(0.5);
+    const std::vector covers = world().root().getAllInChildren<Switcher>();
+    ASSERT_EQ(covers.size(), 1U);
+    EXPECT_EQ(covers[0]->mainUI->alpha, 0) << "the dropped request must not change the mode";
+    EXPECT_EQ(world().input().hitTest({}), &covers[0]->node());
+
+    game.wait(1.3);
+    EXPECT_EQ(world().scenes().activeName(), "begin");
+    EXPECT_FALSE(Switcher::isTransitingScene());
+    EXPECT_EQ(world().find<Switcher>(), nullptr);
+    game.throwIfProblems();
+}
+
+TEST(LogoScene, OnlySimplifiedChineseGetsTheHealthNotice) {
+    for (const auto& [language, duration] : {std::pair{"en", 1.2}, {"zh-Hant", 1.2}, {"zh-Hans", 5.0}}) {
+        Driver game({.options = {.language = language}});
+        game.wait(duration - 0.15);
+        EXPECT_EQ(world().find<HLLogoScene>()->showHealth, duration > 2) << language;
+        EXPECT_FALSE(Switcher::isTransitingScene()) << language;
+        game.wait(0.3);
+        EXPECT_TRUE(Switcher::isTransitingScene()) << language;
+    }
+}
+
+TEST(SwordScene, IgnoresEarlyTouchesAndSurvivesOneVeryLongFrame) {
+    Driver game;
+    gameManager().isUploadingVQData = true;
+    game.play("scene new\n tap stage\n wait 1.5");
+    bajian& pull = *world().find<bajian>();
+    EXPECT_FALSE(pull.down);
+
+    game.play("tap stage");
+    pull.timm = 7;
+    game.wait(6);
+    EXPECT_TRUE(pull.end);
+    EXPECT_EQ(settings().openSceneAnimPlayed, 1);
+    EXPECT_FALSE(Switcher::isTransitingScene()) << "the upload moves the game on";
+    game.throwIfProblems();
+}
+
+TEST(StartScene, RefusesAnEmptyNameAndKeepsAnyOtherAsItIs) {
+    Driver game({.options = {.language = "en"}});
+    game.play("scene Open\n tap confirmBtn\n tap confirmNameBtn\n expect kingdomNameHint");
+    HLStartScene& screen = *findPanel<HLStartScene>();
+    screen.inputField->setText(" Ann ");
+    game.play("tap confirmNameBtn");
+    EXPECT_EQ(player().kingdomName.get(), " Ann ");
+    EXPECT_EQ(player().sex, 1);
+
+    screen.startBtnTapped();
+    EXPECT_EQ(settings().FirstTimeShowVersionContent201901, 0) << "the spinner swallows the tap";
+}
+
+TEST(StartScene, PurchasesStayOpenOnlyWhenTheServerSaysSo) {
+    const auto opensPurchases = [](std::function<void(platform::Settings&)> adjust) {
+        Driver game({.adjust = std::move(adjust)});
+        game.play("set settings IsDebug true\n scene Open\n get settings IsDebug == false");
+        EXPECT_NE(settings().DovIviGemTimer.get(), "");
+        return gameManager().DEBUG_ENBLE_PAY;
+    };
+    EXPECT_TRUE(opensPurchases({}));
+    EXPECT_FALSE(opensPurchases([](platform::Settings& launch) { launch.standIns.switches[1] = false; }));
+    EXPECT_FALSE(opensPurchases([](platform::Settings& launch) { launch.addresses.parameterServer = "none://"; }));
+}
+
+TEST(StartScene, ThePartnerEditionAsksForItsLoginFirst) {
+    Driver game({.adjust = [](platform::Settings& launch) {
+        launch.edition.channelType = platform::Channel::VESKAR;
+        launch.edition.isDovIviVersion = false;
+    }});
+    const auto standIn = std::exchange(device().host, std::make_unique<RecordingHost>());
+    game.play("scene Open\n until not buttonStartLoading\n tap startBtn\n expect not kingdomSexPanel");
+    EXPECT_EQ(static_cast<RecordingHost&>(*device().host).calls.back(), "loginBtnTapped");
+    EXPECT_FALSE(Switcher::isTransitingScene());
+}
+
+TEST(SplashPages, APressCutsAPageShortAndTheLastOneWaitsForIt) {
+    Driver game;
+    game.jumpToScene("Blank");
+    const ui::Box scene(world().scenes().active());
+    const auto last = scene.group().hidden().add<SplashEndAnimation>("last");
+    last->nextSceneName = "Logo";
+    scene.add<SplashStartAnimation>("first")->nextSplash = last.node().parent();
+    game.step();
+    game.tapAt({});
+    game.wait(0.6);
+    EXPECT_TRUE(last->activeInHierarchy());
+
+    game.wait(5);
+    EXPECT_EQ(world().scenes().activeName(), "Blank");
+    game.back();
+    game.wait(0.6);
+    EXPECT_EQ(world().scenes().activeName(), "Logo");
+}
+
+}  // namespace
+}  // namespace game

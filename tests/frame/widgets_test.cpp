@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/rules/device.h"
+#include "frame/views/developer/test_panel.h"
+#include "frame/views/widgets/adapters.h"
+#include "frame/views/widgets/camera_shake.h"
+#include "frame/views/widgets/count_down.h"
+#include "frame/views/widgets/frame_anim.h"
+#include "frame/views/widgets/full_screen_dialog.h"
+#include "frame/views/widgets/link_text.h"
+#include "frame/views/widgets/object_pool.h"
+#include "frame/views/widgets/scroll_rect_snap.h"
+#include "frame/views/widgets/top_down_anim.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class WidgetTest : public GameTest {
+protected:
+    static ui::Box scene() { return world().scenes().active(); }
+};
+
+TEST_F(WidgetTest, ThePoolReusesItsOldestCopyAndGoesWithItsScene) {
+    const auto pool = scene().add<SLGameObjectPool>("pool");
+    const NodeTemplate spark{"spark", [](Node& /*copy*/) {}};
+    pool->RegisterPoolingObject(spark, 2);
+    pool->RegisterPoolingObject(spark, 5);
+    Node* first = pool->Instantiate(spark, {});
+    Node* second = pool->Instantiate(spark, {});
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pool->Instantiate(spark, {30, 40}), first);
+    EXPECT_EQ(first->worldPosition(), (Vec2{30, 40}));
+    EXPECT_EQ(pool->Instantiate(spark, {}), second);
+
+    const NodeTemplate stranger{"stranger", spark.build};
+    EXPECT_EQ(pool->Instantiate(stranger, {}), nullptr);
+    EXPECT_NE(pool->Instantiate(stranger, {}), nullptr);
+
+    pool.node().destroy();
+    step();
+    EXPECT_FALSE(SLGameObjectPool::Instance());
+}
+
+TEST_F(WidgetTest, ACooldownFollowsTheStoredTimeAndThenGameTime) {
+    const auto button = scene().button("upload", "", Tone::Go, {});
+    auto& cooldown = button.node().add<HLCountDown>("upload", 1200);
+    const std::pair<const char*, float> cases[] = {
+        {"20190603115820", 1100}, {"20190603114000", -1}, {"20190603120100", 1260}, {"", 1200}, {"soon", -1}};
+    for (const auto& [stored, left] : cases) {
+        device().preferences.setString("uploadRefreshTime", stored);
+        cooldown.initState();
+        EXPECT_EQ(cooldown.remainT, left) << stored;
+        EXPECT_EQ(button->interactable(), left < 0) << stored;
+    }
+
+    cooldown.refreshDuration = 4;
+    cooldown.saveRefreshTime();
+    cooldown.initState();
+    world().time().scale = 2;
+    step();
+    EXPECT_EQ(cooldown.cdTimeText->text(), "00:00:03");
+    runFor(2);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(cooldown.cdTimeText->text(), "");
+}
+
+struct PageLog : Component, PageReceiver {
+    std::vector<int> pages;
+
+    void REC_ScrollRectChangeToIndex(int index) override { pages.push_back(index); }
+};
+
+TEST_F(WidgetTest, ASnappingViewCentresThePageThatItAnnounces) {
+    const auto log = scene().add<PageLog>("log").fill();
+    const auto view = log.box().scrollRow("pages", 0).size(600, 200);
+    for (int i = 0; i < 3; ++i) view.box().group().size(600, 200);
+    auto& snap = view.node().add<ScrollRectSnap>();
+    step();
+    view->content().position.x = -700;
+    view->onDragEnded();
+    runFor(6);
+    EXPECT_NEAR(view->content().child(1).worldPosition().x, 0, 0.1);
+    EXPECT_EQ(view->content().child(0).scale.x, 0.7F);
+
+    snap.MoveNext();
+    snap.MoveNext();
+    step();
+    EXPECT_EQ(log->pages, (std::vector{0, 1, 2}));
+}
+
+struct TwoFieldDialog : FullScreenDialogBase {
+    void build(Node& root) override {
+        background = ui::Box(root).group();
+        const ui::Box page = ui::Box(root).column().into(window);
+        inputList = {page.input("first", ""), page.input("second", "")};
+        showWithPause = true;
+    }
+};
+
+TEST_F(WidgetTest, ADialogPausesTheGameCyclesItsFieldsAndClosesOnEscape) {
+    const auto dialog = scene().add<TwoFieldDialog>("dialog");
+    dialog->Show();
+    runFor(0.3);
+    EXPECT_EQ(world().time().scale, 0);
+    EXPECT_TRUE(dialog->window->takesInput);
+    for (const int field : {0, 1, 0}) {
+        world().input().pressKey(Key::Tab);
+        step();
+        EXPECT_TRUE(dialog->inputList[field]->focused());
+    }
+    world().input().setFocus(nullptr);
+    world().input().pressKey(Key::Back);
+    runFor(0.3);
+    EXPECT_FALSE(dialog->isShow());
+    EXPECT_EQ(world().time().scale, 1);
+}
+
+TEST_F(WidgetTest, AFrameAnimationCountsFramesAndShowsItsLastSpriteOnce) {
+    const std::vector<Sprite> sprites = world().assets().spritesIn("Start/fire");
+    const auto image = scene().image("fire");
+    image.node().add<HLFrameAnim>(sprites);
+    int frame = 0;
+    for (const auto& [until, shown] : {std::pair{9, 0}, {10, 1}, {30, 2}, {31, 3}, {32, 0}, {41, 1}}) {
+        step(until - std::exchange(frame, until));
+        EXPECT_EQ(image->sprite(), sprites[shown]) << "frame " << frame;
+    }
+}
+
+TEST_F(WidgetTest, ALinkOpensItsPageFromEveryLineThatItOccupies) {
+    device().settings.links.termsOfUse = "https://example.org/terms";
+    const auto text = scene().text("text").width(260).left();
+    auto& links =
+        text.node().add<UrlText>("请读 <a href=TermOfUse>the long terms of use</a> <a href=X>x</a> <a href=Y>y");
+    EXPECT_EQ(text->plainText(), "请读 the long terms of use x <a href=Y>y");
+    links.OnPopulateMesh();
+    ASSERT_EQ(links.m_HrefInfos.size(), 2U);
+    const std::vector<Rect> lines = links.m_HrefInfos[0].boxes;
+    ASSERT_EQ(lines.size(), 2U);
+    for (const Rect box : {lines[0], lines[1], links.m_HrefInfos[1].boxes.at(0), text->characterBoxes()[0]}) {
+        links.OnPointerClick(text.node().worldTransform()(box.centre()));
+    }
+    EXPECT_EQ(static_cast<platform::RecordingShell&>(*device().shell).openedUrls.size(), 2U);
+}
+
+TEST_F(WidgetTest, AShakeIsNotProlongedAndLeavesTheCameraAtRest) {
+    const auto camera = scene().add<CameraShake>("camera");
+    camera->shake();
+    runFor(0.6);
+    EXPECT_NE(camera.node().position, Vec2{});
+    camera->shake();
+    runFor(0.5);
+    EXPECT_EQ(camera.node().position, Vec2{});
+}
+
+TEST_F(WidgetTest, ACollapsibleAreaStartsFolded) {
+    const auto area = scene().add<HLShowTopDownAnim>("area");
+    area->viewport = area.box().group().size(100, 300);
+    area->topDownImg = area.box().image("arrow");
+    area->reddot = area.box().redDot();
+    runFor(0.3);
+    EXPECT_EQ(area->viewport->size().y, 0);
+    EXPECT_TRUE(area->reddot->activeSelf());
+    area->TopDownBtnTapped();
+    runFor(0.3);
+    EXPECT_EQ(area->viewport->size().y, area->unfoldedHeight);
+    EXPECT_FALSE(area->reddot->activeSelf());
+}
+
+TEST_F(WidgetTest, KnowsTallScreensAndTablets) {
+    const std::tuple<Vec2, bool, bool> shapes[] = {{{1080, 2160}, true, false},  {{2160, 1080}, true, false},
+                                                   {{1080, 1920}, false, false}, {{1440, 800}, false, false},
+                                                   {{1536, 2048}, false, true},  {{2560, 1600}, false, false}};
+    for (const auto& [size, tall, tablet] : shapes) {
+        world().setScreenSize(size);
+        EXPECT_EQ(IPhoneXHelper::checkIfIPhoneX(), tall) << size.x << " x " << size.y;
+        EXPECT_EQ(iPadHelper::checkIfIPad(), tablet) << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(WidgetTest, TheTestPanelNamesItsScreenshotOnlyOnceItIsWritten) {
+    world().captureScreen = [] { return "picture"; };
+    const std::string path = device().files.path("screenshot.png");
+    std::filesystem::create_directory(path);
+    UIButtonTapped& tests = panel<UIButtonTapped>();
+    tests.show();
+    step(2);
+    EXPECT_EQ(tests.filename, "");
+
+    std::filesystem::remove(path);
+    tests.CaptureScreenshot();
+    EXPECT_EQ(tests.filename, path);
+
+    tests.ProductPurchaseSuccess("Bought");
+    runFor(0.9);
+    EXPECT_NE(tests.node().find("toast"), nullptr);
+    runFor(0.2);
+    EXPECT_EQ(tests.node().find("toast"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
