@@ -35,6 +35,14 @@ constexpr std::array<ComparedStat, 4> comparedStats = {{
 constexpr std::array titles = {"Armor", "Handheld", "Stone"};
 constexpr std::array listTypes = {ItemsType::Armor, ItemsType::Sword, ItemsType::Stone};
 
+using SkillSentences = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+void appendSentence(Text& text, std::string_view word, SkillSentences sentences) {
+    for (const auto& [skill, sentence] : sentences) {
+        if (skill == word) text.setText(cat(text.text(), sentence));
+    }
+}
+
 std::string percentChange(int before, int after, std::string_view words) {
     return before != 0 || after != 0 ? cat(before, "%->", after, words) : "";
 }
@@ -65,7 +73,7 @@ void SDEquipSelect::showWornItem() {
     wornCaption_->setText(T(isWorn ? "WornNow" : "WornNothing"));
     equipedUpTimes->initequipUpNum(isWorn ? worn->equipUpLv.get() : 0);
     equipedItemLevel->setText(isWorn ? cat(T("LV."), worn->equipLv + worn->equipUpLv) : "");
-    equipedItemName->setText(row ? SDDataManager::getEquipNameTranslation(row["name"]) : "");
+    equipedItemName->setText(isWorn ? getEquipName(tableNameOf(kindOf(slot)), worn->equipId) : "");
     equipedItem->show(row ? equipmentSprite(row) : "Sprites/empty", row ? row.integer("rarity") : 0);
 }
 
@@ -150,6 +158,29 @@ void SDEquipSelect::setEquipStatusChanged(const StatBlock& before, const StatBlo
     text += percentChange(before.MGRate, after.MGRate, "% magic damage boost.");
     text += percentChange(before.HPRegenPerTurn, after.HPRegenPerTurn, " hp add per turn.");
     heroStatusChanged->setText(text);
+}
+
+std::string SDEquipSelect::getImageName(std::string_view table, int id) {
+    const Row row = SDDataManager::ReadFromCSV(table).findById(id);
+    return row ? row["image"] : "";
+}
+
+std::string SDEquipSelect::getEquipName(std::string_view table, int id) {
+    const Row row = SDDataManager::ReadFromCSV(table).findById(id);
+    return row ? SDDataManager::getEquipNameTranslation(row["name"]) : "";
+}
+
+void SDEquipSelect::showStaticSkill(std::string_view word) const {
+    appendSentence(*heroStatus, word,
+                   {{"immune", "Immnue all negative effect."}, {"showBlood", "Show enemy blood permanently."}});
+}
+
+void SDEquipSelect::showActiveSkill(std::string_view word) const {
+    appendSentence(*heroStatus, word,
+                   {{"attack", "Attack one target."},
+                    {"heal", "Heal one target."},
+                    {"groupAtk", "Attack a group."},
+                    {"addMp", "Recover one target's mp."}});
 }
 
 void SDEquipSelect::setTextColor(Text& text, bool isUp) {

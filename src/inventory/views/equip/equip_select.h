@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "frame/views/panel.h"
@@ -28,6 +29,10 @@ public:
     int currEquipFightForce = 0;
     /// It is the worn one, and the action takes it off.
     bool isRemoveEquip = false;
+
+    /// The list scrolls instead: it reads neither, and no button steps them.
+    int currentPageIndex = 0;
+    int maxPageIndex = 0;
 
     /// One line of the comparison: what the item gives, what the knight has, and what it would have.
     struct StatRow {
@@ -65,6 +70,15 @@ public:
     void resetScollViewPosition() const;
     static std::string getInventoryFullMessage() { return T("Inventor_Full_Lost"); }
 
+    // Both are empty for an id that the table lacks.
+    static std::string getImageName(std::string_view table, int id);
+    static std::string getEquipName(std::string_view table, int id);
+    /// These add the sentence for a stone's skill word to the effects. No stone has a skill yet.
+    void showStaticSkill(std::string_view word) const;
+    void showActiveSkill(std::string_view word) const;
+
+    void previousBtnTapped() { currentPageIndex = std::max(currentPageIndex - 1, 0); }
+    void nextBtnTapped() { currentPageIndex = std::min(currentPageIndex + 1, maxPageIndex); }
     void equipedItemBtnTapped();
     void equipOrRemoveBtnTapped();
     static void gotoForgeBtnTapped();
