@@ -12,7 +12,7 @@ class MountainDoor;
 /// The map of the lands beyond the castle: two side dungeons, the altar, and four places that are not open yet.
 class HLFieldPanel : public Panel {
 public:
-    /// The hut is in view wherever the content's x lies between -200 and 500.
+    /// It opens at (500, 500), where the three open places are in view.
     Ref<ScrollView> scrollRect;
     Link<HLKnightsUpPanel> knightsUpPanel;
     Link<HutDoor> hutPanel;

@@ -47,7 +47,6 @@ private:
     Ref<Text> reqPowerText;
     Ref<Text> currPowerText;
     Ref<Text> enterTimeText;
-    std::vector<int> dropsId;
     std::vector<Ref<HLSingleDrop>> drops;
 };
 

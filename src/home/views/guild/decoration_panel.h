@@ -7,7 +7,6 @@
 
 namespace game {
 
-class HLBasicRedDotController;
 class KeepTip;
 
 /// The ten buildings, bought level by level, and the castle that grows with them. Open it with `show()` and
@@ -52,7 +51,6 @@ private:
     struct BuildingRow {
         Ref<Image> img;
         Ref<Image> upgradeImg;
-        Ref<Text> lvText;
         Ref<ui::Bar> lvBar;
         Ref<ui::PushButton> upgradeBtn;
     };

@@ -33,10 +33,9 @@ public:
     Ref<Node> trainBtn;
     Ref<Node> closeBtn;
 
-    /// The hire board's badge.
-    Ref<HLBasicRedDotController> redDotController;
-    Ref<HLBasicRedDotController> redDotAchieve;
     Ref<HLBasicRedDotController> redDotCongress;
+    Ref<HLBasicRedDotController> redDotDeco;
+    Ref<HLBasicRedDotController> redDotTrain;
 
     /// The button appears after half a second.
     void showCloseBtn() { startRoutine(IEshowCloseBtn()); }
@@ -51,7 +50,7 @@ public:
     void knightBtnTapped();
     void bagBtnTapped();
     void trainBtnTapped();
-    void closeBtnTapped() { hide(); }
+    void closeBtnTapped();
 
     void build(Node& root) override;
 

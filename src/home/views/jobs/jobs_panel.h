@@ -68,7 +68,6 @@ private:
     Ref<ui::PushButton> upgradeBtn;
     Ref<ui::PushButton> collectBtn;
     Ref<Node> freeCoin;
-    std::vector<Ref<Node>> coinImgs;
     Ref<HLBasicRedDotController> redDotController;
 };
 

@@ -31,6 +31,16 @@ bool passFeatureGate(Feature feature);
 void refreshFeatureLocks();
 /// The answer of the places that are not open yet.
 void showWillOpenMessage();
+
+/// The entries of `newTuts` that belong to the home's panels.
+namespace firstVisit {
+inline constexpr int kingdomCard = 1;
+inline constexpr int field = 2;
+inline constexpr int ridesAndTools = 5;
+inline constexpr int skillTemple = 6;
+inline constexpr int dimensionAltar = 8;
+}  // namespace firstVisit
+
 /// Marks an entry of `newTuts`, and says whether this was the first time.
 bool isFirstVisit(int newTutsIndex);
 

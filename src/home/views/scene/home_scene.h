@@ -69,6 +69,7 @@ public:
     /// Children come after their parents.
     std::vector<Ref<HLBasicRedDotController>> reddotsController;
     Ref<HLBasicRedDotController> fieldRedDotController;
+    Ref<HLBasicRedDotController> minesRedDotController;
 
     /// Seconds until the free gems; negative without a countdown.
     float remainT = -1;
@@ -77,6 +78,9 @@ public:
     void refreshHomeInfo();
     void refreshKindomName();
     static std::string getKindomTitleByLv(int lv, bool showLv);
+    static Sprite rulerPortrait();
+    /// Makes `frame` the ground of a ruler's portrait, and gives the empty picture on it.
+    static ui::Widget<Image> addRulerPortrait(ui::Box frame);
     void refreshLevelProgressBar();
     void refreshMainCastle();
     void KnightsNumberChanged();
@@ -127,15 +131,15 @@ private:
     void buildKingdomStrip(ui::Box hud);
     void buildSideColumns(ui::Box hud);
     void buildBeam(ui::Box hud);
-    void addBadges(ui::Box hud);
+    void addBadges();
 
     static void checkVersion();
-    void checkVeskarVersion();
-    void checkAllVersion();
+    static void checkVeskarVersion();
+    static void checkAllVersion();
     void checkInteAds();
     void checkLoginDays();
     void refreshDoubleCoin();
-    void refreshStorePanel();
+    static void refreshStorePanel();
     void showWatchAdsReady(bool ready);
 
     Routine IEPlayMusic();

@@ -59,6 +59,9 @@ public:
 
 private:
     void buildTree(ui::Box tree);
+
+    Ref<Text> elfStoneNumText;
+    Ref<Text> crystalNumText;
 };
 
 }  // namespace game
