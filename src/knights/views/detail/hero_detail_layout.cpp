@@ -34,8 +34,8 @@ void SDHeroDetail::build(Node& root) {
     const auto talents = page.row().align(Align::Stretch).grow();
     const auto skillBox = talents.column(6).on(Surface::Well).centred().width(272);
     skillBox.label("KnightSkills", Style::Note);
-    skillPanelController = skillBox.add<SDSkillPanelController>("skills").hug();
-    heroStatus = talents.column().on(Surface::Well).grow().text("effects").fontSize(21).left().grow();
+    skillPanelController = skillBox.add<SDSkillPanelController>("skills", 78).hug();
+    heroStatus = talents.column().on(Surface::Well).grow().text("effects").fontSize(24).left().grow();
 
     buildActions(page);
 }
