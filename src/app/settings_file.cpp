@@ -144,6 +144,8 @@ std::vector<Key> keysOf(platform::Keys& keys) {
         {"analyticsGooglePlay", &keys.analyticsGooglePlay},
         {"adAppId", &keys.adAppId},
         {"adUnits", &keys.adUnits},
+        {"leaderboard", &keys.leaderboard},
+        {"achievements", &keys.achievements},
     };
 }
 

@@ -74,6 +74,10 @@ struct Keys {
     std::string analyticsGooglePlay;
     std::string adAppId;
     std::map<std::string, std::string> adUnits;
+    std::string leaderboard = "bestFloor";
+    /// The platform achievements of the milestone floors, lowest first.
+    std::array<std::string, 11> achievements{"floor10",  "floor20",  "floor30",  "floor40",  "floor50", "floor100",
+                                             "floor150", "floor200", "floor300", "floor400", "floor500"};
 };
 
 /// Gift codes. An empty one matches nothing.

@@ -7,6 +7,8 @@ namespace game {
 /// Reports floors to the platform's game service, on the edition that has one.
 class HLAchieveLead {
 public:
+    static bool isAvailable();
+
     /// Unlocks the platform's achievement when the floor is a milestone.
     static void submitAchievement(int level);
     /// Empty for a floor that is no milestone.

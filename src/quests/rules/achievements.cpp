@@ -53,4 +53,12 @@ void addAchievementDataByType(std::string_view kind, int n) {
     }
 }
 
+bool isAchievementDue() {
+    const Table table = ReadFromCSV("achievement");
+    return std::ranges::any_of(getAchievements(), [&](const auto& achievement) {
+        const Row row = achievement->isRewardReceived ? Row() : table.findById(achievement->id);
+        return row && getAchievementDataByType(row["achieveType"]) >= row.integer("achieveNum");
+    });
+}
+
 }  // namespace game::SDDataManager

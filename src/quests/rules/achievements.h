@@ -16,4 +16,7 @@ int getAchievementDataByType(std::string_view kind);
 /// Adds `n`, except that "ownKnightFightForce" keeps the highest value seen and "earnGold" refuses to overflow.
 void addAchievementDataByType(std::string_view kind, int n);
 
+/// Whether some achievement is reached and not claimed.
+bool isAchievementDue();
+
 }  // namespace game::SDDataManager

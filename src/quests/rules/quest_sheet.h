@@ -43,10 +43,15 @@ struct QuestSheet {
     int getTagetReqNum() const { return targetMission.need; }
     /// What stands for "{0}" in a quest's texts.
     static std::string getTagetReqName(int id, std::string_view kind, QuestReader reader);
+    /// "3/5", never past the need.
+    std::string progressCount() const;
     std::string progressText() const;
+    float progressFraction() const;
 
     void payReward() const;
     void checkIfConsumeItem() const;
+    /// Ends the slot's quest: it is counted, takes its items and pays.
+    void claimQuest(int npcId) const;
 };
 
 /// The row of table "target"; absent when there is none.

@@ -153,6 +153,9 @@ public:
     void CheckRedDot() override;
 
     void update() override;
+
+private:
+    static Routine IEAskInvites(Ref<HLReddotInvite> badge);
 };
 
 /// The check opens and closes the gifts' windows.

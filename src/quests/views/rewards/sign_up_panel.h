@@ -48,6 +48,9 @@ public:
 
 private:
     void buildPage(int index);
+    void buildFund(ui::Box page);
+    static void buildDailyGems(ui::Box page);
+    void buildOnline(ui::Box page);
     void setUpPage(int index);
     void checkBadges();
 
