@@ -84,6 +84,7 @@ def banner():
 def surfaces():
     yield surface("well", plate(96, 96, PARCHMENT.dark, 16, 3), 22)
     yield surface("card", plate(96, 96, gradient(CREAM, PARCHMENT.light), 16, 3.5), 22)
+    yield surface("litCard", plate(96, 96, gradient(CREAM, GOLD.light, GOLD.base), 16, 3.5), 22)
     yield surface("strip", plate(96, 96, "#e3c690", 12, 0), 16)
     yield surface("pill", plate(96, 96, OUTLINE, 24, 0), 26)
     yield surface("shade", plate(96, 96, OUTLINE, 18, 0, opacity=0.72), 22)

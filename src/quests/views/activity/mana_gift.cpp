@@ -50,8 +50,10 @@ void HLManaGift::build(Node& root) {
     addShowpiece(page, "Quests/manaGift", 190);
     cdTimeText = page.stat("timeLeft", "ManaGiftTimeLeft", "Icons/hourglass");
     const ui::Box list = page.column(10).on(Surface::Well);
-    addPack(list, "pack1", {potionSprite(smallPack.potionIds.front()), "ManaGiftSmall", "ManaGiftSmallHint"}, smallPack.price, buyBtn1Tapped);
-    addPack(list, "pack2", {potionSprite(largePack.potionIds.back()), "ManaGiftLarge", "ManaGiftLargeHint"}, largePack.price, buyBtn2Tapped);
+    addPack(list, "pack1", {potionSprite(smallPack.potionIds.front()), "ManaGiftSmall", "ManaGiftSmallHint"},
+            smallPack.price, buyBtn1Tapped);
+    addPack(list, "pack2", {potionSprite(largePack.potionIds.back()), "ManaGiftLarge", "ManaGiftLargeHint"},
+            largePack.price, buyBtn2Tapped);
     addPack(list, "pack3", {materialSprite(stoneId), "", "ManaGiftStoneHint"}, stonePrice, buyBtn3Tapped)
         .title->setText(SDDataManager::getMaterialNameById(stoneId));
 }
@@ -60,7 +62,7 @@ void HLManaGift::initManaGiftPanel() {
     const std::string_view end = settings().show7Days0524 ? std::string_view(player().manaGiftEndTime) : fixedEnd;
     remainT = (DateTime::parseMoment(end) - DateTime::now()).totalSeconds();
     activityState = remainT > 0;
-    cdTimeText->setText(activityState ? timeLeftText(static_cast<int>(remainT)) : T("TimeUp"));
+    cdTimeText->setText(activityState ? timeLeftText(remainT) : T("TimeUp"));
     if (manBtn) manBtn->setActive(activityState);
 }
 
@@ -68,7 +70,7 @@ void HLManaGift::update() {
     if (remainT < 0) return;
     remainT -= world().time().delta;
     if (remainT <= 0) return initManaGiftPanel();
-    cdTimeText->setText(timeLeftText(static_cast<int>(remainT)));
+    cdTimeText->setText(timeLeftText(remainT));
 }
 
 void HLManaGift::manaBtnTapped() {

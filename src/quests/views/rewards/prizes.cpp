@@ -76,7 +76,7 @@ void PrizeTile::showPrize(Prize shown, std::string heading) {
 void PrizeTile::showState(bool lit, bool received) {
     constexpr float receivedAlpha = 0.4F;
     isRewardReceived = received;
-    bgImg->setSprite(lit ? "Quests/litCard" : ui::surfaceSprite(Surface::Card));
+    bgImg->setSprite(lit ? "Kit/litCard" : ui::surfaceSprite(Surface::Card));
     contentImg->node().alpha = received ? receivedAlpha : 1;
     receivedImg->setActive(received);
     canReceivedAnim->setActive(lit && !received);
