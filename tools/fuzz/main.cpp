@@ -1,0 +1,128 @@
+// Feeds libFuzzer's inputs to whatever reads outside text or bytes. QUILLMARCH_FUZZ names the target.
+
+#include <cstdlib>
+#include <map>
+
+#include "data/rules/store/save_format.h"
+#include "engine/engine.h"
+#include "engine/output/painter.h"
+#include "frame/rules/csv.h"
+#include "frame/rules/device.h"
+#include "online/rules/parameter_server.h"
+#include "online/rules/time_manager.h"
+#include "platform/temporary_folder.h"
+#include "store/rules/veskar_pay.h"
+
+namespace {
+
+using namespace game;
+
+void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+/// Runs `read`, which may refuse its input with `Refusal` and with nothing else.
+template <class Refusal>
+void mayRefuse(const Action& read) {
+    try {
+        read();
+    } catch (const Refusal&) {  // NOLINT(bugprone-empty-catch)
+    }
+}
+
+void fuzzSave(std::string_view input) {
+    mayRefuse<SaveFormatError>([input] {
+        const std::string written = encodeSave(decodeSave(input));
+        require(encodeSave(decodeSave(written)) == written);
+    });
+}
+
+void fuzzHex(std::string_view input) {
+    mayRefuse<SaveFormatError>([input] { HexStringToBytes(input); });
+    mayRefuse<SaveFormatError>([input] { cloudTextToBytes(input); });
+    require(HexStringToBytes(bytesToHexString(input)) == input);
+}
+
+void fuzzTable(std::string_view input) {
+    mayRefuse<std::out_of_range>([input] { ROHelper::ConvertCsvListToDictWithAttributes(ReadCsvRows(input)); });
+}
+
+void fuzzNumber(std::string_view input) {
+    mayRefuse<std::invalid_argument>([input] {
+        const Number number(input);
+        require(Number(Number::ConvertNumberToString(number)) == number);
+        require(number + number - number == number);
+        require(!(number * 1.37F / 50).ToString().empty());
+        Number::ModTwoNumber(number, number + 1);
+    });
+}
+
+void fuzzRichText(std::string_view input) {
+    Node& label = world().scenes().active().addChild("label");
+    label.setSize({300, 120});
+    label.add<Text>(std::string(input), TextStyle{.outline = 2}).overflows();
+    DrawList().record(world());
+    label.destroy();
+}
+
+/// Gives the same answer to every request.
+struct Parrot final : platform::Http {
+    platform::HttpResponse send(const platform::HttpRequest& /*request*/) override {
+        return {.status = 200, .body = body};
+    }
+
+    std::string body;
+};
+
+void fuzzReplies(std::string_view input) {
+    dynamic_cast<Parrot&>(*device().http).body = input;
+    askParameterServer(ParameterAsker::RedeemPanel);
+    verifyRedeemCode("code");
+    HLTimeManager::Instance().CompareTime(false);
+
+    HLVeskarPay& pay = HLVeskarPay::Instance();
+    pay.requestOrderID("user", "product");
+    pay.selectOrderIDState("user", "order");
+    pay.selectAllOrderIDState("user");
+    pay.node().destroy();
+
+    platform::Backend& backend = *device().backend;
+    backend.query("gameData", "userName", "user", [](const platform::QueryAnswer& answer) {
+        if (answer.first) answer.first->getInt("inviteCodeNum");
+    });
+    backend.save(platform::BackendObject("gameData"), [](bool) {});
+    backend.requestSmsCode("13800000000", [](bool) {});
+    backend.verifySmsCode("13800000000", "123456", [](bool) {});
+}
+
+struct Bench {
+    Bench() {
+        setLogLevel(LogLevel::Off);
+        phone.http = std::make_unique<Parrot>();
+        phone.settings.addresses = {"http://server", "http://server", "http://server", "http://server"};
+        stage.provide(phone);
+    }
+
+    platform::TemporaryFolder folder;
+    platform::SystemClock clock;
+    platform::Device phone{{}, folder.path(), clock};
+    Assets assets{"build/assets"};
+    World stage{assets};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    static const std::map<std::string_view, void (*)(std::string_view)> targets{
+        {"save", fuzzSave},          {"hex", fuzzHex},        {"table", fuzzTable}, {"number", fuzzNumber},
+        {"rich-text", fuzzRichText}, {"replies", fuzzReplies}};
+    static const char* name = std::getenv("QUILLMARCH_FUZZ");
+    static const auto target = targets.at(name ? name : "save");
+    static Bench bench;
+
+    target({data, size});
+    bench.phone.answers.deliver();
+    bench.stage.step();
+    for (const std::string& problem : bench.stage.problems()) throw std::logic_error(problem);
+    return 0;
+}
