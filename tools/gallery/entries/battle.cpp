@@ -162,6 +162,13 @@ const Entry bossResult("battle/result-boss", onFloor(1, [](Driver&) {
                            earnSpoils();
                            scene().gameSuccess();
                        }));
+const Entry gates("battle/gates", {.prepare =
+                                       [](Driver& game) {
+                                           game.play("include steps/settled-home.play");
+                                           player().maxPassLevel = player().newBestLevel = 500;
+                                       },
+                                   .scene = "HomeScene",
+                                   .open = [](Driver& game) { game.dragFrom({300, 300}, {-640, 0}, false); }});
 const Entry levels("battle/levels", {.open = openLevelSelect});
 const Entry chapters("battle/chapters", inThirdRealm("tap chapterSelectBtn"));
 const Entry chapterList("battle/chapter-list", inThirdRealm("tap chapterSelectBtn\n wait 1\n tap listTab"));

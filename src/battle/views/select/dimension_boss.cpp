@@ -8,6 +8,7 @@
 #include "frame/views/popouts/popout_controller.h"
 #include "home/rules/progress.h"
 #include "home/views/scene/feature_lock.h"
+#include "home/views/scene/landmark.h"
 #include "knights/rules/base_stats.h"
 #include "knights/rules/teams.h"
 #include "quests/views/story/dialog_manager.h"
@@ -25,7 +26,6 @@ constexpr int portraitCount = 8;
 }  // namespace
 
 void HLDimensionBoss::start() {
-    bossBtnTitle->setText(T("C7PassLv9"));
     const bool due = battle::isDimensionBossDue();
     if (due && isFirstVisit(dimensionBossTutorial)) panel<HLTutsController>().showTutDimensionBoss();
     if (player().showChapterEndDia) {
@@ -69,12 +69,9 @@ void HLDimensionBoss::enterGame() {
 }
 
 void HLDimensionBoss::build(Node& root) {
-    const ui::Box gate(root);
-    gate.background("Home/dimensionBoss")->hangBySpritePivot();
-    gate.tappable([this] { BossBtnTapped(); });
-    gate.image("portrait").size(130).centredOn(Anchor::Bottom, {0, 140}).node().add<RandomBoss>();
-    bossBtnTitle =
-        gate.stack().on(ui::Surface::Wood).centredOn(Anchor::Bottom).text("bossBtnTitle", ui::Style::Caption);
+    const Landmark gate =
+        addLandmark(root, {"bossBtn", "Home/dimensionBoss", {}, "C7PassLv9", [this] { BossBtnTapped(); }});
+    gate.button.box().image("portrait").size(130).centredOn(Anchor::Bottom, {0, 140}).node().add<RandomBoss>();
 }
 
 void RandomBoss::randomBoss() {

@@ -3,10 +3,6 @@
 #include "engine/scene/node.h"
 #include "frame/rules/game_namespace.h"
 
-namespace engine {
-class Text;
-}
-
 namespace game {
 
 /// The home scene's gate to the boss that guards the next infinite chapter. Its node's pivot is the gate's foot.
@@ -22,8 +18,6 @@ public:
 
 private:
     void challenge(int bossIndex);
-
-    Ref<Text> bossBtnTitle;
 };
 
 /// Gives the image on its node the portrait of the coming dimension boss.

@@ -84,6 +84,9 @@ Routine SDLevelSelect::IEResetScollViewPosition(float time) {
     const bool holdsBest = battle::dimensionOf(bestFloor()) == currentIndex;
     const float fromBottom = holdsBest ? static_cast<float>(bestFloor() % floorsPerChapter) / floorsPerChapter : 1;
     scrollbar->scrollTo({0, (1 - fromBottom) * scrollbar->offsetRange().height()});
+    if (holdsBest && content->activeSelf()) {
+        scrollbar->reveal(levelItems.at(levelNum - 1 - (bestFloor() - 1) / floorsPerBlock % levelNum)->node());
+    }
 }
 
 void SDLevelSelect::refreshProgress() {

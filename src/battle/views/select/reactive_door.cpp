@@ -3,6 +3,7 @@
 #include "battle/rules/chapters.h"
 #include "frame/views/widgets/ornaments.h"
 #include "home/views/reborn/relic_select.h"
+#include "home/views/scene/landmark.h"
 
 namespace game {
 
@@ -22,11 +23,9 @@ void SDReactiveDoor::activeBtnTapped() {
 }
 
 void SDReactiveDoor::build(Node& root) {
-    const ui::Box door(root);
-    door.background("Home/rebornDoor")->hangBySpritePivot();
-    door.tappable([this] { activeBtnTapped(); });
-    door.stack().on(Surface::Wood).centredOn(Anchor::Bottom).label("RebornDoorName", Style::Caption);
-    const auto activeSign = door.image("activeSign", "Hud/actionSign").centredOn(Anchor::Top);
+    const Landmark door =
+        addLandmark(root, {"activeBtn", "Home/rebornDoor", {}, "RebornDoorName", [this] { activeBtnTapped(); }});
+    const auto activeSign = door.button.box().image("activeSign", "Hud/actionSign").centredOn(Anchor::Top);
     bob(activeSign.node(), 8, 1);
 }
 
