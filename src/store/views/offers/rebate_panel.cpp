@@ -1,7 +1,5 @@
 #include "store/views/offers/rebate_panel.h"
 
-#include <cmath>
-
 #include "data/rules/data_manager.h"
 #include "frame/rules/countdown_text.h"
 #include "frame/rules/date_time.h"
@@ -11,19 +9,6 @@
 #include "store/views/offers/rebate_cells.h"
 
 namespace game {
-namespace {
-
-constexpr int secondsPerDay = 86400;
-/// Below 25 hours the countdown shows no days.
-constexpr int shortestWithDays = 90000;
-
-std::string timeLeftText(double remaining) {
-    if (remaining < shortestWithDays) return countdownText(remaining);
-    return cat(static_cast<int>(remaining / secondsPerDay), T("C5_Days"), " ",
-               countdownText(std::fmod(remaining, secondsPerDay)));
-}
-
-}  // namespace
 
 void HLRebatePanel::build(Node& root) {
     const auto page =
