@@ -186,7 +186,7 @@ Routine SLPopoutIntro::IEEndCurrentTut() {
     if (currentEventIndex >= std::ssize(currentEvents)) co_return co_await IEEndAllTut();
 
     const Step step = currentEvents[currentEventIndex];
-    const Ref<Button> button = step.invokeMaskedObjectEvent && target_ ? target_->get<Button>() : nullptr;
+    const Ref<Button> button = step.invokeMaskedObjectEvent && target_ ? target_->getInParents<Button>() : nullptr;
     const int tutorial = tutorials_;
     if (step.onTouchedTarget) guard("onTouchedTarget", step.onTouchedTarget);
     const bool stepsRemain = tutorial == tutorials_ && ++currentEventIndex < std::ssize(currentEvents);

@@ -38,7 +38,7 @@ public:
         float waitingTimeAdd = 0;
         /// A part of the screen to fade in with this step.
         Ref<Node> showingCanvas = {};
-        /// Finishing the step also clicks the target's own button.
+        /// Finishing the step also clicks the button that the target is, or is a part of.
         bool invokeMaskedObjectEvent = false;
     };
     using Step = SLPopoutIntroSingleIntroEvent;

@@ -10,6 +10,8 @@ namespace game {
 struct SLSceneDialog_Dialog {
     /// The speaker, shown as it stands. "xx1" to "xx5" pick a portrait.
     std::string title = {};
+    /// Picks the portrait in the title's place, for a speaker who is shown under a proper name.
+    std::string portrait = {};
     /// A text or its key.
     std::string content = {};
     bool isDirectionInTheLeft = true;
@@ -21,5 +23,10 @@ struct SLSceneDialog_Dialog {
 };
 
 using DialogScript = std::vector<SLSceneDialog_Dialog>;
+
+/// The name that picks a portrait, counted from 0.
+inline std::string portraitName(int index) {
+    return "xx" + std::to_string(index + 1);
+}
 
 }  // namespace game

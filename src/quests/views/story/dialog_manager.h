@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/assets.h"
 #include "engine/scene/component.h"
 #include "frame/rules/game_namespace.h"
 #include "quests/views/story/dialog_line.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class Text;
 }  // namespace engine
@@ -23,6 +27,7 @@ public:
     Ref<Image> headImageLeft;
     Ref<Image> headImageRight;
     Ref<Node> backgroundImg;
+    std::vector<Sprite> characterImage;
     /// The unit of the box's fades, in seconds.
     float ratio = 0.25F;
     int currentTextIndex = 0;
@@ -32,10 +37,18 @@ public:
     void ShowDialogs(DialogScript ds, std::string dsName, LineAction singleStart, LineAction singleEnd,
                      EndAction dialogEnd);
     void DialogButtoTapped();
+    const std::string& dialogName() const { return _dialogName; }
 
     void build(Node& root) override;
 
 private:
+    Routine IEShowLine(int index);
+    std::array<Graphic*, 3> fadingParts() const;
+    void showSpeaker(const SLSceneDialog_Dialog& line) const;
+    void ShowCharacterImageLeftOrRight(bool showHeadImage, bool isDirectionInLeft, std::string_view name) const;
+    Sprite getCharacterImage(std::string_view name) const;
+
+    Ref<Node> namePlate_;
     DialogScript _dialogs;
     std::string _dialogName;
     LineAction _singleTextStartEvent;

@@ -23,6 +23,13 @@ public:
     SLTutManager tut_forge, tut_jobs, tut_relic_store, tut_cross_tip;
 
     void build(Node& root) override;
+
+private:
+    void writeFirstBattle();
+    void writeGuildTour();
+    void writeAltar();
+    void writeLaterChains();
+    void writeFirstVisits();
 };
 
 /// Plays one of the lists: `startTutorial(&SLTutsManager::tut_forge)`.

@@ -1,0 +1,32 @@
+#include "quests/rules/tutorial_gifts.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "hiring/rules/recruits.h"
+#include "home/rules/buildings.h"
+#include "home/rules/currencies.h"
+#include "knights/rules/base_stats.h"
+#include "knights/rules/roster.h"
+
+namespace game::tutorial {
+
+using namespace SDDataManager;
+
+void topUpGold(const Number& price) {
+    if (GetCoin() < price) AddCoin(price - GetCoin());
+}
+
+void enlistMentor() {
+    constexpr int mentorExp = 150;
+    if (GetHeroOwned().size() > 1) return;
+    const int id = knightIdOf(static_cast<int>(SDConstants::CareerType::Soldier), 1, 0);
+    hiring::enlist({.id = id, .exp = mentorExp}, GetHeroDataByID(id, 0).name, 0);
+}
+
+int lowestBuilding() {
+    return std::ranges::min(std::views::iota(0, buildingCount), {},
+                            [](int index) { return getDecoLv(static_cast<SDConstants::BuildingType>(index)); });
+}
+
+}  // namespace game::tutorial
