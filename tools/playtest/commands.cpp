@@ -9,6 +9,7 @@
 #include "playtest/knights.h"
 #include "playtest/monkey.h"
 #include "playtest/stored_fields.h"
+#include "playtest/tutorials.h"
 
 namespace playtest {
 namespace {
@@ -102,6 +103,8 @@ constexpr Definition definitions[] = {
     {"drag", "TARGET DX DY", 3, 3, [](const Call& c) { c.driver.drag(c.target(0), {c.distance(1), c.distance(2)}); }},
     {"type", "TEXT", 1, many, [](const Call& c) { c.driver.type(c.command.rest(0)); }},
     {"back", "", 0, 0, [](const Call& c) { c.driver.back(); }},
+    {"read", "", 0, 0, [](const Call& c) { readDialog(c.driver); }},
+    {"follow", "TARGET", 1, 1, [](const Call& c) { followSpotlight(c.driver, c.target(0)); }},
     {"wait", "SECONDS", 1, 1, [](const Call& c) { c.driver.wait(c.number(0, 0)); }},
     {"until", "[not] TARGET [SECONDS]", 1, 3, [](const Call& c) { awaitTarget(c, untilTimeout); }},
     {"expect", "[not] TARGET [SECONDS]", 1, 3, [](const Call& c) { awaitTarget(c, Driver::patience); }},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/rules/localization.h"
+#include "frame/rules/split.h"
 #include "frame/rules/numeric.h"
 #include "home/rules/progress.h"
 #include "inventory/rules/equipment_slots.h"
@@ -22,16 +23,6 @@ template <std::size_t Size>
 int indexOf(const std::array<std::string_view, Size>& words, std::string_view word) {
     const auto found = std::ranges::find(words, word);
     return found == words.end() ? 0 : static_cast<int>(found - words.begin());
-}
-
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.push_back(text);
-    return pieces;
 }
 
 /// "poison:100,3"

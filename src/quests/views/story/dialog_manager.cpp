@@ -54,6 +54,7 @@ void SLDialogManager::ShowDialogs(DialogScript ds, std::string dsName, LineActio
     _singleTextStartEvent = std::move(singleStart);
     _singleTextEndEvent = std::move(singleEnd);
     _dialogEndEvent = std::move(dialogEnd);
+    playing_ = true;
     currentTextIndex = 0;
     canJumpToNextDialog = false;
     showSpeaker(_dialogs.at(0));
@@ -124,7 +125,8 @@ void SLDialogManager::DialogButtoTapped() {
     const SLSceneDialog_Dialog line = _dialogs.at(currentTextIndex);
     if (_singleTextEndEvent) _singleTextEndEvent(*this, currentTextIndex);
     if (line.endingTriggerEvent) line.endingTriggerEvent();
-    if (++currentTextIndex < std::ssize(_dialogs) && !line.isEndDialog) {
+    playing_ = ++currentTextIndex < std::ssize(_dialogs) && !line.isEndDialog;
+    if (playing_) {
         startRoutine(IEShowLine(currentTextIndex));
     } else if (const EndAction ended = _dialogEndEvent) {  // a copy, since it may start the next dialog
         ended(*this);

@@ -37,6 +37,8 @@ public:
     void ShowDialogs(DialogScript ds, std::string dsName, LineAction singleStart, LineAction singleEnd,
                      EndAction dialogEnd);
     void DialogButtoTapped();
+    /// From `ShowDialogs` until the tap on the last line.
+    bool isPlaying() const { return playing_; }
     const std::string& dialogName() const { return _dialogName; }
 
     void build(Node& root) override;
@@ -49,6 +51,7 @@ private:
     Sprite getCharacterImage(std::string_view name) const;
 
     Ref<Node> namePlate_;
+    bool playing_ = false;
     DialogScript _dialogs;
     std::string _dialogName;
     LineAction _singleTextStartEvent;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/rules/split.h"
 #include "frame/views/panel.h"
 #include "quests/views/story/speech_scene.h"
 
@@ -37,7 +38,7 @@ void narrateEpilogue() {
     narration.ShowSpeechScene(std::move(lines), {});
 }
 
-std::string withoutQuotes(const std::string& text) {
+std::string_view withoutQuotes(std::string_view text) {
     return text.size() < 2 ? "" : text.substr(1, text.size() - 2);
 }
 
@@ -121,11 +122,11 @@ const DialogScript& SLDialogsManager::getDimensionBossDia(bool endFlag, int inde
 
 DialogScript SLDialogsManager::createADialog(std::string_view content, bool showHeadImage) {
     DialogScript lines;
-    for (const std::string& piece : split(content, '|')) {
-        const std::vector<std::string> fields = split(piece, ':');
+    for (const std::string_view piece : split(content, "|")) {
+        const std::vector<std::string_view> fields = split(piece, ":");
         const bool titled = fields.size() > 1;
-        lines.push_back({.title = titled && fields[0] != "NULL" ? fields[0] : "",
-                         .content = titled ? withoutQuotes(fields[1]) : piece,
+        lines.push_back({.title = std::string(titled && fields[0] != "NULL" ? fields[0] : ""),
+                         .content = std::string(titled ? withoutQuotes(fields[1]) : piece),
                          .showHeadImage = showHeadImage});
     }
     return lines;

@@ -2,12 +2,13 @@
 
 #include <span>
 
+#include "frame/rules/split.h"
 #include "quests/views/tutorial/tuts_controller.h"
 
 namespace game {
 namespace {
 
-Node* findBelow(const Node& parent, std::span<const std::string> names) {
+Node* findBelow(const Node& parent, std::span<const std::string_view> names) {
     for (Node* child : parent.children()) {
         if (!child->activeInHierarchy()) continue;
         const auto rest = child->name == names.front() ? names.subspan(1) : names;
@@ -19,7 +20,7 @@ Node* findBelow(const Node& parent, std::span<const std::string> names) {
 }  // namespace
 
 Node* findControl(const Node* root, std::string_view path) {
-    Node* found = root ? findBelow(*root, split(path, '/')) : nullptr;
+    Node* found = root ? findBelow(*root, split(path, "/")) : nullptr;
     if (!found) {
         reportProblem(cat("the tutorial finds no ", path));
     } else if (auto* list = found->parent()->getInParents<ScrollView>(); list && list->axes() == Axes::Vertical) {

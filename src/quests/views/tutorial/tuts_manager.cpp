@@ -151,13 +151,13 @@ void SLTutsManager::writeLaterChains() {
         tapOn(control<HutDoor>("enterBtn"), "GuideHutEnter").then(&Director::hutTutEnd),
     };
     tut_reborn.events = {
-        tapOn(home("rebornDoor"), "GuideRebornDoor")
+        tapOn(home("rebornDoor/activeBtn"), "GuideRebornDoor")
             .before(showLandmark("rebornDoor"))
             .slowly()
             .then(&Director::showDiaRebornPart2),
     };
     tut_dimension_boss.events = {
-        pointAt(home("dimensionBoss"), "GuideDimensionBoss").before(showLandmark("dimensionBoss")).slowly(),
+        pointAt(home("dimensionBoss/bossBtn"), "GuideDimensionBoss").before(showLandmark("dimensionBoss")).slowly(),
     };
     tut_relic_store.events = {tapOn(home("elfStoneStore"), "GuideRelicStore").before(closeSignUp)};
 }
