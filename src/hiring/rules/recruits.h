@@ -47,8 +47,6 @@ std::vector<Recruit> drawTenStar5Knights();
 StatBlock recruitStats(const Recruit& recruit, int wakeNum = 0, const PotionBoosts& boosts = {});
 Number getBuyPriceGold(const Number& hp, const Number& mp, const Number& atk, const Number& mgDamage, int rate, int lv,
                        int star);
-/// The names of the skills that a knight of that many stars has; none for an unknown career.
-std::vector<std::string> careerSkills(int career, int stars);
 
 /// Adds the knight to the roster, room or not, and gives its hash code.
 int enlist(const Recruit& recruit, const std::string& name, const Number& fightForce);

@@ -44,12 +44,24 @@ bool isCareer(int index) {
 
 void checkCareerUnlocked() {
     for (const Row& row : ReadFromCSV("CareerUnlock")) {
-        std::array<int, buildingCount> required{};
-        std::ranges::transform(buildingColumns, required.begin(), [&](auto column) { return row.integer(column); });
         const auto* career = std::ranges::find(careers, row[careerColumn], &Career::tableName);
-        if (career == careers.end() || !checkCareerUnlockLv(required)) continue;
+        if (career == careers.end() || !checkCareerUnlockLv(requiredBuildingLevels(row))) continue;
         career->hireLevel() = std::max<int>(career->hireLevel(), row.integer(levelColumn));
     }
+}
+
+Row findCareerUnlock(int careerIndex, int hireLevel) {
+    for (const Row& row : ReadFromCSV("CareerUnlock")) {
+        if (row[careerColumn] == careers.at(careerIndex).tableName && row.integer(levelColumn) == hireLevel) return row;
+    }
+    return {};
+}
+
+std::array<int, 10> requiredBuildingLevels(const Row& careerUnlock) {
+    std::array<int, buildingCount> required{};
+    std::ranges::transform(buildingColumns, required.begin(),
+                           [&](auto column) { return careerUnlock.integer(column); });
+    return required;
 }
 
 bool checkCareerUnlockLv(const std::array<int, 10>& requiredLevels) {

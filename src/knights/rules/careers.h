@@ -6,6 +6,10 @@
 
 #include "data/rules/constants.h"
 
+namespace game {
+class Row;
+}
+
 // Which careers can be hired, and up to which rarity. A career's index is its `SDConstants::CareerType`.
 namespace game::SDDataManager {
 
@@ -13,6 +17,10 @@ inline constexpr int careerCount = static_cast<int>(SDConstants::CareerType::NON
 
 /// Raises each career's hire level to the best row of the "CareerUnlock" table that the buildings meet.
 void checkCareerUnlocked();
+/// The first row of that table for the career and the hire level; absent when there is none.
+Row findCareerUnlock(int careerIndex, int hireLevel);
+/// What a row of that table asks of each building, in `BuildingType` order; 0 asks nothing.
+std::array<int, 10> requiredBuildingLevels(const Row& careerUnlock);
 /// Whether every building, in `BuildingType` order, has at least its required level.
 bool checkCareerUnlockLv(const std::array<int, 10>& requiredLevels);
 /// Puts every hire level back to 0.

@@ -33,11 +33,12 @@ public:
     virtual void startTrainBtnTapped() = 0;
 
 protected:
-    /// The wording of a page.
-    struct Keys {
+    /// The text keys of a page, and the picture over its hint.
+    struct Wording {
         std::string_view invitation;
         std::string_view hint;
         std::string_view start;
+        std::string_view icon;
     };
 
     explicit GrowthPage(SDConstants::KnightSelectType mode) : mode_(mode) {}
@@ -50,9 +51,13 @@ protected:
     virtual void fillResult(HLPromoteResult& result) = 0;
 
     /// Gives the column of `knightStarUpPanel`, to which the page adds its cost.
-    ui::Box buildFrame(Node& root, const Keys& keys, Action onInfo = {});
+    ui::Box buildFrame(Node& root, const Wording& wording, Action onInfo = {});
+    /// A strip like those of the stats, for one more value before and after.
+    static void addChangeRow(ui::Box page, std::string_view key, Sprite icon, Ref<Text>& before, Ref<Text>& after);
     void showCost(bool shown) const;
     void setupPropChange() const;
+    /// The knight at its present level, with other base stats or wakings.
+    static StatBlock statsAt(const QVRHeroData& knight, const ROHeroData& base, int wakeNum);
     /// Adds a star, and reports it to the analytics.
     void addStar() const;
     /// Call it once the knight has grown.

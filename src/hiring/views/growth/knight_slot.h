@@ -8,13 +8,14 @@ namespace game {
 
 class HLKnightsUpPanel;
 class KnightCard;
+class Radiance;
 struct QVRHeroData;
 
 /// The place of the knight that a page works on: its card, named "knightSlot", beside its name and level.
 class KnightSlot : public Component {
 public:
-    /// `invitationKey` is shown while the slot is empty.
-    KnightSlot(std::string invitationKey, Action onTap);
+    /// `invitationKey` is shown while the slot is empty. With `onInfo` it has an "infoBtn".
+    KnightSlot(std::string invitationKey, Action onTap, Action onInfo = {});
 
     Ref<KnightCard> card;
     Ref<Node> emptyKnightPanel;
@@ -31,6 +32,8 @@ public:
 private:
     std::string invitationKey_;
     Action onTap_;
+    Action onInfo_;
+    Ref<Radiance> radiance_;
     Ref<Text> careerText_;
 };
 
@@ -57,6 +60,7 @@ protected:
     /// The same for a button with a gold price on it.
     void showPrice(const Number& price, bool available) const;
     void blockInput(bool blocked) const;
+    static void showGrowthInfo(const std::string& message);
     /// A growth is being shown, or the window is closing.
     bool busy() const;
 };

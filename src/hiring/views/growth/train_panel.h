@@ -49,6 +49,7 @@ private:
     void gainExperience(const Number& expAdd);
     Routine IEAddExpAnim(Number expAdd, int lastLv, int newLv);
     void celebrateLevel(int level) const;
+    void showGains();
     void showResult(const Number& expAdd, int lastLv, int newLv);
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "frame/views/panel.h"
@@ -29,6 +28,7 @@ public:
     /// Marks the candidate's cell and opens its card. Nothing happens for an empty cell, or once the board is closed.
     void candidateTapped(const SDSingleItem& cell);
     void showHeroDetail();
+    void celebrateHire(int slot) const;
     void showHeroesSelectPanel(int index);
     void knightInfoBtnTapped();
     virtual void closeBtnTapped();
@@ -36,13 +36,10 @@ public:
 protected:
     /// The window with the hints and the candidates. The board adds its own buttons below them.
     ui::Box buildBoard(Node& root);
-    void buildCard(Node& root);
     void beginHiring();
     void loadCandidate(const SDSingleItem& cell);
     /// After a roll. The card goes, for its candidate has left the board.
     void showNewCandidates();
-    /// Without enough gems it says so and offers the store.
-    static bool requireGems(int price);
 
 private:
     /// -1 marks none.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "frame/views/panel.h"
@@ -11,6 +10,7 @@ namespace game {
 
 class EmployerBoard;
 class KnightCard;
+class Radiance;
 class SDSkillPanelController;
 class StatList;
 
@@ -79,8 +79,9 @@ private:
     void InitHeroBasicProperties();
     void setStatus();
     bool mayHire() const;
+    int enlist(int extraStars) const;
 
-    Ref<Node> stage_;
+    Ref<Radiance> radiance_;
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@ public:
     // The direct hires
     enum class Hire { Daily, Rare, Star5, TenRare, TenStar5 };
 
+    /// It and what follows are built when it is first opened.
     Ref<Node> getKnightPanel;
     Ref<SummonEffect> getKnightAnim;
     Ref<HLHeroInfo> rareHeroInfoPanel;

@@ -51,7 +51,7 @@ public:
 
 private:
     void buildStreak(ui::Box page);
-    bool mayHire(int medals, bool hasRoom) const;
+    bool mayHire(int medals, bool forTen) const;
     Routine IEGetDiaKnight(bool sameStarNum);
     Routine IEGetTenKnight();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "frame/views/panel.h"
-#include "knights/rules/basic_property.h"
 
 namespace game {
 
 class SDSingleItem;
-struct Recruit;
 
 /// One place of a hire board.
 class HLSingleHireItem : public Component {
@@ -16,7 +14,6 @@ public:
     int employerIndex;
     int employerID = 0;
     int employerLv = 0;
-    StatBlock _hero;
 
     Ref<SDSingleItem> singleEmployer;
     Ref<Button> employerBtn;
@@ -28,7 +25,7 @@ public:
     void build(Node& root) override;
 
 private:
-    void setHero(const Recruit& candidate);
+    void setHero() const;
 };
 
 }  // namespace game

@@ -27,16 +27,16 @@ struct BuildingFacts {
 };
 
 constexpr std::array<BuildingFacts, buildingCount> facts{{
-    {"wall", "BuildingWall", {5, 13, 20, 25, 30}},
-    {"garden", "BuildingGarden", {20, 23, 26, 29, 30}},
-    {"congressHall", "BuildingCongressHall", {20, 23, 26, 29, 30}},
-    {"knightResidence", "BuildingKnightResidence", {15, 20, 24, 28, 30}},
-    {"knightRestaurant", "BuildingKnightRestaurant", {5, 11, 21, 25}},
-    {"altar", "BuildingAltar", {7, 15, 20, 23, 30}},
-    {"stable", "BuildingStable", {12, 17, 22, 27, 30}},
-    {"utilityRoom", "BuildingUtilityRoom", {12, 15, 25, 28, 30}},
-    {"mageHall", "BuildingMageHall", {10, 15, 20, 25, 30}},
-    {"theater", "BuildingTheater", {}},
+    {"wall", "Walls", {5, 13, 20, 25, 30}},
+    {"garden", "Garden", {20, 23, 26, 29, 30}},
+    {"congressHall", "Concil", {20, 23, 26, 29, 30}},
+    {"knightResidence", "KnightsRooms", {15, 20, 24, 28, 30}},
+    {"knightRestaurant", "DiningHall", {5, 11, 21, 25}},
+    {"altar", "Altar", {7, 15, 20, 23, 30}},
+    {"stable", "Stable", {12, 17, 22, 27, 30}},
+    {"utilityRoom", "LumberRoom", {12, 15, 25, 28, 30}},
+    {"mageHall", "MagicianHall", {10, 15, 20, 25, 30}},
+    {"theater", "Theater", {}},
 }};
 
 /// The sorting orders of the panel's messages, of which one upgrade may show several.

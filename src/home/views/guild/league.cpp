@@ -3,6 +3,7 @@
 #include "forge/views/bag/bag_panel.h"
 #include "frame/views/widgets/ornaments.h"
 #include "hiring/views/growth/knights_up_panel.h"
+#include "hiring/views/growth/reddot_train.h"
 #include "hiring/views/hire/hire_panel.h"
 #include "home/rules/progress.h"
 #include "home/views/guild/decoration_panel.h"
@@ -39,6 +40,7 @@ void HLLeague::build(Node& root) {
 
     redDotCongress = plateOf(*congressBtn).add<HLRedDotCongress>();
     redDotDeco = plateOf(*upgradeBtn).add<HLRedDotDeco>();
+    redDotTrain = plateOf(*trainBtn).add<HLReddotTrain>();
 
     const ui::Box hint = screen.row().on(Surface::Parchment).width(560).at(Anchor::Centre, {0, 300}).into(HintParent);
     hint.icon("Icons/info", 48);
