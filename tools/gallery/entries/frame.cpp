@@ -1,4 +1,5 @@
 #include "data/rules/data_manager.h"
+#include "frame/rules/device.h"
 #include "frame/views/developer/debug_manager.h"
 #include "frame/views/developer/test_panel.h"
 #include "frame/views/loading/loading_scene.h"
@@ -19,6 +20,7 @@ constexpr auto asks = PopoutWindowAlertType::ConfrimOrCancel;
 void foundKingdom(Driver& /*game*/) {
     player().kingdomName = T("SexFemale");
     player().sex = 2;
+    device().settings.links.termsOfUse = "https://example.org/terms";
     player().dimension = 12;
     player().gem = 360;
     player().unlockedChapter = 1;

@@ -60,7 +60,7 @@ void HLSettingPanel::buildGamePage(ui::Box page) {
         leaving.button("DebugButton", "SettingsDeveloper", Tone::Magic, [] { panel<HLDebugManager>().show(); });
 
     page.spacer();
-    page.text("links", Style::Note).hug().node().add<UrlText>(T("StartLegal"));
+    addLegalLinks(page, Style::Note);
     page.text("version", Style::Note).says(device().settings.version).node().add<HLVersion>();
 }
 

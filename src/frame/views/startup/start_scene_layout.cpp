@@ -60,8 +60,7 @@ void HLStartScene::buildMenu(ui::Box screen) {
         start.box().image("buttonStartLoading", "Icons/spinner").size(72).at(Anchor::Centre, {0, 5}).hidden();
     breathe(start.node(), 1.04F, 1.6F);
 
-    const ui::Box footer = screen.row(24).on(Surface::Shade).padding({20, 8}).at(Anchor::Bottom, {0, 20});
-    footer.text("links", Style::Small).node().add<UrlText>(T("StartLegal"));
+    addLegalLinks(screen, Style::Small).on(Surface::Shade).at(Anchor::Bottom, {0, 20});
     screen.text("version", Style::Small)
         .says(device().settings.version)
         .at(Anchor::TopLeft, {18, -14})

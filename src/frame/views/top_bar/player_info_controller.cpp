@@ -50,6 +50,8 @@ void SLPlayerInfoController::build(Node& root) {
     targetBtn = bar.iconButton("targetBtn", "Icons/quests", [this] { targetBtnTapped(); }).size(buttonSide);
     achieveBtn = bar.iconButton("achieveBtn", "Icons/achievements", [this] { achieveBtnTapped(); }).size(buttonSide);
     settingBtn = bar.iconButton("settingBtn", "Icons/settings", [this] { settingBtnTapped(); }).size(buttonSide);
+    redDotTarget = targetBtn->add<HLRedDotTarget>();
+    redDotAchievement = achieveBtn->add<HLRedDotAchievement>();
 }
 
 void SLPlayerInfoController::start() {

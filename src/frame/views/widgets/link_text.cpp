@@ -1,6 +1,7 @@
 #include "frame/views/widgets/link_text.h"
 
 #include "frame/rules/device.h"
+#include "frame/rules/localization.h"
 #include "frame/rules/numeric.h"
 #include "online/rules/external_manager.h"
 #include "online/rules/host.h"
@@ -118,6 +119,14 @@ void UrlText::OnPointerClick(Vec2 canvasPoint) {
 
 void UrlText::OpenUrl(const std::string& address) {
     openLink(address);
+}
+
+ui::Box addLegalLinks(ui::Box parent, ui::Style style) {
+    const platform::Links& links = device().settings.links;
+    const ui::Box line = parent.stack().hug();
+    line.text("links", style).node().add<UrlText>(T("StartLegal"));
+    line.node().setActive(!links.termsOfUse.empty() || !links.privacyPolicy.empty());
+    return line;
 }
 
 }  // namespace game

@@ -6,10 +6,7 @@
 
 #include "engine/scene/input.h"
 #include "frame/rules/game_namespace.h"
-
-namespace engine {
-class Text;
-}
+#include "ui/box.h"
 
 namespace game {
 
@@ -61,5 +58,8 @@ private:
     std::string text_;
     Ref<Text> label_;
 };
+
+/// The line that links to the terms of use and the privacy policy. Hidden in a build that names neither page.
+ui::Box addLegalLinks(ui::Box parent, ui::Style style);
 
 }  // namespace game
