@@ -1,10 +1,10 @@
-# add_layer(<name> SOURCES <globs> [USES <layers>] [LIBRARIES <targets>] [OPTIMISED])
+# add_layer(<name> SOURCES <globs> [USES <layers>] [LIBRARIES <targets>] [PRECOMPILE <headers>] [OPTIMISED])
 #
 # Layers are object libraries, so that scenes and gallery entries that register themselves are always linked.
 # A main.cpp belongs to its program, not to the layer.
 # An OPTIMISED layer is compiled for speed in every configuration.
 function(add_layer name)
-    cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;USES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;USES;LIBRARIES;PRECOMPILE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_SOURCES})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
@@ -15,7 +15,8 @@ function(add_layer name)
     target_include_directories(${name} PUBLIC src)
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
     target_precompile_headers(${name} PRIVATE <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map>
-        <memory> <optional> <ranges> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>)
+        <memory> <optional> <ranges> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>
+        ${layer_PRECOMPILE})
     if(layer_OPTIMISED)
         target_compile_options(${name} PRIVATE -O2)
     endif()
