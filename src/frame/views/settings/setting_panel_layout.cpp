@@ -59,7 +59,7 @@ void HLSettingPanel::buildGamePage(ui::Box page) {
     DebugButton =
         leaving.button("DebugButton", "SettingsDeveloper", Tone::Magic, [] { panel<HLDebugManager>().show(); });
 
-    page.spacer();
+    page.spacer().image("logo", gameLogo()).fill();
     addLegalLinks(page, Style::Note);
     page.text("version", Style::Note).says(device().settings.version).node().add<HLVersion>();
 }
