@@ -47,7 +47,7 @@ TEST_F(EquipmentTest, CareersWearOnlyTheirTypes) {
     EXPECT_EQ(wearable(armor, CareerType::Paladin), "01");
     EXPECT_EQ(wearable(stone, CareerType::Tramp), "0");
     EXPECT_EQ(getStoneSuitCareerText(1), "Suits: Soldier Paladin Angel");
-    EXPECT_EQ(getHandheldSuitCareerText(7), "Suits: nobody");
+    EXPECT_EQ(getHandheldSuitCareerText(7), "Suits: " + T("NONE"));
 }
 
 TEST_F(EquipmentTest, OnlyANewUnequippedStackOverflowsAFullBag) {

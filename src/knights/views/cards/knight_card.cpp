@@ -37,7 +37,7 @@ void KnightCard::build(Node& root) {
 
     const auto left = occupied.column(0).align(Align::Centre).at(Anchor::TopLeft, {rim, -rim});
     careerImg = left.image("career").size(40 * zoom);
-    const auto level = left.column(-8).into(level_);
+    const auto level = left.column(-4 * zoom).into(level_);
     level.label("LV.", Style::Small).fontSize(15 * zoom).color(ui::colors::gold);
     levelText = level.text("level", Style::Small).fontSize(23 * zoom);
 
