@@ -68,7 +68,7 @@ void HLHousePanel::build(Node& root) {
     const ui::Box loot = page.row(6).on(Surface::Well).align(Align::Start).justify(Justify::SpaceEvenly);
     const bool isHut = HOUSETAG == hutTag;
     for (int index = 0; index < (isHut ? specialKnightCount : std::ssize(permanentPotions)); ++index) {
-        const auto drop = loot.add<HLSingleDrop>(cat("drop", index), Style::Note, 104);
+        const auto drop = loot.add<HLSingleDrop>(cat("drop", index), Style::Body, 104);
         drop->itemId = isHut ? firstSummonStoneId + index : permanentPotions.at(index);
         drop.box().tappable([cell = &*drop, isHut, index] {
             isHut ? cell->SummonStoneBtnTapped() : HLSingleDrop::PotionStoneBtnTapped(index);

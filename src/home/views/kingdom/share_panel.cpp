@@ -27,11 +27,11 @@ std::string statisticsText() {
     using namespace SDDataManager;
     const float minutes = static_cast<float>(GetPlayerOnlineTime()) / 60;
     const float shownMinutes = static_cast<float>(roundHalfEven(minutes * 100)) / 100;
-    return cat(T("C7ShareText1"), getUnlockedChapter() + 1, '\n',                       //
-               T("RebornTimes"), GetDimension(), '\n',                                  //
-               T("PlayerGameTime"), ':', formatFloat(shownMinutes), T("MINUTE"), '\n',  //
-               T("PlayerBattleTimes"), ':', settings().battleTimes.get(), '\n',         //
-               T("PlayerMaxPassLevel"), ':', GetMaxPassLevel());
+    return cat(T("C7ShareText1"), getUnlockedChapter() + 1, '\n',                        //
+               T("RebornTimes"), GetDimension(), '\n',                                   //
+               T("PlayerGameTime"), ": ", formatFloat(shownMinutes), T("MINUTE"), '\n',  //
+               T("PlayerBattleTimes"), ": ", settings().battleTimes.get(), '\n',         //
+               T("PlayerMaxPassLevel"), ": ", GetMaxPassLevel());
 }
 
 void giveBonusPotions(int levels) {

@@ -72,8 +72,7 @@ void HLSingleExchangeItem::showMaterialNotEnought() {
 }
 
 void HLDispatchExchange::build(Node& root) {
-    const auto page = ui::window(root, "MinesExchange",
-                                 {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
+    const auto page = ui::window(root, "MinesExchange", {.onClose = [this] { closeBtnTapped(); }, .height = 1020});
     const ui::Box stocks = page.grid(3, 8);
     for (std::size_t index = 0; index < mineTypes.size(); ++index) {
         numTexts.at(index) =

@@ -103,6 +103,8 @@ void SDHomeScene::buildGrounds(Box grounds) {
 
     const Landmark guild = place({"leagueBtn", "Home/guild", {0, -110}, "Guild", [this] { LeagueBtnTapped(); }});
     leagueBtn = guild.button;
+    // Above the knights' speech.
+    guild.plate.node().position.y += 40;
     mainCastleLvText = guild.name;
     knightNumText = guild.plate.text("knightNum", Style::Small).fontSize(19).color(ui::colors::gold);
     guideActiveSign = guild.plate.image("guideSign", "Quests/offerMarker").size(54).centredOn(Anchor::Left, {-10, 12});
@@ -216,7 +218,7 @@ void SDHomeScene::buildBeam(Box hud) {
     }).add<HLSingleLock>(Feature::Jobs);
     shortcut("minesBtn", "Icons/mine", "HomeMines", [this] { MineBtnTapped(); });
 
-    const Box middle = beam.column(6).width(256).offset({0, 12}).order(hudOrder + 1);
+    const Box middle = beam.column(6).width(256).offset({0, 18}).order(hudOrder + 1);
     const auto battle = middle.button("gameStartBtn", "HomeBattle", Tone::Gold, [this] { GameStartBtnTapped(); });
     gameStartBtn = battle.height(104);
     ui::Widget(*battle->caption).fontSize(46);

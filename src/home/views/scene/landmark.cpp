@@ -18,7 +18,8 @@ Landmark addLandmark(ui::Box ground, LandmarkPlan plan) {
     button->greyWhenDisabled = false;
 
     const float footHeight = plan.picture.size().y * button.node().layout().pivot.y;
-    const ui::Box plate = button.box().group("plate").asColumn(-4).on(Surface::Wood).minWidth(140).solid();
+    const ui::Box plate =
+        button.box().group("plate").asColumn(-4).on(Surface::Wood).padding({26, 7}).minWidth(140).solid();
     plate.at(Anchor::Bottom, {0, footHeight + 4}).pivot(Anchor::Top);
     const auto name = plate.label(plan.nameKey, Style::Small).fontSize(24);
     if (plan.lock) plate.node().add<HLSingleLock>(*plan.lock);

@@ -11,24 +11,24 @@
 namespace game {
 namespace {
 
-constexpr std::array<Vec2, 10> spawnPos{{{-50, -315},
-                                         {55, -325},
-                                         {0, -375},
-                                         {-95, -405},
-                                         {100, -410},
-                                         {-20, -450},
-                                         {60, -465},
-                                         {-400, -300},
+constexpr std::array<Vec2, 10> spawnPos{{{-88, -378},
+                                         {0, -368},
+                                         {90, -380},
+                                         {-45, -442},
+                                         {48, -446},
+                                         {-140, -466},
+                                         {144, -468},
+                                         {-410, -420},
                                          {400, -290},
                                          {-700, -390}}};
 /// With nobody on the square, the voice comes from the castle.
 constexpr Vec2 castleDoor{0, -130};
 constexpr float figureScale = 0.5F;
-constexpr float headHeight = 150;
+constexpr float headHeight = 132;
 constexpr int lineCount = 20;
 constexpr float talkInterval = 10;
 /// The bubble fades between lines, so that it does not hide the square for good.
-constexpr float readingTime = 6;
+constexpr float readingTime = 5;
 
 template <class Item>
 Item takeRandom(std::vector<Item>& items) {

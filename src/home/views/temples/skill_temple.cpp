@@ -55,7 +55,7 @@ void HLSingleTemple::build(Node& root) {
     const ui::Box cell = ui::Box(root).size(templeSide);
     cell.tappable([this] { BtnTapped(); });
     iconImg = cell.image("icon").fill();
-    lockImg = cell.image("lockImg", "Icons/lock").size(48);
+    lockImg = cell.image("lockImg", "Icons/lock").size(44).centredOn(Anchor::BottomRight, {-6, 14});
     levelText = cell.text("level", Style::Small).color(ui::colors::gold).centredOn(Anchor::BottomRight, {0, 10});
 }
 

@@ -1,0 +1,331 @@
+#include "home/views/scene/home_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/rules/run.h"
+#include "battle/views/scene/game_controller.h"
+#include "battle/views/turns/battle_manager.h"
+#include "battle/views/unit/battle_unit.h"
+#include "battle/views/unit/hp_controller.h"
+#include "data/rules/player_time.h"
+#include "frame/rules/device.h"
+#include "frame/rules/notification_center.h"
+#include "home/rules/currencies.h"
+#include "home/rules/kingdom.h"
+#include "home/rules/progress.h"
+#include "home/rules/relics.h"
+#include "home/views/field/house_panel.h"
+#include "home/views/kingdom/share_panel.h"
+#include "home/views/reborn/relic_select.h"
+#include "home/views/reborn_store/ride_panel.h"
+#include "home/views/reborn_store/statues.h"
+#include "home/views/scene/home_skin.h"
+#include "inventory/rules/item_stacks.h"
+#include "online/rules/time_manager.h"
+#include "playtest/driver.h"
+#include "playtest/knights.h"
+
+namespace game {
+namespace {
+
+using namespace SDDataManager;
+using SDConstants::ChannelType;
+using SDConstants::GameType;
+
+class Home : public testing::Test {
+protected:
+    Home() { game.play("include steps/settled-home.play"); }
+    ~Home() override { EXPECT_NO_THROW(game.throwIfProblems()); }
+
+    SDHomeScene& arrive() {
+        game.play("scene HomeScene\n wait 0.5");
+        return *findPanel<SDHomeScene>();
+    }
+
+    /// A later life, rich enough for everything in the reborn store.
+    void arriveReborn() {
+        player().kingdomLv = 39;
+        player().newBestLevel = 780;
+        player().dimension = 4;
+        addElfStoneNum(1'000'000);
+        addCrystalNum(500);
+        arrive();
+    }
+
+    /// Runs `check` at the moment when a change of gems has saved the game.
+    void whenGemsAreSaved(Action check) {
+        NotificationCenter::DefaultCenter().AddObserver(*findPanel<SDHomeScene>(), notifications::GemsNumberChanged,
+                                                        std::move(check));
+    }
+
+    playtest::Driver game{{.options = {.language = "en"}}};
+};
+
+TEST_F(Home, EveryGateRefusesBelowItsLevelAndOpensAtIt) {
+    struct Gate {
+        Feature feature;
+        int level;
+        std::string way, entry, opens;
+    };
+    const std::string field = "tap fieldShortcut", store = "tap foldBtn\n tap elfStoneStore";
+    player().dimension = 1;
+    for (const Gate& gate : std::vector<Gate>{
+             {Feature::Jobs, 2, "", "jobsBtn", "HLJobsPanel"},
+             {Feature::Forge, 2, "", "forgeBtn", "HLForgePanel"},
+             {Feature::Field, 3, "", "fieldBtn", "HLFieldPanel"},
+             {Feature::Hut, 4, field, "hutBtn", "HutDoor"},
+             {Feature::WakeButton, 5, "", "wakeBtn", "HLKnightsUpPanel"},
+             {Feature::Mountain, 9, field, "mountainBtn", "MountainDoor"},
+             {Feature::RidesAndTools, 12, store, "btn2", "ridesAndTools"},
+             {Feature::SkillTemple, 17, "", "templeBtn", "HLSkillTemple"},
+             {Feature::PromoteButton, 22, "", "promoteBtn", "HLKnightsUpPanel"},
+             {Feature::DimensionAltar, 32, store, "btn3", "statue0"},
+         }) {
+        SCOPED_TRACE(gate.entry);
+        const int flag = static_cast<int>(gate.feature);
+        player().kingdomLv = gate.level - 2;
+        arrive();
+        game.play(cat(gate.way, "\n tap ", gate.entry, "\n expect \"", T("C7UpgradeLv", gate.level), "\"\n expect not ",
+                      gate.opens));
+        EXPECT_EQ(settings().newFlagState[flag], 0);
+        ++player().kingdomLv;
+        game.play(cat("tap ", gate.entry, "\n expect ", gate.opens));
+        EXPECT_EQ(settings().newFlagState[flag], 1);
+    }
+
+    player().kingdomLv = 100;
+    arrive();
+    game.play(
+        "tap cityBtn\n expect \"Opens at kingdom level 102\"\n set playerData kingdomLv 101\n"
+        "tap neighbourBtn\n expect \"Opening soon!\"");
+}
+
+TEST_F(Home, ShowsTheNormalClimbAfterASideDungeon) {
+    player().maxPassLevel = 37;
+    player().maxHutPassLevel = 80;
+    gameManager().gameType = GameType::Hut;
+    arrive();
+    game.play("expect \"Progress 37%\"");
+}
+
+TEST_F(Home, TitlesAndHintsFollowTheirBands) {
+    EXPECT_EQ(SDHomeScene::getKindomTitleByLv(25, true), T("C7TitleText1") + " Lv.25");
+    EXPECT_EQ(SDHomeScene::getKindomTitleByLv(26, true), T("C7TitleText2") + " Lv.1");
+    EXPECT_EQ(SDHomeScene::getKindomTitleByLv(300, true), T("C7TitleText7") + " Lv.150");
+    for (const auto& [level, text] : {std::pair{1, 2}, {6, 6}, {7, 7}, {31, 12}, {101, 13}}) {
+        EXPECT_EQ(HLSharePanel::getHintTextByKindomLv(level), T(cat("C7ShareText", text))) << level;
+    }
+    EXPECT_EQ(HLSharePanel::getHintTextByKindomLv(102), "");
+}
+
+TEST_F(Home, TheKingdomTakesAllItsLevelsBeforeTheGemsSaveThem) {
+    constexpr int bonusPotion = 10092;
+    player().kingdomLv = 5;
+    player().newBestLevel = 405;
+    arrive();
+    whenGemsAreSaved([] {
+        EXPECT_EQ(kingdom::shownLevel(), 21);
+        EXPECT_GE(getPotionNum(bonusPotion), 15);
+    });
+    game.play("tap kingdomBtn\n expect \"Hamlet Lv.7\"\n tap upgradeKindomLvBtn\n tap okBtn\n tap upgradeKindomLvBtn");
+    EXPECT_EQ(GetGem(), 150);
+    game.play("tap HLSharePanel/closeBtn\n expect not HLSharePanel\n expect \"LV.21\"");
+}
+
+TEST_F(Home, ARenameIsPaidOnceAndSavedWithItsPrice) {
+    player().gem = 49;
+    arrive();
+    whenGemsAreSaved([] { EXPECT_EQ(player().kingdomName.get(), "Avalon"); });
+    game.play(
+        "tap kingdomBtn\n tap renameBtn\n tap confirmNameBtn\n tap nameInput\n type Avalon\n tap confirmNameBtn\n"
+        "expect \"Not enough gems\"\n set playerData gem 100\n tap confirmNameBtn");
+    panel<HLSharePanel>().confirmNameBtnTapped();
+    EXPECT_EQ(GetGem(), 50);
+}
+
+TEST_F(Home, CompensatesOnceAndCountsTheFundsSteps) {
+    settings().allNewVersion = false;
+    settings().fondPurchaseState = true;
+    for (const int step : {1, 2, 9}) settings().fondGotState[step] = 1;
+    arrive();
+    whenGemsAreSaved([] { EXPECT_TRUE(settings().allNewVersion); });
+    game.play("tap okayButton\n get playerData gem == 1200");
+    arrive();
+    EXPECT_FALSE(gameManager().showPopoutHome);
+}
+
+TEST_F(Home, ASubscriberIsRewardedOnceADayByAConfirmedClock) {
+    SetSubscibeState(true);
+    saveSubscribeBuyTime();
+    HLTimeManager::Instance().flag = false;
+    arrive();
+    EXPECT_EQ(GetGem(), 0);
+
+    ASSERT_TRUE(HLTimeManager::Instance().flag);
+    arrive();
+    arrive();
+    game.play("expect vipFlag");
+    EXPECT_EQ(GetGem(), 30);
+    EXPECT_EQ(getMedalNum(), 5);
+}
+
+TEST_F(Home, OnlyThePartnerChannelWaitsForFreeGems) {
+    settings().watchVideoFor5Gem = DateTime::now().addSeconds(-7195).momentText();
+    SDHomeScene& home = arrive();
+    EXPECT_TRUE(home.watchAdsBtn->interactable());
+
+    gameManager().channelType = ChannelType::VESKAR;
+    home.checkWatchVideoBtn();
+    EXPECT_FALSE(home.watchAdsBtn->interactable());
+    game.wait(5);
+    EXPECT_TRUE(home.watchAdsBtn->interactable());
+}
+
+TEST_F(Home, ExplainsTheFirstInterstitialAndThenShowsOneEveryThirdReturn) {
+    gameManager().channelType = ChannelType::GP;
+    gameManager().isShowInteAds = true;
+    gameManager().useByteDance = false;
+    settings().SkipAllAds = 0;
+    arrive();
+    game.play("tap PopoutConfirmAdsExplain/okayButton\n wait 1\n tap skipBtn");
+    for (int homecoming = 1; homecoming <= 3; ++homecoming) {
+        arrive();
+        game.play(homecoming < 3 ? "expect not skipBtn" : "expect skipBtn");
+    }
+}
+
+TEST_F(Home, ADungeonEntryCountsOnceAndRemembersThatDungeonsBest) {
+    player().maxPassLevel = 90;
+    player().maxHutPassLevel = 12;
+    arrive();
+    HLHousePanel::enterGame(HLHousePanel::hutTag);
+    EXPECT_EQ(settings().EnterTimeHUT, 0) << "no team";
+    EXPECT_EQ(gameManager().gameType, GameType::Normal);
+
+    playtest::seatKnight(SDConstants::CareerType::Soldier, 1);
+    HLHousePanel::enterGame(HLHousePanel::hutTag);
+    HLHousePanel::enterGame(HLHousePanel::hutTag);
+    EXPECT_EQ(settings().EnterTimeHUT, 1);
+    EXPECT_EQ(gameManager().lastMaxPassLevel, 12);
+}
+
+TEST_F(Home, NothingInterruptsAReincarnationAndALaterOneStaysAtHome) {
+    player().maxPassLevel = 500;
+    arriveReborn();
+    game.play("tap rebornDoor\n tap confirmReactiveBtn\n wait 1");
+    auto& reborn = panel<HLRelicSelect>();
+    reborn.closeBtnTapped();
+    reborn.confirmReactiveBtnTapped();
+    game.play(
+        "until \"You have crossed into dimension 5!\" 10\n tap okayButton\n expect not HLRelicSelect\n"
+        "expect not rebornDoor\n tap foldBtn\n expect \"Reincarnations: 5\"");
+    EXPECT_FALSE(reborn.isProcessReactive);
+    EXPECT_EQ(getElfStoneNum(), 1'000'000 + 410 * 41);
+}
+
+TEST_F(Home, AnOwedCompensationComesBeforeAReincarnation) {
+    settings().GetElfStoneCompensation = 0;
+    player().dimension = 2;
+    player().maxPassLevel = 700;
+    arrive();
+    game.play("tap rebornDoor\n tap cancelButton\n wait 1\n tap confirmReactiveBtn\n tap confirmButton\n wait 5");
+    EXPECT_EQ(getElfStoneNum(), 2800);
+    EXPECT_EQ(GetDimension(), 2);
+}
+
+TEST_F(Home, ARideSkipsFloorsUpToTheBestAndChargesOnlyWhenItMoves) {
+    player().maxPassLevel = 740;
+    SetCoin(10'000'000);
+    arriveReborn();
+    game.play(
+        "tap foldBtn\n tap elfStoneStore\n tap btn2\n tap ride1\n tap HLElfItemDetail/buyBtn\n"
+        "tap HLElfItemDetail/closeBtn\n tap ride0\n tap HLElfItemDetail/buyBtn\n tap HLElfItemDetail/buyBtn");
+    EXPECT_EQ(getElfStoneNum(), 1'000'000 - 200'000 - 100'000 - 100'010);
+
+    arrive();
+    game.play(
+        "tap gameStartBtn\n tap rideBtn\n tap ride0/passBtn\n get playerData maxPassLevel == 760\n"
+        "expect ride0/cooldown\n tap ride1/passBtn\n tap confirmButton\n get playerData maxPassLevel == 780\n"
+        "clock 1200\n tap HLRidePanel/closeBtn\n wait 1\n tap rideBtn\n tap ride0/passBtn\n expect \"MAX\"\n"
+        "expect not ride0/cooldown");
+    EXPECT_EQ(GetCoin(), 7'000'000);
+}
+
+TEST_F(Home, AStatueWakesOnlyOnceAndItsUnlockIsSavedWithItsPrice) {
+    player().gem = 500;
+    arriveReborn();
+    whenGemsAreSaved([] { EXPECT_TRUE(getStatueByIndex(6)->isUnlocked); });
+    game.play(
+        "tap foldBtn\n tap elfStoneStore\n tap btn3\n tap statue6\n tap confirmButton\n get playerData gem == 0\n"
+        "wait 1\n tap statue6\n expect HLStatueSelect");
+    for (int tap = 0; tap < 60; ++tap) panel<HLStatueSelect>().activeBtnRightTapped();
+    for (int tap = 0; tap < 10; ++tap) panel<HLStatueSelect>().activeBtnLeftTapped();
+    EXPECT_TRUE(getStatueByIndex(6)->specialType);
+    EXPECT_EQ(getAllBuffPerc(), 20);
+    EXPECT_EQ(getCrystalNum(), 499) << "missed special tries are free";
+
+    game.play("wait 1\n tap statue0\n tap confirmButton\n expect \"First bring all nine statues\"\n wait 1");
+    for (int statue = 1; statue <= 9; ++statue) getStatueByIndex(statue)->upLv = 10;
+    game.play("tap statue0\n tap confirmButton\n get Statue0 upLv == 2");
+}
+
+TEST_F(Home, RelicsTemplesAndStatuesReachTheBattle) {
+    settings().Intro_Help = 1;
+    playtest::seatKnight(SDConstants::CareerType::Soldier, 3);
+    const auto healthInBattle = [&] {
+        battle::beginRun(GameType::Normal, 1);
+        game.jumpToScene("GameScene");
+        const auto& knights = SDGameController::Instance()->_battleManager->allHeroUnits;
+        game.waitUntil([&] { return !knights.empty(); }, 20);
+        return Number::ConvertNumberToDouble(knights.at(0)->_hpController->MaxHp);
+    };
+    const double plain = healthInBattle();
+    const double relic = getRelicValue(ReadFromCSV("relic")[0]["special"]) / 100.0;
+
+    arriveReborn();
+    game.play("tap foldBtn\n tap elfStoneStore\n tap relic0/buyBtn\n tap relic0/buyBtn");
+    EXPECT_NEAR(healthInBattle() / plain, 1 + relic * 1.1, 0.02);
+
+    arrive();
+    game.play("tap foldBtn\n tap elfStoneStore\n tap btn3\n tap statue1");
+    while (getAllBuffPerc() == 0) game.play("tap activeBtnRight");
+    const double amplified = 1 + relic * 1.1 * 1.2;
+    EXPECT_NEAR(healthInBattle() / plain, amplified, 0.02);
+
+    player().templeSoldier[0] = 5;
+    player().templeSoldier[1] = 4;
+    arrive();
+    game.play(
+        "tap templeShortcut\n tap temple3\n expect not detail/buyBtn\n tap temple1\n tap detail/buyBtn\n"
+        "tap temple3\n tap detail/buyBtn");
+    EXPECT_NEAR(healthInBattle() / plain, amplified * 1.3, 0.03);
+}
+
+TEST_F(Home, TheShareKitsAnswersNeverReachTheLog) {
+    arrive();
+    game.play("tap kingdomBtn\n wait 0.5");
+    std::string log;
+    const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
+    whenGemsAreSaved([] { EXPECT_TRUE(player().getShareReward); });
+    platform::ShareKit& kit = *device().shareKit;
+    for (const auto& handler : {kit.authHandler, kit.userInfoHandler, kit.shareHandler}) {
+        handler(1, platform::ShareState::Success, platform::SharePlatform::QQ, {{"token", "secret"}});
+    }
+    game.step();
+    EXPECT_EQ(GetGem(), 100);
+    EXPECT_NE(log.find("authorize success !Platform :24"), std::string::npos);
+    EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST_F(Home, TheSkinDeepensWithEachLifeAndShowsOneFlock) {
+    arrive();
+    HLHomeSkin& skin = *findPanel<HLHomeSkin>();
+    for (const auto& [lives, alpha] : {std::pair{0, 0.F}, {4, 60.F / 255}, {18, 1.F}}) {
+        skin.changeSkinByDimension(lives);
+        EXPECT_FLOAT_EQ(skin.overlays.back()->color.a, alpha);
+        EXPECT_EQ(std::ranges::count_if(skin.chickenGroups, [](const auto& flock) { return flock->activeSelf(); }), 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
