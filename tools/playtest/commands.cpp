@@ -64,6 +64,22 @@ void awaitTarget(const Call& call, double seconds) {
     throw std::runtime_error(target.description() + (absent ? " is still shown" : " is not shown"));
 }
 
+/// "TARGET GOAL"
+void keepTapping(const Call& call) {
+    constexpr double reactionTime = 0.25;
+    for (double waited = 0; !call.driver.shows(call.target(1)); waited += reactionTime) {
+        if (waited > untilTimeout) throw std::runtime_error(call.target(1).description() + " is not shown");
+        const Screen screen = call.driver.screen();
+        for (const engine::Node* node : screen.find(call.target(0))) {
+            if (const Aim aim = screen.aimTapAt(*node); aim.point) {
+                call.driver.tapAt(*aim.point);
+                break;
+            }
+        }
+        call.driver.wait(reactionTime);
+    }
+}
+
 void awaitQuit(const Call& call) {
     call.driver.wait(Driver::patience);
     if (!call.driver.hasQuit()) throw std::runtime_error("the game is still running");
@@ -100,6 +116,7 @@ struct Definition {
 // clang-format off
 constexpr Definition definitions[] = {
     {"tap", "TARGET", 1, 1, [](const Call& c) { c.driver.tap(c.target(0)); }},
+    {"keep-tapping", "TARGET GOAL", 2, 2, keepTapping},
     {"drag", "TARGET DX DY", 3, 3, [](const Call& c) { c.driver.drag(c.target(0), {c.distance(1), c.distance(2)}); }},
     {"type", "TEXT", 1, many, [](const Call& c) { c.driver.type(c.command.rest(0)); }},
     {"back", "", 0, 0, [](const Call& c) { c.driver.back(); }},

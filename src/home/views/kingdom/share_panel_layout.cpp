@@ -51,7 +51,7 @@ void HLSharePanel::buildLevel(Box page) {
 }
 
 void HLSharePanel::buildShareButtons(Box page) {
-    const Box buttons = page.buttonRow().padding({0, 8, 0, 0});
+    const Box buttons = page.buttonRow().named("shareButtons").padding({0, 8, 0, 0});
     const auto addReward = [](Box button) {
         const Box tag = button.group("reward").asRow().on(Surface::Tag).centredOn(Anchor::Top, {0, 4});
         tag.label("KingdomShareReward", Style::Small).fontSize(18);

@@ -165,7 +165,7 @@ void SLTutsManager::writeLaterChains() {
 void SLTutsManager::writeFirstVisits() {
     tut_share.events = {
         pointAt(control<HLSharePanel>("progress"), "GuideKingdomLevel"),
-        pointAt({}, "GuideShare"),
+        pointAt(control<HLSharePanel>("shareButtons"), "GuideShare"),
     };
     tut_selectChapter.events = {pointAt(levels("chapterSelectBtn"), "GuideChapters")};
     tut_forge.events = {

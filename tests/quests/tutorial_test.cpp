@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "frame/views/spotlight/popout_intro.h"
+#include "hiring/views/growth/knights_up_panel.h"
+#include "home/rules/buildings.h"
+#include "home/rules/currencies.h"
+#include "inventory/rules/item_stacks.h"
+#include "knights/rules/roster.h"
+#include "knights/rules/teams.h"
+#include "playtest/knights.h"
+#include "playtest/tutorials.h"
+#include "quests/views/story/dialog_manager.h"
+#include "quests/views/tutorial/tuts_controller.h"
+#include "quests/views/tutorial/tuts_manager.h"
+
+namespace game {
+namespace {
+
+using playtest::Driver;
+using playtest::Guidance;
+
+constexpr int guideQuests = 5;
+
+/// Does the one thing that the opening asks for next: a whole dialog, a spotlight, the way home from the battle, or
+/// the training's result. False when the player is left free.
+bool obey(Driver& game) {
+    const Guidance guidance = playtest::awaitGuidance(game, 3);
+    if (guidance == Guidance::Dialog) {
+        playtest::readDialog(game);
+    } else if (guidance == Guidance::Spotlight) {
+        playtest::followSpotlight(game);
+    } else if (game.shows({"fightBtn"})) {
+        game.jumpToScene("HomeScene");
+    } else if (game.shows({"okayButton"})) {
+        game.tap({"okayButton"});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void finishOpening(Driver& game) {
+    while (obey(game)) continue;
+}
+
+/// The parameter is the number of things done before the restart.
+class OpeningRestartTest : public testing::TestWithParam<int> {};
+constexpr int openingLength = 37;
+
+TEST_P(OpeningRestartTest, LeavesAGameThatGoesOn) {
+    Driver game({.options = {.language = "en"}});
+    game.jumpToScene("HomeScene");
+    for (int done = 0; done < GetParam(); ++done) ASSERT_TRUE(obey(game));
+    if (GetParam() == openingLength) ASSERT_FALSE(obey(game));
+    game.restart();
+    game.jumpToScene("HomeScene");
+    finishOpening(game);
+
+    EXPECT_EQ(settings().tut_deco, 1);
+    EXPECT_EQ(player().targets.size(), guideQuests);
+    game.play("expect mainTargetBtn\n expect signUpBtn\n tap gameStartBtn\n tap autoChooseBtn\n tap block1");
+    game.play("until GameScene/topBar");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, OpeningRestartTest, testing::Range(1, openingLength + 1));
+
+class TutorialTest : public testing::Test {
+protected:
+    /// A player with one knight who comes home from the first battle.
+    void comeHome(int stars) {
+        settings().tut_hire = settings().tut_start_game = 1;
+        SDDataManager::GetHeroOwnedByHashcode(playtest::seatKnight(SDConstants::CareerType::Soldier, stars))->n_exp =
+            Number(0);
+        game.jumpToScene("HomeScene");
+    }
+
+    Driver game{{.options = {.language = "en"}}};
+};
+
+TEST_F(TutorialTest, APlayerWithoutGoldCanBuildAndTrain) {
+    SDDataManager::SetCoin(0);
+    comeHome(1);
+    finishOpening(game);
+    EXPECT_EQ(settings().tut_deco, 1);
+    EXPECT_EQ(SDDataManager::getDecoLv(SDConstants::BuildingType::Wall), 1);
+    ASSERT_EQ(SDDataManager::GetHeroOwned().size(), 1);
+    EXPECT_FALSE(SDDataManager::checkIFHeroTeamEmpty());
+}
+
+TEST_F(TutorialTest, TheThirdBuildingDialogPlayedAgainAddsNoQuestAndLeavesNoLayer) {
+    playtest::skipTutorials(game);
+    game.jumpToScene("HomeScene");
+    for (const bool first : {true, false}) {
+        panel<HLTutsController>().showDiaDecoPart3();
+        playtest::readDialog(game);
+        game.wait(0.2);
+        EXPECT_EQ(shownPanel<SLPopoutIntro>() != nullptr, first);
+        panel<SLPopoutIntro>().setActive(false);
+    }
+    EXPECT_EQ(player().targets.size(), guideQuests);
+    game.play("tap gameStartBtn");
+}
+
+TEST_F(TutorialTest, TheAltarsGiftPaysForTheNextStar) {
+    playtest::skipTutorials(game);
+    comeHome(2);
+    panel<HLKnightsUpPanel>().show();
+    panel<HLKnightsUpPanel>().tap1BtnTapped();
+    startTutorial(&SLTutsManager::tut_altar_part1);
+    game.play("follow starUpTab\n get settings tut_altar == 1");
+    EXPECT_EQ(SDDataManager::getMaterialNum(10022), 80);
+    game.play("follow starUpPanel/knightSlot\n follow SDHeroesSelect/cell0\n follow starUpPanel/startBtn");
+    EXPECT_EQ(starsOf(*SDDataManager::GetHeroOwned()[0]), 3);
+}
+
+}  // namespace
+}  // namespace game
