@@ -90,7 +90,7 @@ void SLTutsManager::writeFirstBattle() {
     tut_hire_part1.events = {tapOn(home("leagueBtn"), "GuideGuild").then(&Director::showDiaHirePart2)};
     tut_hire_part2.events = {tapOn(hall("hireBtn"), "GuideHire").then(&Director::showDiaHirePart3)};
     tut_hire_part3.events = {
-        tapOn(board("employer0"), "GuideCandidate"),
+        tapOn(board("employer0/employerBtn"), "GuideCandidate"),
         tapOn(board("employerDetailPanel/hireBtn"), "GuideHireHim"),
         tapOn(board("closeBtn"), "GuideLeaveBoard"),
         tapOn(hall("closeBtn"), "GuideLeaveHall").then(&Director::showDiaStartGame),
@@ -180,7 +180,7 @@ void SLTutsManager::writeFirstVisits() {
     };
     tut_promote.events = {
         pointAt(growth("promotePanel/knightSlot"), "GuidePromoteKnight"),
-        pointAt({}, "GuidePromoteStart"),
+        pointAt(growth("promoteTab"), "GuidePromoteStart"),
     };
     tut_jobs.events = {
         pointAt(control<HLDispatchPanel>("woodMission"), "GuideMines"),
