@@ -43,7 +43,7 @@ void HLSingleAds::initAdsState() {
     gemText->setText(cat(gemNum));
     setupProgress();
     watchAdsBtn->setInteractable(!claimed);
-    watchAdsBtn->setTone(claimed || collecting ? Tone::Magic : Tone::Go);
+    watchAdsBtn->setTone(collecting ? Tone::Gold : Tone::Go);
     watchAdsBtn->setIcon(collecting ? Sprite("Icons/video") : Sprite());
     watchAdsBtn->setText(collecting ? "" : T(claimed ? "C5_Got" : "GotRewards"));
 }

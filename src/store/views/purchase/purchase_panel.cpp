@@ -248,7 +248,7 @@ void HLSinglePurchase::refresh() {
     gemNum = gemTierBonus(productIndex);
     titleText->setText(bought ? cat("<color=#FFFFFF>", T("Hot"), "</color>")
                               : cat("<color=#FFE35A>", T("C5_Sale5"), "</color>"));
-    gemBg->setSprite(ui::itemFrameSprite(bought ? 3 : 5));
+    gemBg->setSprite(ui::itemFrameSprite(bought ? 3 : 4));
     gemNumText->setText(cat(T(bought ? "C5_Sale7" : "C5_Sale6"), "\n", gemMark, " x", gemNum));
     addNumText->setText(cat(gemMark, " x", gemDoubleNums.at(productIndex)));
 }

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "data/rules/store/record_store.h"
+#include "data/rules/store/save_files.h"
+#include "frame/views/settings/setting_panel.h"
+#include "frame/views/widgets/count_down.h"
+#include "online/views/account/account_page.h"
+#include "online/views/account/invite_panel.h"
+#include "online/views/account/save_manager.h"
+#include "online/views/loading_cover.h"
+#include "support/canned_server.h"
+#include "support/shared_backend.h"
+
+namespace game {
+namespace {
+
+const std::string ann = "13800000001";
+const std::string bob = "13900000002";
+constexpr const char* upload = "tap uploadBtn\n tap confirmButton\n wait 1";
+constexpr const char* download = "tap downloadBtn\n tap confirmButton\n wait 1";
+
+void openAccount(Storefront& game) {
+    game.world();
+    panel<HLSettingPanel>().show();
+    panel<HLSettingPanel>().initSettingPanel();
+    game.play("tap accountTab");
+}
+
+void logIn(Storefront& game, const std::string& phone) {
+    openAccount(game);
+    game.play("tap loginBtn\n tap phoneInput\n type " + phone + R"(
+        tap getCodeBtn
+        tap TestSms/notice
+        tap PhoneLoginPanel/confirmBtn
+        expect not PhoneLoginPanel/confirmBtn)");
+}
+
+struct CloudSaveTest : testing::Test {
+    CloudSaveTest() {
+        player().kingdomName = "Local";
+        player().lastLoginPhoneNumber = ann;
+        openAccount(game);
+    }
+
+    /// Puts a save of another kingdom in the cloud.
+    void storeCloudKingdom(platform::BackendObject::Fields more = {}) {
+        player().kingdomName = "Cloud";
+        more.emplace("QVRData", QVRDataManager::GetSavedData());
+        player().kingdomName = "Local";
+        backend.write(ann, more);
+    }
+
+    SharedBackend backend;
+    Storefront game{"DOVIVI", backend.joined()};
+};
+
+TEST(CloudSave, KingdomMovesBetweenTwoGamesByTaps) {
+    SharedBackend backend;
+    Storefront first("DOVIVI", backend.joined());
+    player().kingdomName = "Avalon";
+    player().onlineTime = 9000;
+    settings().mainMissionProgress = 7;
+    logIn(first, ann);
+    first.play(std::string(upload) + "\n expect \"safe in the cloud\"");
+
+    Storefront second("DOVIVI", backend.joined());
+    logIn(second, ann);
+    // The old game's play time and autosave run on behind the alert.
+    second.play(std::string(download) + R"(
+        wait 65
+        tap okayButton
+        quits
+        restart
+        get playerData kingdomName == Avalon
+        get playerData onlineTime > 9000
+        get settings mainMissionProgress == 7)");
+    EXPECT_EQ(backend.find(ann)->getInt("downloadTimes"), 1);
+}
+
+TEST_F(CloudSaveTest, ThirdDownloadOfADayIsRefusedUntilTomorrow) {
+    storeCloudKingdom({{"downloadTimes", 2}, {"lastDownloadTime", "2026-01-05"}});
+    for (int attempt = 0; attempt < 2; ++attempt) game.play("tap downloadBtn\n expect \"twice a day\"\n tap okayButton");
+
+    game.advanceClock(86400);
+    game.play(download);
+    EXPECT_EQ(player().kingdomName, "Cloud");
+    EXPECT_EQ(backend.find(ann)->getInt("downloadTimes"), 1);
+    EXPECT_EQ(backend.find(ann)->getText("lastDownloadTime"), "2026-01-06");
+}
+
+TEST_F(CloudSaveTest, NewerSaveLeadsToTheStorePageButAMalformedVersionIsNotNewer) {
+    device().settings.links.storePage = "https://store.example/quillmarch";
+    storeCloudKingdom({{"version", "1.0.1"}});
+    game.play(std::string(download) + "\n expect \"version 1.0.1\"\n tap okayButton\n wait 1");
+    EXPECT_THAT(dynamic_cast<platform::RecordingShell&>(*device().shell).openedUrls, testing::SizeIs(1));
+    EXPECT_TRUE(game.showsKey("OP_FAIL"));
+    EXPECT_EQ(player().kingdomName, "Local");
+    EXPECT_FALSE(backend.find(ann)->has("downloadTimes"));
+
+    game.dismissAlerts();
+    backend.write(ann, {{"version", "9.beta"}});
+    game.play(download);
+    EXPECT_EQ(player().kingdomName, "Cloud");
+}
+
+TEST_F(CloudSaveTest, SaveThatDoesNotDecodeChangesNothing) {
+    backend.write(ann, {{"QVRData", "00-01-FF"}, {"tut_ending", 1}});
+    game.play(download);
+    EXPECT_TRUE(game.showsKey("OP_FAIL"));
+    EXPECT_EQ(player().kingdomName, "Local");
+    EXPECT_EQ(settings().tut_ending, 0);
+    EXPECT_FALSE(backend.find(ann)->has("downloadTimes"));
+}
+
+TEST_F(CloudSaveTest, ObjectOfTheInvitesIsNoSaveButAnUploadFillsIt) {
+    backend.write(ann, {{"inviteCode", "abcdefghjkmn"}});
+    game.play("tap downloadBtn\n expect \"No cloud save\"\n tap cancelButton");
+    game.play(upload);
+    EXPECT_EQ(backend.find(ann)->getText("inviteCode"), "abcdefghjkmn");
+    EXPECT_TRUE(backend.find(ann)->has("QVRData"));
+}
+
+TEST_F(CloudSaveTest, SaveThatCannotBeWrittenIsNotUploaded) {
+    storeCloudKingdom();
+    const std::string stored = backend.find(ann)->getText("QVRData");
+    QVRDataManager::Init("no such master data");
+    ASSERT_EQ(QVRDataManager::GetSavedData(), "");
+    game.play(upload);
+    EXPECT_TRUE(game.showsKey("OP_FAIL"));
+    EXPECT_EQ(backend.find(ann)->getText("QVRData"), stored);
+}
+
+TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
+    CannedServer rubbish;
+    rubbish.answer({.body = R"({"results":[{"id":"x"}]})"});
+    for (const std::string& address : {std::string(CannedServer::down), rubbish.address()}) {
+        device().settings.addresses.backend = address;
+        for (const char* flow : {upload, "tap downloadBtn\n wait 1", "tap inviteBtn\n wait 1"}) {
+            game.play(flow);
+            EXPECT_TRUE(game.showsKey("OP_FAIL")) << flow;
+            EXPECT_FALSE(panel<LoadingCover>().shown());
+            game.dismissAlerts();
+        }
+    }
+    EXPECT_EQ(player().kingdomName, "Local");
+}
+
+TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
+    struct SilentBackend : platform::Backend {
+        MOCK_METHOD(void, query, (const std::string&, const std::string&, const std::string&, std::function<void(platform::QueryAnswer)>));
+        MOCK_METHOD(void, save, (const platform::BackendObject&, Done));
+        MOCK_METHOD(void, requestSmsCode, (const std::string&, Done));
+        MOCK_METHOD(void, verifySmsCode, (const std::string&, const std::string&, Done));
+        MOCK_METHOD(void, signUp, (const std::string&, const std::string&, const std::string&, Done));
+        MOCK_METHOD(void, setRequestLog, (std::function<void(const std::string&)>));
+    };
+    game.wait(1);
+    device().backend = std::make_unique<testing::NiceMock<SilentBackend>>();
+    game.play("tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap downloadBtn");
+}
+
+TEST(PhoneLogin, StoresTheNumberThatWasVerifiedAndLimitsCodes) {
+    Storefront game;
+    openAccount(game);
+    game.play("tap loginBtn\n tap phoneInput\n type 12800000000\n tap getCodeBtn\n expect \"Enter 11 digits\"");
+    EXPECT_EQ(player().getCodeTimes, 0);
+
+    PhoneLoginPanel& form = panel<PhoneLoginPanel>();
+    form.phoneInput->setText(ann);
+    game.play("tap getCodeBtn\n wait 1\n tap TestSms/notice");
+    const std::string code = form.codeInput->text();
+    form.codeInput->setText("ab" + code);
+    game.play("tap PhoneLoginPanel/confirmBtn\n expect \"not accepted\"");
+    EXPECT_FALSE(saveManager().isPlayerLogin());
+
+    form.codeInput->setText(code);
+    saveManager().loginByPhone();
+    form.phoneInput->setText(bob);
+    game.wait(1);
+    EXPECT_EQ(player().lastLoginPhoneNumber, ann);
+
+    for (int request = 0; request < 5; ++request) saveManager().getCodeBtnTapped();
+    EXPECT_EQ(player().getCodeTimes, 5);
+    game.play("expect \"too many codes\"\n clock 86400");
+    saveManager().getCodeBtnTapped();
+    EXPECT_EQ(player().getCodeTimes, 1);
+}
+
+TEST(Invites, FriendsCodeCreditsBothPlayersOnce) {
+    SharedBackend backend;
+    Storefront inviter("DOVIVI", backend.joined());
+    player().lastLoginPhoneNumber = ann;
+    openAccount(inviter);
+    // An object that an upload has made has no counters yet.
+    inviter.play(std::string(upload) + "\n tap okayButton\n tap inviteBtn\n tap HLInvitePanel/closeBtn");
+    const std::string code = backend.find(ann)->getText("inviteCode");
+
+    Storefront invited("DOVIVI", backend.joined());
+    player().lastLoginPhoneNumber = bob;
+    player().newBestLevel = 149;
+    openAccount(invited);
+    invited.play("tap inviteBtn\n tap inputTab\n tap codeInput\n type " + code + R"(
+        tap confirmBtn
+        get playerData gem == 0
+        set playerData newBestLevel 150
+        tap confirmBtn
+        tap okayButton
+        tap confirmBtn
+        expect "already entered"
+        get playerData gem == 100)");
+    // Both games have the same seed and the same clock.
+    EXPECT_NE(backend.find(bob)->getText("inviteCode"), code);
+    EXPECT_EQ(backend.find(ann)->getInt("inviteCodeNum"), 1);
+
+    backend.write(ann, {{"inviteCodeNum", 3}});
+    inviter.play(R"(
+        tap inviteBtn
+        tap tier1/claimBtn
+        expect "before this one"
+        tap okayButton
+        tap tier0/claimBtn
+        tap okayButton
+        get playerData gem == 100)");
+    EXPECT_EQ(backend.find(ann)->getInt("inviteCodeGetNum"), 1);
+}
+
+TEST(Invites, StayClosedAtEveryTabTapOnceTheBackendHasClosedThem) {
+    Storefront game("DOVIVI", [](platform::Settings& launch) { launch.standIns.invitesOpen = false; });
+    player().lastLoginPhoneNumber = ann;
+    openAccount(game);
+    game.play("wait 1\n tap basicTab\n tap accountTab");
+    EXPECT_FALSE(saveManager().accountPage->inviteCD->cdBtn->interactable());
+}
+
+TEST(GameCenterSave, DownloadLastsAndIgnoresTheVersion) {
+    SharedBackend backend;
+    Storefront game("IOS", backend.joined());
+    player().kingdomName = "Cloud";
+    openAccount(game);
+    game.play(std::string(upload) + "\n tap okayButton");
+    backend.write(device().settings.standIns.playerId, {{"version", "9.0.0"}});
+
+    player().kingdomName = "Local";
+    QVRDataManager::Save();
+    game.play(download);
+    EXPECT_EQ(device().preferences.getString(QVRDataManager::preferenceKey), QVRDataManager::GetSavedData());
+    game.play("tap okayButton\n quits\n restart\n get playerData kingdomName == Cloud");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "data/rules/store/save_files.h"
+#include "online/rules/submit_controller.h"
+#include "online/views/loading_cover.h"
+#include "online/views/partner/back_controller.h"
+#include "online/views/partner/google_play_manager.h"
+#include "online/views/partner/veskar_restore.h"
+#include "support/canned_server.h"
+#include "support/shared_backend.h"
+
+namespace game {
+namespace {
+
+namespace Receiver = platform::HostReceiver;
+
+TEST(PartnerRestore, ChoosesBetweenTheCloudAndTheLocalKingdom) {
+    enum class Cloud { None, InvitesOnly, Older, Newer, Unreadable, NewerGame, Down };
+    const struct {
+        const char* owner;
+        Cloud cloud;
+        const char* kingdom;
+        const char* ownerAfter;
+        bool enters;
+    } cases[] = {
+        {"", Cloud::Older, "Cloud", "ann", true},       {"bob", Cloud::Older, "Cloud", "ann", true},
+        {"ann", Cloud::Older, "Local", "ann", true},    {"ann", Cloud::Newer, "Cloud", "ann", true},
+        {"", Cloud::InvitesOnly, "Local", "ann", true}, {"bob", Cloud::None, "", "ann", false},
+        {"bob", Cloud::Down, "Local", "bob", false},    {"bob", Cloud::Unreadable, "Local", "bob", false},
+        {"bob", Cloud::NewerGame, "Local", "bob", false},
+    };
+    for (const auto& [owner, cloud, kingdom, ownerAfter, enters] : cases) {
+        SCOPED_TRACE(cat("owner '", owner, "', cloud ", static_cast<int>(cloud)));
+        SharedBackend backend;
+        Storefront game("VESKAR", backend.joined());
+        player().kingdomName = "Cloud";
+        if (cloud == Cloud::InvitesOnly) backend.write("ann", {{"inviteCodeNum", 0}});
+        if (cloud > Cloud::InvitesOnly) {
+            backend.write("ann", {{"QVRData", cloud == Cloud::Unreadable ? "FF" : QVRDataManager::GetSavedData()},
+                                  {"onlineTime", cloud == Cloud::Newer ? 1100 : 1000},
+                                  {"version", cloud == Cloud::NewerGame ? "2.0.0" : ""}});
+        }
+        if (cloud == Cloud::Down) device().settings.addresses.backend = CannedServer::down;
+        player().kingdomName = "Local";
+        player().onlineTime = 1000;
+        player().VQAccount = owner;
+
+        game.hear(Receiver::login, "VQLoginSuccess", "ann");
+        auto& restore = world().scenes().active().add<HLVeskarLeanCloud>();
+        restore.downloadData();
+        game.wait(6);
+        EXPECT_EQ(player().kingdomName, kingdom);
+        EXPECT_EQ(player().VQAccount, ownerAfter);
+        EXPECT_EQ(restore.canEnterGameFlag, enters);
+        EXPECT_EQ(panel<LoadingCover>().shown(), cloud == Cloud::NewerGame);
+    }
+}
+
+TEST(PartnerUpload, EveryFailureClearsTheFlags) {
+    for (const char* address : {CannedServer::down, ""}) {
+        Storefront game("VESKAR");
+        const auto& calls = game.recordHost();
+        device().settings.addresses.backend = address;
+        auto& switching = *findPanel<HLGooglePlayManager>();
+        auto& back = HLAndroidBackController::Instance();
+
+        switching.isUploading = gameManager().isUploadingVQData = true;
+        switching.uploadData();
+        game.play("tap okayButton\n wait 1");
+        EXPECT_FALSE(switching.isUploading || gameManager().isUploadingVQData || gameManager().isChangeVQAccount);
+
+        back.isExiting = true;
+        back.saveDataBeforeExit();
+        game.play("tap okayButton\n wait 1");
+        EXPECT_TRUE(game.showsKey("OP_FAIL"));
+        EXPECT_FALSE(back.isExiting || gameManager().isUploadingVQData);
+        EXPECT_THAT(calls, testing::IsEmpty());
+    }
+}
+
+TEST(PartnerSubmits, NeedAWholeRoleAndThePartnerChannel) {
+    Storefront game("VESKAR");
+    const auto& calls = game.recordHost();
+    player().kingdomName = "Avalon";
+    HLSubmitController::Instance().enterGameSubmit();
+    player().VQAccount = "ann";
+    player().dimension = 2;
+    game.hear(Receiver::shop, "ExitSummit");
+    gameManager().channelType = SDConstants::ChannelType::OFFICIAL;
+    HLSubmitController::Instance().createRoleSubmit();
+    EXPECT_THAT(calls, testing::ElementsAre("exitGameSubmit(2, ann, Avalon, 1767585600)"));
+}
+
+TEST(BackKey, LeavesAtOnceDuringTheLogoAndOnlyOnThePartnerEdition) {
+    for (const std::string channel : {"DOVIVI", "VESKAR"}) {
+        playtest::Driver game({.options = {.channel = channel}});
+        game.play("wait 0.5\n back\n wait 0.5");
+        EXPECT_EQ(game.hasQuit(), channel == "VESKAR");
+    }
+}
+
+}  // namespace
+}  // namespace game

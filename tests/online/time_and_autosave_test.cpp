@@ -1,0 +1,85 @@
+#include "data/rules/player_time.h"
+#include "data/rules/store/save_files.h"
+#include "frame/rules/localization.h"
+#include "frame/views/popouts/popout_controller.h"
+#include "online/rules/autosave.h"
+#include "online/rules/time_manager.h"
+#include "support/canned_server.h"
+#include "support/game_test.h"
+#include "ui/theme.h"
+
+namespace game {
+namespace {
+
+struct OnlineTimeTest : GameTest {
+    OnlineTimeTest() {
+        ui::install([](std::string_view key) { return T(key); });
+        HLTimeManager::Instance().timeURL = server.address();
+    }
+
+    CannedServer server;
+};
+
+TEST_F(OnlineTimeTest, ClockIsConfirmedOnlyWithinAMinuteOfAReadablePage) {
+    const struct {
+        const char* page;
+        bool confirmed;
+        bool alert;
+    } cases[] = {
+        {R"({"time":"2019-06-03 12:00:59"})", true, false},
+        {R"({"time":"2019-06-03 11:59:01"})", true, false},
+        {R"({"time":"2019-06-03 12:01:00"})", false, true},
+        {R"({"time":"2019-06-03 11:59:00"})", false, true},
+        {R"({"code":"0","time":"2019-06-03 12:00:00"})", false, false},
+        {"2019-06-03 12:00:00", false, false},
+        {"", false, false},
+    };
+    HLTimeManager& time = HLTimeManager::Instance();
+    for (const auto& [page, confirmed, alert] : cases) {
+        setClock({2019, 6, 3, 12});
+        server.answer({.body = page});
+        time.flag = false;
+        time.checkRealNetTime(true);
+        EXPECT_FALSE(time.flag);
+        device().answers.deliver();
+        EXPECT_EQ(time.flag, confirmed) << page;
+        auto* shown = world().find<SLPopoutController>();
+        EXPECT_EQ(shown != nullptr, alert) << page;
+        if (shown) shown->node().destroy();
+        step();
+    }
+}
+
+TEST_F(OnlineTimeTest, RegainingFocusDropsTheConfirmationUntilThePageAnswers) {
+    world().scenes().active().add<HLSaveDataPerMin>();
+    HLTimeManager::Instance().flag = true;
+    server.answer({.body = R"({"time":"2019-06-03 12:00:00"})"});
+    world().setFocused(false);
+    world().setFocused(true);
+    EXPECT_FALSE(HLTimeManager::Instance().flag);
+    step();
+    EXPECT_TRUE(HLTimeManager::Instance().flag);
+}
+
+TEST_F(OnlineTimeTest, AutosaveAndPlayTimeGoByRealTime) {
+    const auto& autosave = world().scenes().active().add<HLSaveDataPerMin>();
+    world().scenes().active().add<CalculateOnlineTime>();
+    world().time().scale = 4;
+    player().kingdomName = "Saved";
+    runFor(60.5);
+    EXPECT_NEAR(SDDataManager::GetPlayerOnlineTime(), 60, 1);
+    EXPECT_GT(autosave.t, 59);
+
+    device().files.remove(QVRDataManager::backupFileName);
+    world().step(400);
+    EXPECT_EQ(autosave.t, 60);
+    EXPECT_TRUE(device().files.exists(QVRDataManager::backupFileName));
+
+    player().kingdomName = "Lost";
+    runFor(30);
+    restartWithoutSaving();
+    EXPECT_EQ(player().kingdomName, "Saved");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "data/rules/player_time.h"
+#include "home/rules/progress.h"
+#include "online/rules/time_manager.h"
+#include "store/rules/store_gate.h"
+#include "store/rules/veskar_pay.h"
+#include "store/views/purchase/purchase_flow.h"
+#include "store/views/purchase/purchase_panel.h"
+#include "support/canned_server.h"
+#include "support/storefront.h"
+
+namespace game {
+namespace {
+
+using namespace SDConstants;
+constexpr const char* shop = platform::HostReceiver::shop;
+
+struct Gains {
+    int charge = 0, gems = 0, tickets = 0, gold = 0, equipment = 0, potions = 0, knights = 0;
+    bool subscribed = false, doubleGold = false, fund = false;
+
+    bool operator==(const Gains&) const = default;
+};
+
+Gains gains() {
+    return {player().playerChargeNum,
+            player().gem,
+            player().AdsTicketNum,
+            Number::ConvertNumberToInt(SDDataManager::GetCoin()),
+            equipmentOwned(),
+            potionsOwned(),
+            player().heroesOwned.size(),
+            SDDataManager::GetSubscibeState(),
+            SDDataManager::getDoubleCoinRatio() == 2,
+            settings().fondPurchaseState};
+}
+
+TEST(Purchases, EveryProductGrantsExactlyItsGoodsAndTheyAreSavedAtOnce) {
+    const std::pair<ProductId, Gains> cases[] = {
+        {product_1, {6, 120, 120}},
+        {product_2, {30, 600, 600}},
+        {product_3, {60, 800, 800}},
+        {product_4, {3, 20, 20, 5000, 1}},
+        {product_6, {3, 20, 20, 5000, 1}},  // the panel's gift, not the product's
+        {product_7, {.charge = 30, .subscribed = true}},
+        {product_8, {}},
+        {product_10, {.charge = 3, .doubleGold = true}},
+        {product_11, {.charge = 98, .fund = true}},
+        {product_12, {.charge = 6, .equipment = 3, .potions = 2}},
+        {product_13, {3, 20, 20, 10000, 0, 1}},
+        {product_14, {68, 1360, 1360}},
+        {product_15, {98, 1960, 1960}},
+        {product_16, {328, 6560, 6560}},
+        {product_17, {648, 12960, 12960}},
+        {product_18, {.charge = 2, .knights = 1}},
+    };
+    for (const auto& [sold, expected] : cases) {
+        SCOPED_TRACE(sold.suffix);
+        // The Google Play edition has no window for double gold, and the store is closed throughout.
+        Storefront game("GP");
+        SDDataManager::SetCoin(0);
+        HLIPAManager::BuyProductID(sold);
+        game.play("tap TestPurchase/cancelBtn\n wait 0.1");
+        EXPECT_EQ(gains(), Gains());
+
+        HLIPAManager::BuyProductID(sold);
+        game.play("tap TestPurchase/payBtn");
+        game.step();
+        game.restart();
+        EXPECT_EQ(gains(), expected);
+    }
+}
+
+TEST(Purchases, LaterGemPacksPayTheBonusAndANoviceGiftEndsItsOffer) {
+    Storefront game;
+    game.hear(shop, "PaySuccess", product_1);
+    game.hear(shop, "PaySuccess", product_1);
+    EXPECT_EQ(player().gem, 120 + 68);
+    EXPECT_EQ(settings().SkipAllAds, 1);
+    game.dismissAlerts();
+
+    fillEquipmentBags();
+    SDDataManager::SetCoin(0);
+    settings().NoviceGift2Showed = 1;
+    settings().NoviceGift2StartTTime = DateTime::now().addSeconds(10 - 86400).momentText();
+    game.play(R"(
+        tap storeBtn
+        expect "00:00:08"
+        tap noviceGift/buyBtn
+        tap confirmButton
+        tap payBtn
+        expect not noviceGift/buyBtn
+        get settings NoviceGift2Finish == 1
+        get playerData n_coin == 15000)");
+    EXPECT_EQ(player().stones.size(), 1);
+}
+
+TEST(Purchases, ButtonsRefuseBeforeTheHostIsAsked) {
+    const struct {
+        Action arrange, tap;
+        const char* refusal;
+    } cases[] = {
+        {[] { gameManager().DEBUG_ENBLE_PAY = false; }, HLPurchasePanel::buyGem50, "该版本暂时无法使用"},
+        {[] { HLTimeManager::Instance().flag = false; }, HLPurchasePanel::purchaseVip, "MatchTime"},
+        {[] { settings().lastBuySummonNum = 3; }, HLPurchasePanel::buySummon, "SummonDone"},
+        {[] { player().potionUnlockedNum = 1; }, HLPurchasePanel::buySummon, "Inventory_Full_Buy"},
+        {fillPotionBag, HLPurchasePanel::buyDailyNoviceGift, "Inventory_Full_Buy"},
+        {[] { player().gem = 4500; }, HLPurchasePanel::exchangeFor1Medal, "C7DiaHero1"},
+    };
+    for (const auto& [arrange, tap, refusal] : cases) {
+        Storefront game;
+        const auto& calls = game.recordHost();
+        arrange();
+        tap();
+        game.wait(0.4);
+        EXPECT_TRUE(game.showsKey(refusal)) << refusal;
+        EXPECT_THAT(calls, testing::IsEmpty());
+    }
+}
+
+TEST(Purchases, RestoreBringsBackBothTheSubscriptionAndTheFund) {
+    Storefront game;
+    SDDataManager::SetSubscibeState(true);
+    game.play("tap storeBtn\n tap resumeBtn\n wait 0.5");
+    EXPECT_FALSE(SDDataManager::GetSubscibeState());
+
+    for (const ProductId sold : {product_7, product_11}) {
+        HLIPAManager::BuyProductID(sold);
+        game.play("tap payBtn\n wait 0.1");
+    }
+    SDDataManager::ResetDatas();
+    SDDataManager::SetupDatas();
+    game.restart();
+    game.enter();
+    game.play("tap storeBtn\n tap resumeBtn\n wait 0.5");
+    EXPECT_TRUE(SDDataManager::GetSubscibeState());
+    EXPECT_TRUE(settings().fondPurchaseState);
+}
+
+TEST(Purchases, LabelsShowTheHostsPricesInEveryScene) {
+    Storefront game("DOVIVI", [](platform::Settings& launch) {
+        launch.packageId = "org.example.game";
+        launch.standIns.prices["gem50"] = "$0.99";
+    });
+    game.enter();
+    game.play("tap storeBtn\n expect \"$0.99\"");
+}
+
+TEST(Purchases, GoldExchangeDoesNotWrap) {
+    Storefront game;
+    SDDataManager::SetCoin(0);
+    player().gem = 1010;
+    player().addGoldPerc = 19900;
+    game.hear(shop, "PaySuccess", product_10);
+    game.play("tap storeBtn\n tap exchangeTab\n tap gold2/buyBtn\n get playerData n_coin == 3200000000");
+    EXPECT_EQ(player().gem, 10);
+}
+
+TEST(StoreGate, OpensAfterFifteenMinutesAndOnlyWhilePaymentsAreOn) {
+    Storefront game;
+    gameManager().IsHideGem = true;
+    EXPECT_FALSE(isStoreGateOpen());
+    EXPECT_THAT(settings().DovIviGemTimer.get(), testing::StartsWith("-858433"));
+    game.advanceClock(899);
+    EXPECT_FALSE(isStoreGateOpen());
+    game.advanceClock(1);
+    gameManager().DEBUG_ENBLE_PAY = false;
+    EXPECT_FALSE(isStoreGateOpen());
+    gameManager().DEBUG_ENBLE_PAY = true;
+    EXPECT_TRUE(isStoreGateOpen());
+}
+
+struct PartnerPaymentTest : testing::Test {
+    PartnerPaymentTest() { logIn(); }
+
+    void logIn() { game.hear(platform::HostReceiver::login, "VQLoginSuccess", "ann"); }
+
+    Storefront game{"VESKAR"};
+    CannedServer server;
+};
+
+TEST_F(PartnerPaymentTest, OrderIsGrantedOnceHoweverOftenItIsConfirmed) {
+    HLPurchasePanel::buyGem50();
+    game.play("tap payBtn\n get playerData gem == 120\n focus\n focus\n wait 1\n get playerData gem == 120");
+}
+
+TEST_F(PartnerPaymentTest, ConfirmedOrderGrantsItsOwnProduct) {
+    const std::string working = device().settings.addresses.paymentServer;
+    HLPurchasePanel::buyGem50();
+    game.play("tap payBtn");
+    device().settings.addresses.paymentServer = CannedServer::down;
+    game.wait(1);
+    HLPurchasePanel::buyGem648();
+    game.play("wait 1\n expect not payBtn\n get playerData gem == 0");
+
+    device().settings.addresses.paymentServer = working;
+    game.play("focus\n get playerData gem == 120");
+}
+
+TEST_F(PartnerPaymentTest, UndeliveredOrdersComeOnceEvenAfterARestart) {
+    server.answer({.body = R"({"size":4,"data":[{"productID":1415,"orderID":71,"state":2},
+        {"productID":"1417","orderID":"72","state":"2"},{"productID":1497,"state":"2"},
+        {"productID":1497,"orderID":"74","state":"1"}]})"});
+    for (int launch = 0; launch < 2; ++launch) {
+        device().settings.addresses.paymentServer = server.address();
+        game.play("tap storeBtn\n wait 1\n get playerData gem == 920\n restart");
+        game.enter();
+        logIn();
+    }
+    EXPECT_EQ(server.requests().back().body, "{userID:ann;}");
+}
+
+TEST_F(PartnerPaymentTest, ServerThatIsSlowOrAnswersRubbishSellsNothing) {
+    const auto& calls = game.recordHost();
+    device().settings.addresses.paymentServer = server.address();
+    server.answer({.stalls = true});
+    HLPurchasePanel::buyGem300();
+    EXPECT_EQ(server.requests().back().body, "{productID:1416;channelD:1;appID:1;money:600;userID:ann;}");
+
+    for (const char* reply :
+         {"<html>", "[]", R"({"state":"1","resultCode":"200","data":{"orderID":"7"}})", R"({"state":1,"data":7})",
+          R"({"size":2,"data":[{"productID":1415,"orderID":1,"state":2},{"productID":"x","orderID":2,"state":2}]})"}) {
+        server.answer({.body = reply});
+        HLPurchasePanel::buyGem300();
+        game.hear(shop, "VeskarPaySuccess", product_2);
+        HLVeskarPay::Instance().selectAllOrderIDState("ann");
+        game.wait(0.1);
+    }
+    EXPECT_THAT(calls, testing::IsEmpty());
+    EXPECT_EQ(player().gem, 0);
+}
+
+}  // namespace
+}  // namespace game
