@@ -1,5 +1,6 @@
 #include "online/rules/http_client.h"
 
+#include "engine/scene/scenes.h"
 #include "online/rules/parameter_server.h"
 #include "support/canned_server.h"
 #include "support/game_test.h"
