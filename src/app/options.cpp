@@ -94,6 +94,8 @@ void Options::setUpLog() const {
 Launch Options::resolve() const {
     Launch launch;
     launch.settings.systemLanguage = languageOfLocale();
+    // The partner channel alone means the partner edition; a settings file can still ask for its DovIvi build.
+    if (channel == "VESKAR") launch.settings.edition.isDovIviVersion = false;
     if (!config.empty()) readSettingsFile(config, launch.settings);
     if (!language.empty()) speak(launch.settings, languageTagged(language));
     if (!channel.empty()) launch.settings.edition.channelType = channelNamed(channel);

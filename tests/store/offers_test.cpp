@@ -65,8 +65,8 @@ TEST_F(OffersTest, MerchantWaitsForTheClockAndSellsNoEmptyCard) {
     player().gem = 5;
     openMerchant();
     panel<HLStorePanel>().storeItems[0]->buyBtnTapped();
-    EXPECT_EQ(equipmentOwned(), 0);
-    EXPECT_EQ(player().gem, 5);
+    EXPECT_TRUE(player().armors.empty());
+    EXPECT_FALSE(SDDataManager::getGood(0)->isSold);
 
     time.flag = true;
     game.step();

@@ -161,7 +161,7 @@ TEST(StoreGate, OpensAfterFifteenMinutesAndOnlyWhilePaymentsAreOn) {
     Storefront game;
     gameManager().IsHideGem = true;
     EXPECT_FALSE(isStoreGateOpen());
-    EXPECT_THAT(settings().DovIviGemTimer.get(), testing::StartsWith("-858433"));
+    EXPECT_THAT(settings().DovIviGemTimer.get(), testing::StartsWith("-8584340212"));
     game.advanceClock(899);
     EXPECT_FALSE(isStoreGateOpen());
     game.advanceClock(1);

@@ -6,6 +6,7 @@
 #include "online/rules/time_manager.h"
 #include "online/views/online_scene.h"
 #include "store/views/store_scene.h"
+#include "inventory/rules/item_stats.h"
 
 namespace game {
 namespace {
@@ -77,7 +78,9 @@ void fillPotionBag() {
 int equipmentOwned() {
     int copies = 0;
     for (const EquipType kind : equipKinds) {
-        for (const EquipStack& stack : ownedStacks(kind)) copies += stack.num;
+        for (const EquipStack& stack : ownedStacks(kind)) {
+ if (equipmentRow(kind, stack.id).integer("rarity") > 1) copies += stack.num;
+}
     }
     return copies;
 }

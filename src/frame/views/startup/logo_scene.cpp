@@ -4,6 +4,7 @@
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/widgets/adapters.h"
 #include "ui/kit.h"
+#include "online/views/online_scene.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,7 @@ constexpr float otherLogoTime = 1.2F;
 void buildLogoScene(Node& scene) {
     ui::Box(scene).add<HLSetupLanguage>("HLSetupLanguage");
     ui::Box(scene).add<HLLogoScene>("HLLogoScene").fill();
+    addOnlineServices(scene);
 }
 
 const SceneRegistration registration("Logo", &buildLogoScene);

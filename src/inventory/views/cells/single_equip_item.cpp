@@ -59,14 +59,24 @@ void SDSingleEquipItem::initItem(ForgeType kind, int id, bool isForgeItem) {
         showFixedGood();
     } else {
         const Row row = SDDataManager::ReadFromCSV(tableOf(type)).findById(id);
-        if (!row) return;
+        if (!row) return showNothing();
         readRow(row);
         showRow(row);
     }
+    isEmpty_ = false;
     if (frameImg_ && !isForgeItem) {
         frameImg_->setSprite(SLEffectManager::Instance().storeItemBgSps.at(isEquipment() ? 0 : 1));
     }
     showPrice();
+}
+
+void SDSingleEquipItem::showNothing() {
+    isEmpty_ = true;
+    item->showEmpty();
+    itemName->setText("");
+    if (!buyButton) return;
+    buyButton->setInteractable(false);
+    buyButton->setPrice({}, "-");
 }
 
 void SDSingleEquipItem::readRow(const Row& row) {
@@ -121,7 +131,7 @@ void SDSingleEquipItem::showPrice() {
 }
 
 void SDSingleEquipItem::buyBtnTapped() {
-    if (isSold || !canAfford()) return;
+    if (isSold || isEmpty_ || !canAfford()) return;
     if (checkBagUpToMaxNum(false)) return showMessage(T("Inventory_Full_Buy"));
     isSold = true;
     SDDataManager::setGoodSold(itemIndex);
@@ -173,7 +183,7 @@ bool SDSingleEquipItem::checkBagUpToMaxNum(bool isTen) const {
 }
 
 void SDSingleEquipItem::StoreItemDetailBtnTapped() {
-    if (isFixedGood()) return;
+    if (isFixedGood() || isEmpty_) return;
     HLStoreItemDetail& detail = panel<HLStoreItemDetail>();
     detail.show();
     detail.equipItem = this;

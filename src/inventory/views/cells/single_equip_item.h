@@ -42,7 +42,7 @@ public:
     Ref<ui::PushButton> buyButton;
     Ref<Text> buyPriceText;
 
-    // An id without a table row changes only `type`.
+    // An id without a table row leaves the card empty, with nothing to buy.
     void InitArmor(int id, bool isForgeItem) { initItem(SDConstants::ForgeType::Armor, id, isForgeItem); }
     void InitHandheld(int id, bool isForgeItem) { initItem(SDConstants::ForgeType::Handheld, id, isForgeItem); }
     void InitStone(int id, bool isForgeItem) { initItem(SDConstants::ForgeType::Stone, id, isForgeItem); }
@@ -67,6 +67,7 @@ private:
     [[nodiscard]] bool isFixedGood() const { return type >= SDConstants::ForgeType::Gem; }
     void readRow(const Row& row);
     void showRow(const Row& row);
+    void showNothing();
     void showFixedGood();
     void showPrice();
     /// Tells the player when the balance is too low.
@@ -75,6 +76,7 @@ private:
     void deliver() const;
 
     Look look_;
+    bool isEmpty_ = true;
     Ref<Image> frameImg_;
 };
 
