@@ -10,11 +10,15 @@
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "store/rules/offer_tables.h"
+#include "quests/views/rewards/knight_reveal.h"
 
 namespace game {
 namespace {
 
+constexpr int priest = static_cast<int>(SDConstants::CareerType::Priest);
 constexpr int giftStars = 5;
+constexpr int leastExp = 1750;
+constexpr int mostExp = 2474;
 constexpr int giftCoins = 58888;
 constexpr int materialCount = 100;
 constexpr auto materialIds = forgeMaterialIds(1);
@@ -31,7 +35,7 @@ void HLChargeGift::build(Node& root) {
     page.label("ChargeGiftNote");
 
     const auto knight = page.row().on(Surface::Card);
-    knight.itemFrame("knight")->show(cat("Icons/Career/", static_cast<int>(SDConstants::CareerType::Priest)),
+    knight.itemFrame("knight")->show(cat("Icons/Career/", priest),
                                      giftStars);
     const auto words = knight.column(4).grow().align(Align::Start);
     words.label("ChargeGiftKnight", Style::Heading);
@@ -65,6 +69,8 @@ void HLChargeGift::chargeGotBtnTapped() {
 
     // Everything is given now, so that closing the panel during the show loses nothing.
     settings().ChargeGiftGotState = true;
+    revealKnight({.id = hiring::drawKnightId(priest, giftStars),
+ .rarity = giftStars, .exp = world().random().range(leastExp, mostExp + 1)});
     SDDataManager::AddCoin(giftCoins);
     for (const int id : materialIds) SDDataManager::addMaterial(id, materialCount);
     QVRDataManager::Save();

@@ -4,12 +4,13 @@
 #include "home/rules/currencies.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
-#include "knights/rules/roster.h"
 #include "online/rules/time_manager.h"
 #include "store/rules/offer_tables.h"
 #include "store/views/offer_card.h"
 #include "store/views/offers/rebate_panel.h"
 #include "store/views/rewards.h"
+#include "quests/views/rewards/knight_reveal.h"
+#include "quests/rules/reward_draws.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,7 @@ void RebateCell::grant(const RebateTier& tier) {
     if (tier.battlePotions > 0) givePotion(rebateBattlePotionId, true, tier.battlePotions);
     if (tier.medals > 0) rewardMaterial(ancientMedalId(tier.medalLevel), tier.medals);
     for (int suit = 0; suit < tier.suits; ++suit) giveSuit(tier.suitLevel);
+    if (tier.knightStars > 0) revealKnight(rewards::getRandomRareKnight(tier.knightStars));
 }
 
 void HLSingleCharge::initCharge() {
@@ -91,7 +93,7 @@ void HLSingleCharge::initCharge() {
 void HLSingleCharge::getRewardBtnTapped() {
     const RebateTier& tier = chargeTiers.at(chargeIndex);
     if (!requireRoom({.equipment = tier.suits, .potions = tier.battlePotions > 0 ? 2 : 1})) return;
-    if (tier.knightStars > 0 && !SDDataManager::checkIfCanHireKnight()) return showMessage(T("GuildFull"));
+    if (tier.knightStars > 0 && !requireGuildRoom()) return;
     settings().chargeGotState[chargeIndex] = 1;
     grant(tier);
     initCharge();

@@ -7,7 +7,6 @@
 #include "home/views/scene/home_scene.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stats.h"
-#include "knights/rules/roster.h"
 #include "online/rules/external_manager.h"
 #include "online/rules/time_manager.h"
 #include "online/views/loading_cover.h"
@@ -24,6 +23,7 @@
 #include "store/views/purchase/purchase_flow.h"
 #include "store/views/purchase/purchase_panel.h"
 #include "store/views/rewards.h"
+#include "quests/views/rewards/knight_reveal.h"
 
 namespace game {
 namespace {
@@ -58,8 +58,7 @@ void HLPurchasePanel::buy(std::string_view suffix) {
 }
 
 void HLPurchasePanel::buyStar5Knight() {
-    if (!SDDataManager::checkIfCanHireKnight()) return showMessage(T("GuildFull"));
-    if (requireConfirmedClock()) buy("star5");
+    if (requireGuildRoom() && requireConfirmedClock()) buy("star5");
 }
 
 void HLPurchasePanel::buyDoubleCoin() {

@@ -53,6 +53,14 @@ bool isOwned(const Product& sold) {
     }
 }
 
+/// The home scene's button for the novice gift comes and goes with its badge.
+void refreshNoviceEntry() {
+    auto* badge = findPanel<HLRedDotNoviceGift>();
+    if (!badge) return;
+    badge->CheckRedDot();
+    badge->setActive(badge->isShowRedDot);
+}
+
 void askPartnerForOrders() {
     if (gameManager().isDovIviVersion) return callHost("getAllOrder");
     HLVeskarPay& pay = HLVeskarPay::Instance();
@@ -80,7 +88,7 @@ void HLPurchasePanel::initInPurchaseStore() {
 void HLPurchasePanel::closeBtnTapped() {
     gameManager().isGamePaused = false;
     hide();
-    checkBadge<HLRedDotNoviceGift>();
+    refreshNoviceEntry();
     HLRebatePanel::refreshBadge();
     if (auto* chargeGift = findPanel<HLChargeGift>(); chargeGift && !gameManager().isHideToApple) {
         chargeGift->initChargeGiftState();
