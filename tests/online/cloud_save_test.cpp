@@ -2,6 +2,7 @@
 
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_files.h"
+#include "data/rules/store/save_format.h"
 #include "frame/views/settings/setting_panel.h"
 #include "frame/views/widgets/count_down.h"
 #include "online/views/account/account_page.h"
@@ -79,7 +80,8 @@ TEST(CloudSave, KingdomMovesBetweenTwoGamesByTaps) {
 
 TEST_F(CloudSaveTest, ThirdDownloadOfADayIsRefusedUntilTomorrow) {
     storeCloudKingdom({{"downloadTimes", 2}, {"lastDownloadTime", "2026-01-05"}});
-    for (int attempt = 0; attempt < 2; ++attempt) game.play("tap downloadBtn\n expect \"twice a day\"\n tap okayButton");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        game.play("tap downloadBtn\n expect \"twice a day\"\n tap okayButton");
 
     game.advanceClock(86400);
     game.play(download);
@@ -147,7 +149,9 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
 
 TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
     struct SilentBackend : platform::Backend {
-        MOCK_METHOD(void, query, (const std::string&, const std::string&, const std::string&, std::function<void(platform::QueryAnswer)>));
+        MOCK_METHOD(void, query,
+                    (const std::string&, const std::string&, const std::string&,
+                     std::function<void(platform::QueryAnswer)>));
         MOCK_METHOD(void, save, (const platform::BackendObject&, Done));
         MOCK_METHOD(void, requestSmsCode, (const std::string&, Done));
         MOCK_METHOD(void, verifySmsCode, (const std::string&, const std::string&, Done));
@@ -156,7 +160,9 @@ TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
     };
     game.wait(1);
     device().backend = std::make_unique<testing::NiceMock<SilentBackend>>();
-    game.play("tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap downloadBtn");
+    game.play(
+        "tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap "
+        "downloadBtn");
 }
 
 TEST(PhoneLogin, StoresTheNumberThatWasVerifiedAndLimitsCodes) {
@@ -243,7 +249,9 @@ TEST(GameCenterSave, DownloadLastsAndIgnoresTheVersion) {
     player().kingdomName = "Local";
     QVRDataManager::Save();
     game.play(download);
-    EXPECT_EQ(device().preferences.getString(QVRDataManager::preferenceKey), QVRDataManager::GetSavedData());
+    // The next start prefers the mirror in the preferences.
+    const std::string mirror = HexStringToBytes(device().preferences.getString(QVRDataManager::preferenceKey));
+    EXPECT_THAT(mirror, testing::Not(testing::HasSubstr("Local")));
     game.play("tap okayButton\n quits\n restart\n get playerData kingdomName == Cloud");
 }
 

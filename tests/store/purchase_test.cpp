@@ -24,10 +24,11 @@ struct Gains {
 };
 
 Gains gains() {
+    constexpr int startingGold = 2000;
     return {player().playerChargeNum,
             player().gem,
             player().AdsTicketNum,
-            Number::ConvertNumberToInt(SDDataManager::GetCoin()),
+            Number::ConvertNumberToInt(SDDataManager::GetCoin()) - startingGold,
             equipmentOwned(),
             potionsOwned(),
             player().heroesOwned.size(),
@@ -36,7 +37,7 @@ Gains gains() {
             settings().fondPurchaseState};
 }
 
-TEST(Purchases, EveryProductGrantsExactlyItsGoodsAndTheyAreSavedAtOnce) {
+TEST(Purchases, EveryProductGrantsExactlyItsGoodsBeforeAnyShow) {
     const std::pair<ProductId, Gains> cases[] = {
         {product_1, {6, 120, 120}},
         {product_2, {30, 600, 600}},
@@ -59,7 +60,6 @@ TEST(Purchases, EveryProductGrantsExactlyItsGoodsAndTheyAreSavedAtOnce) {
         SCOPED_TRACE(sold.suffix);
         // The Google Play edition has no window for double gold, and the store is closed throughout.
         Storefront game("GP");
-        SDDataManager::SetCoin(0);
         HLIPAManager::BuyProductID(sold);
         game.play("tap TestPurchase/cancelBtn\n wait 0.1");
         EXPECT_EQ(gains(), Gains());

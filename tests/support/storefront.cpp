@@ -6,7 +6,6 @@
 #include "online/rules/time_manager.h"
 #include "online/views/online_scene.h"
 #include "store/views/store_scene.h"
-#include "inventory/rules/item_stats.h"
 
 namespace game {
 namespace {
@@ -76,11 +75,12 @@ void fillPotionBag() {
 }
 
 int equipmentOwned() {
+    constexpr int placeholderId = 9999;
     int copies = 0;
     for (const EquipType kind : equipKinds) {
         for (const EquipStack& stack : ownedStacks(kind)) {
- if (equipmentRow(kind, stack.id).integer("rarity") > 1) copies += stack.num;
-}
+            if (stack.id != placeholderId) copies += stack.num;
+        }
     }
     return copies;
 }

@@ -31,7 +31,7 @@ public:
 /// Leaves no room in the equipment bags, or in the potion bag.
 void fillEquipmentBags();
 void fillPotionBag();
-/// Leaves out the one-star sword that every game starts with; the store deals in nothing so plain.
+/// Leaves out the placeholder that every game starts with.
 int equipmentOwned();
 int potionsOwned();
 

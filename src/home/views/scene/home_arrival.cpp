@@ -8,6 +8,7 @@
 #include "frame/rules/notification_center.h"
 #include "frame/rules/sound_manager.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "frame/views/settings/setting_panel.h"
 #include "home/rules/currencies.h"
 #include "home/views/reborn/reborn_info.h"
 #include "home/views/scene/home_scene.h"
@@ -239,6 +240,7 @@ void SDHomeScene::refreshDoubleCoin() {
 }
 
 void SDHomeScene::refreshStorePanel() {
+    if (gameManager().isPartnerEdition()) gameManager().settingPanelVeskar = panel<HLSettingPanel>();
     HLAndroidBackController::Instance().isExiting = false;
 }
 
