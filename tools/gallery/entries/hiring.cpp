@@ -73,7 +73,7 @@ Entry screen(const std::string& name, void (*open)(), std::string script = {}) {
 }
 
 const std::string training = "tap knightSlot\n tap SDHeroesSelect/cell5\n tap addLowBtn\n";
-const std::string starUp = "tap starUpTab\n tap knightSlot\n tap SDHeroesSelect/cell0\n";
+const std::string starUp = "tap starUpTab\n tap knightSlot\n tap SDHeroesSelect/cell5\n";
 const std::string promotion = "tap promoteTab\n tap knightSlot\n tap SDHeroesSelect/cell1\n";
 
 const Entry entries[] = {

@@ -95,8 +95,10 @@ void KnightSlotPage::blockInput(bool blocked) const {
 }
 
 void KnightSlotPage::showGrowthInfo(const std::string& message) {
-    SLPopoutController::CreateForgeUnlockPopoutAlert(
+    const SLPopoutController& popout = SLPopoutController::CreateForgeUnlockPopoutAlert(
         {.message = message, .sortingOrder = popoutOrder + 1, .type = PopoutWindowAlertType::ConfrimOrCancel});
+    // Without an outline the pale tints would be lost on parchment.
+    popout.messageText->editStyle() = ui::textStyle(Style::Light);
 }
 
 bool KnightSlotPage::busy() const {

@@ -30,10 +30,10 @@ void HLHeroInfo::build(Node& root) {
     const auto page = ui::window(root, rtHirePanel ? "CandidateTitle" : "NewKnightTitle", {.onClose = close});
     page.gap(12);
 
-    const auto showcase = addShowcase(page, 390);
+    const auto showcase = addShowcase(page, 420);
     radiance_ = showcase.add<Radiance>("radiance", 860.F);
-    const KnightCard::Options portrait{.height = 346, .named = false, .twinklingStars = true};
-    card = showcase.add<KnightCard>("card", portrait).width(270).at(Anchor::Centre);
+    const KnightCard::Options portrait{.height = 372, .named = false, .twinklingStars = true};
+    card = showcase.add<KnightCard>("card", portrait).width(290).at(Anchor::Centre);
     buildSummary(page);
 
     if (rtHirePanel) {
@@ -54,9 +54,8 @@ void HLHeroInfo::buildSummary(ui::Box page) {
     heading.amount("fightForce", "Icons/fightForce", Style::Caption).into(fightForce).box().on(Surface::Pill);
 
     statList = page.add<StatList>("stats", 2);
-    heroStatus = page.text("status", Style::Note);
     const auto known = page.row().on(Surface::Well).padding({20, 10});
-    known.label("KnightSkillsLabel").wraps(false).left().grow();
+    heroStatus = known.text("status").fontSize(22).left().grow();
     skillPanelController = known.add<SDSkillPanelController>("skills");
 }
 
@@ -119,9 +118,7 @@ void HLHeroInfo::InitHeroBasicProperties() {
 }
 
 void HLHeroInfo::setStatus() {
-    const std::string effects = effectLines(*this);
-    heroStatus->setText(effects);
-    heroStatus->setActive(!effects.empty());
+    heroStatus->setText(effectLines(*this));
 }
 
 Recruit HLHeroInfo::recruit(int extraStars) const {

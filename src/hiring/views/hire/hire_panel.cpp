@@ -45,7 +45,8 @@ void HLHirePanel::buildRerolls(ui::Box page) {
 
 void HLHirePanel::initHirePanel() {
     HLTimeManager::Instance().checkRealNetTime(true);
-    if (settings().tut_hire == 0 || settings().RefreshEmployersOnce == 1) {
+    const bool neverRolled = SDDataManager::getEmployer(0)->employerLv == 0;
+    if (settings().tut_hire == 0 || settings().RefreshEmployersOnce == 1 || neverRolled) {
         if (SDDataManager::GetCoin() < startingGold) {
             SDDataManager::SetCoin(startingGold);
             SDDataManager::AddCoin(0);  // for the top bar

@@ -54,7 +54,7 @@ void HLHirePanel::buildDirectHires() {
     const auto summons = root.group("getKnightPanel").fill().hidden().into(getKnightPanel);
     const auto page = ui::window(*getKnightPanel, "SummonTitle", {.onClose = [this] { closeRareKnightHirePanel(); }});
     page.gap(10);
-    availableKnightText = page.column().on(Surface::Well).padding(12).text("careers", Style::Note);
+    availableKnightText = page.column().on(Surface::Pill).padding(12).text("careers", Style::Light).fontSize(22);
 
     for (const Terms& terms : allTerms) {
         const SummonOffer offer = addSummonOffer(page, terms.key, terms.rarity, terms.knights);

@@ -7,12 +7,13 @@
 namespace game {
 
 void HLKnightHireInfo::build(Node& root) {
-    const auto page = ui::window(root, "CareerInfoTitle", {.onClose = [this] { closeBtnTapped(); }, .height = 1000});
+    const auto page = ui::window(root, "CareerInfoTitle", {.onClose = [this] { closeBtnTapped(); }});
     guildLevelText = page.text("guildLevel", Style::Heading);
     const auto banners = page.row(4).centred();
     for (int career = 0; career < SDDataManager::careerCount; ++career)
         banners_.push_back(banners.image(cat("career", career), cat("Hiring/career/", career)).size(62, 84));
-    unlockedKnightText = page.scrollList("conditions").box().text("text").fontSize(24).left();
+    unlockedKnightText =
+        page.column().on(Surface::Pill).padding(22).text("conditions", Style::Light).fontSize(24).left();
 }
 
 void HLKnightHireInfo::InitKnightHireInfoPanel() {

@@ -4,15 +4,36 @@
 #include "frame/views/widgets/ornaments.h"
 #include "hiring/views/growth/knights_up_panel.h"
 #include "hiring/views/growth/reddot_train.h"
+#include "hiring/views/growth/replace_knight.h"
 #include "hiring/views/hire/hire_panel.h"
+#include "hiring/views/hire/medal_hire.h"
 #include "home/rules/progress.h"
 #include "home/views/guild/decoration_panel.h"
+#include "home/views/scene/feature_lock.h"
 #include "home/views/scene/landmark.h"
 #include "knights/views/roster/knight_manage_panel.h"
 #include "quests/views/badges/badges.h"
 #include "quests/views/council/congress_panel.h"
 
 namespace game {
+namespace {
+
+/// The two entries that have no keeper in the hall.
+void addKnightServices(ui::Box screen) {
+    const ui::Box corner = screen.column(34).at(Anchor::TopLeft, {22, -ui::metrics::topBarHeight - 16});
+    corner
+        .iconButton(
+            "replaceBtn", "Icons/replace", [] { panel<HLReplaceKnight>().replaceBtnTapped(); }, "ReplaceStart")
+        .node()
+        .add<HLSingleLock>(Feature::Replace);
+    corner
+        .iconButton(
+            "diaHeroHireBtn", "Icons/medal", [] { panel<HLHireTenDiaKnights>().DiaHireBtnTapped(); }, "MedalHireEntry")
+        .node()
+        .add<HLSingleLock>(Feature::MedalHire);
+}
+
+}  // namespace
 
 void HLLeague::build(Node& root) {
     const ui::Box screen = ui::Box(root).fill().solid();
@@ -41,6 +62,8 @@ void HLLeague::build(Node& root) {
     redDotCongress = plateOf(*congressBtn).add<HLRedDotCongress>();
     redDotDeco = plateOf(*upgradeBtn).add<HLRedDotDeco>();
     redDotTrain = plateOf(*trainBtn).add<HLReddotTrain>();
+
+    addKnightServices(screen);
 
     const ui::Box hint = screen.row().on(Surface::Parchment).width(560).at(Anchor::Centre, {0, 300}).into(HintParent);
     hint.icon("Icons/info", 48);
