@@ -1,5 +1,6 @@
 #include "battle/rules/run.h"
 #include "battle/views/bonus/random_event.h"
+#include "battle/views/scene/controls.h"
 #include "battle/views/scene/game_controller.h"
 #include "battle/views/select/level_select.h"
 #include "battle/views/turns/battle_manager.h"
@@ -89,6 +90,7 @@ void openLevelSelect(Driver& game) {
 
 Recipe inThirdRealm(const std::string& taps) {
     return {.open = [=](Driver& game) {
+        game.play("include steps/settled-home.play");
         player().dimension = 11;
         player().unlockedChapter = 2;
         openLevelSelect(game);
@@ -115,6 +117,11 @@ const Entry boss("battle/boss", onFloor(40, [](Driver&) {
                      knights.at(1)->sleepStateLastTimes = 2;
                      knights.at(1)->showSleepState();
                  }));
+const Entry hints("battle/hints", onFloor(50, [](Driver& game) {
+                      fight().gameUIController->autoBattleHint->setActive(true);
+                      fight().showFreeCoin();
+                      game.wait(20);
+                  }));
 const Entry wards("battle/wards", onFloor(
                                       569,
                                       [](Driver& game) {
@@ -168,7 +175,7 @@ const Entry gates("battle/gates", {.prepare =
                                            player().maxPassLevel = player().newBestLevel = 500;
                                        },
                                    .scene = "HomeScene",
-                                   .open = [](Driver& game) { game.dragFrom({300, 300}, {-640, 0}, false); }});
+                                   .open = [](Driver& game) { game.dragFrom({200, 300}, {-550, 0}, false); }});
 const Entry levels("battle/levels", {.open = openLevelSelect});
 const Entry chapters("battle/chapters", inThirdRealm("tap chapterSelectBtn"));
 const Entry chapterList("battle/chapter-list", inThirdRealm("tap chapterSelectBtn\n wait 1\n tap listTab"));

@@ -1,7 +1,6 @@
 #include "battle/views/scene/controls.h"
 
 #include "battle/rules/run.h"
-#include "battle/views/battle_orders.h"
 #include "battle/views/scene/game_controller.h"
 #include "battle/views/turns/battle_manager.h"
 #include "data/rules/data_manager.h"
@@ -9,6 +8,7 @@
 #include "frame/rules/game_manager.h"
 #include "frame/rules/helper.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "frame/views/widgets/ornaments.h"
 #include "home/rules/progress.h"
 
 namespace game {
@@ -153,9 +153,9 @@ void SDGameUIController::build(Node& root) {
                                  .fontSize(18)
                                  .color(ui::colors::gold)
                                  .centredOn(Anchor::Bottom, {0, 2});
-    autoBattleHint = addHintBubble(autoBattleBtn->node(), "autoBattleHint", "AutoBattleUnlockedHint")
-                         .at(Anchor::TopLeft, {-20, 8})
-                         .pivot(Anchor::BottomLeft);
+    const ui::Box tag = ui::Box(autoBattleBtn->node()).stack().named("autoBattleHint").into(autoBattleHint);
+    tag.on(Surface::Tag).centredOn(Anchor::Top, {0, 2}).hidden().label("AutoBattleUnlockedHint", Style::Small);
+    breathe(*autoBattleHint, 1.12F, 1);
     buildDebugPanel(root);
 }
 
@@ -200,13 +200,6 @@ void LevelBarManager::build(Node& root) {
     }
     levelFlag = bar.image("levelFlag", "Hud/floorFlag").offset({-length / 2, 9}).scaled(0.85F);
     startActionFlag = true;
-}
-
-ui::Box addHintBubble(ui::Box parent, std::string name, std::string_view key) {
-    const ui::Box bubble = parent.column().named(std::move(name)).on(Surface::Parchment).width(330).hidden();
-    bubble.order(battle::orders::hints).node().takesInput = false;
-    bubble.label(key).fontSize(24);
-    return bubble;
 }
 
 }  // namespace game

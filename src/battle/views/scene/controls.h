@@ -72,7 +72,4 @@ private:
     bool startActionFlag = false;
 };
 
-/// A speech bubble that takes no taps; hidden at first.
-ui::Box addHintBubble(ui::Box parent, std::string name, std::string_view key);
-
 }  // namespace game

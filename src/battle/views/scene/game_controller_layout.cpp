@@ -82,7 +82,9 @@ void SDGameController::buildHud(Node& root) {
     _battleManager->actionBarManager = hud.add<SDActionBarManager>("actionBar");
     _battleManager->skillDetailPanel =
         hud.add<SDSkillDetailController>("skillDetail", SDSkillDetailController::Form::Banner).width(660).hidden();
-    badgeHint = addHintBubble(root, "badgeHint", "BossBadgeHint").at(Anchor::Centre, {170, -300});
+
+    const ui::Box bubble = ui::Box(root).column().named("badgeHint").into(badgeHint).on(Surface::Parchment).width(330);
+    bubble.at(Anchor::Centre, {170, -300}).order(battle::orders::hints).hidden().label("BossBadgeHint").fontSize(24);
 }
 
 void SDGameController::buildTray(Node& root) {
@@ -121,7 +123,8 @@ void SDGameController::buildBanner(Node& root) {
 }
 
 void SDGameController::buildFreeCoin(Node& root) {
-    const ui::Box coin = ui::Box(root).group("freeCoin").size(110).offset({0, 250}).order(battle::orders::hints);
+    const ui::Box coin =
+        ui::Box(root).group("freeCoin").size(110).at(Anchor::Top, {0, -130}).order(battle::orders::hints);
     _battleManager->freeCoin = coin.hidden().tappable([] { ads().freeCoinBtnTapped(); });
     bob(addShowpiece(coin, "Sprites/ShareImage/Gold", 96).node(), 8, 1.4F);
 
