@@ -34,12 +34,6 @@ protected:
 
     void goHome() { game.play("scene HomeScene\n wait 1"); }
 
-    /// Taps through a dialog, up to the question at its end.
-    void hearOut() {
-        const playtest::Target question{"confirmButton"};
-        for (int line = 0; line < 10 && !game.shows(question); ++line) game.play("wait 1.1\n tap dialogButton");
-    }
-
     static Row firstRow(const char* table, std::string_view type, int from = 0) {
         const Table rows = ReadFromCSV(table);
         return *std::ranges::find_if(rows,
@@ -58,16 +52,13 @@ TEST_F(QuestScreensTest, APetitionIsAcceptedFulfilledAndPaidOnce) {
     game.play("tap leagueBtn\n tap congressBtn\n tap npc0\n expect \"guide quests first\"");
     dropQuest(3);
 
-    game.play("tap npc0");
-    hearOut();
-    game.play("tap cancelButton\n expect not cancelButton\n expect npc0/offerMarker\n tap npc0");
-    hearOut();
+    game.play("tap npc0\n read");
+    game.play("tap cancelButton\n expect not cancelButton\n expect npc0/offerMarker\n tap npc0\n read");
     game.play("tap confirmButton\n expect not npc0/offerMarker");
     for (int kill = 0; kill < Mission::parse(quest["mission"]).need; ++kill) addTargetkilledMonsterNum(1001);
 
     SetCoin(0);
-    game.play("tap questListBtn\n tap HLTargetPanel/closeBtn\n expect npc0/doneMarker\n tap npc0");
-    hearOut();
+    game.play("tap questListBtn\n tap HLTargetPanel/closeBtn\n expect npc0/doneMarker\n tap npc0\n read");
     game.play("tap confirmButton\n expect not npc0/doneMarker");
     EXPECT_EQ(GetCoin(), quest.number("rewardGold"));
     EXPECT_TRUE(getTargets().empty());

@@ -4,6 +4,7 @@
 
 #include "frame/views/popouts/popout_controller.h"
 #include "home/rules/currencies.h"
+#include "knights/rules/levels.h"
 #include "quests/rules/reward_draws.h"
 #include "quests/views/rewards/knight_reveal.h"
 #include "store/views/rewards.h"
@@ -44,7 +45,8 @@ void give(Prize prize) {
 Sprite pictureOf(Prize prize) {
     if (prize.type == SignUpType::Gold) return cat("Store/goldPack/", heapOf(prize.amount, {5000, 100'000}));
     if (prize.type == SignUpType::Gem) return cat("Store/gemPack/", heapOf(prize.amount, {10, 50, 100, 200, 400}));
-    return prize.type == SignUpType::Knight ? "Quests/knightReward" : "Icons/elfStone";
+    if (prize.type == SignUpType::ElfStone) return "Icons/elfStone";
+    return prize.amount == maxPlainStars ? "Hiring/offer/0" : "Quests/knightReward";
 }
 
 std::string captionOf(Prize prize) {

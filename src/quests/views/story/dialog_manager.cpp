@@ -78,7 +78,9 @@ Routine SLDialogManager::IEShowLine(int index) {
     for (Graphic* part : fadingParts()) killTweens(*part);
     indicator->color.a = 0;
     showSpeaker(line);
-    typeOut(*content, SDGameManager::GetTranslation(line.content), typingTime).ease(Ease::Linear);
+    // A quest's lines come translated already.
+    const std::string text = hasText(line.content) ? SDGameManager::GetTranslation(line.content) : line.content;
+    typeOut(*content, text, typingTime).ease(Ease::Linear);
     if (!line.title.empty()) {
         fadeTo(*title, 1, 0.2F * ratio);
         co_await seconds(0.2F * ratio);
