@@ -15,7 +15,7 @@ constexpr auto asks = PopoutWindowAlertType::ConfrimOrCancel;
 
 class PopoutTest : public testing::Test {
 protected:
-    PopoutTest() { driver.jumpToScene("Blank"); }
+    PopoutTest() { driver.jumpToScene("Backdrop"); }
     void TearDown() override { driver.throwIfProblems(); }
 
     PopoutCallback recorder() {
@@ -58,7 +58,7 @@ TEST_F(PopoutTest, AnAlertWithoutButtonsStaysByItsLengthAndAnswersNothing) {
 TEST_F(PopoutTest, MessagesShareFourSlotsAcrossScenes) {
     const auto nextHeight = [] { return Popout::CreatePopoutMessage("").alertWindow->position.y; };
     for (const float height : {0, 100, 200, 300, 0}) EXPECT_EQ(nextHeight(), height);
-    driver.jumpToScene("Blank");
+    driver.jumpToScene("Backdrop");
     EXPECT_EQ(nextHeight(), 100);
     driver.wait(0.6);
     EXPECT_EQ(nextHeight(), 100) << "the slot is free again once the message rises";

@@ -25,7 +25,7 @@ struct RecordingHost : platform::HostActivity {
 
 TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
     Driver game;
-    game.jumpToScene("Blank");
+    game.jumpToScene("Backdrop");
     Switcher::LoadScene("begin", Switcher::black);
     Switcher::LoadScene("new");
     game.wait(0.5);
@@ -106,7 +106,7 @@ TEST(StartScene, ThePartnerEditionAsksForItsLoginFirst) {
 
 TEST(SplashPages, APressCutsAPageShortAndTheLastOneWaitsForIt) {
     Driver game;
-    game.jumpToScene("Blank");
+    game.jumpToScene("Backdrop");
     const ui::Box scene(world().scenes().active());
     const auto last = scene.group().hidden().add<SplashEndAnimation>("last");
     last->nextSceneName = "Logo";
@@ -117,7 +117,7 @@ TEST(SplashPages, APressCutsAPageShortAndTheLastOneWaitsForIt) {
     EXPECT_TRUE(last->activeInHierarchy());
 
     game.wait(5);
-    EXPECT_EQ(world().scenes().activeName(), "Blank");
+    EXPECT_EQ(world().scenes().activeName(), "Backdrop");
     game.back();
     game.wait(0.6);
     EXPECT_EQ(world().scenes().activeName(), "Logo");

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { driver.throwIfProblems(); }
 
     void enterScene() {
-        driver.jumpToScene("Blank");
+        driver.jumpToScene("Backdrop");
         addTopBar(world().scenes().active());
         driver.step();
     }

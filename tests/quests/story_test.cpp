@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "playtest/tutorials.h"
 #include "quests/views/story/dialog_manager.h"
 #include "quests/views/story/dialogs_manager.h"
 #include "quests/views/story/speech_scene.h"
 #include "quests/views/story/zones.h"
-#include "playtest/tutorials.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 class StoryTest : public testing::Test {
 protected:
-    StoryTest() { game.jumpToScene("Blank"); }
+    StoryTest() { game.jumpToScene("Backdrop"); }
 
     SLDialogManager& showLayer() {
         HLHomeUIController::Instance().ShowDialogLayer();
