@@ -64,11 +64,12 @@ void awaitTarget(const Call& call, double seconds) {
     throw std::runtime_error(target.description() + (absent ? " is still shown" : " is not shown"));
 }
 
-/// "TARGET GOAL"
+/// "TARGET ITEM FIELD COMPARISON VALUE"
 void keepTapping(const Call& call) {
     constexpr double reactionTime = 0.25;
-    for (double waited = 0; !call.driver.shows(call.target(1)); waited += reactionTime) {
-        if (waited > untilTimeout) throw std::runtime_error(call.target(1).description() + " is not shown");
+    const StoredField field{call.word(1), call.word(2)};
+    for (double waited = 0; !field.compare(call.word(3), call.word(4)); waited += reactionTime) {
+        if (waited > untilTimeout) throw std::runtime_error("it is " + field.read());
         const Screen screen = call.driver.screen();
         for (const engine::Node* node : screen.find(call.target(0))) {
             if (const Aim aim = screen.aimTapAt(*node); aim.point) {
@@ -116,7 +117,7 @@ struct Definition {
 // clang-format off
 constexpr Definition definitions[] = {
     {"tap", "TARGET", 1, 1, [](const Call& c) { c.driver.tap(c.target(0)); }},
-    {"keep-tapping", "TARGET GOAL", 2, 2, keepTapping},
+    {"keep-tapping", "TARGET ITEM FIELD COMPARISON VALUE", 5, 5, keepTapping},
     {"drag", "TARGET DX DY", 3, 3, [](const Call& c) { c.driver.drag(c.target(0), {c.distance(1), c.distance(2)}); }},
     {"type", "TEXT", 1, many, [](const Call& c) { c.driver.type(c.command.rest(0)); }},
     {"back", "", 0, 0, [](const Call& c) { c.driver.back(); }},

@@ -7,6 +7,8 @@
 #include "home/rules/buildings.h"
 #include "home/rules/currencies.h"
 #include "knights/rules/base_stats.h"
+#include "knights/rules/fight_force.h"
+#include "knights/rules/levels.h"
 #include "knights/rules/roster.h"
 
 namespace game::tutorial {
@@ -18,10 +20,21 @@ void topUpGold(const Number& price) {
 }
 
 void enlistMentor() {
-    constexpr int mentorExp = 150;
+    constexpr int mentorExp = 70;
     if (GetHeroOwned().size() > 1) return;
     const int id = knightIdOf(static_cast<int>(SDConstants::CareerType::Soldier), 1, 0);
     hiring::enlist({.id = id, .exp = mentorExp}, GetHeroDataByID(id, 0).name, 0);
+}
+
+int strongestCandidate() {
+    return std::ranges::max(std::views::iota(0, static_cast<int>(player().employers.size())), {}, [](int place) {
+        const auto candidate = getEmployer(place);
+        const Number exp = candidate->n_employerExp.number();
+        const StatBlock stats =
+            hiring::recruitStats({.id = candidate->employerId, .rarity = candidate->employerLv, .exp = exp});
+        return Number::ConvertNumberToInt(
+            getKnightPower(stats.HP, stats.STR, stats.MGDamage, stats.MP, getLevelByExp(exp)));
+    });
 }
 
 int lowestBuilding() {

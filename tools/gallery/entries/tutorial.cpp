@@ -18,7 +18,7 @@ const std::string toTheBoard = "read\n follow leagueBtn\n read\n follow hireBtn\
 const Entry welcome("tutorial/welcome", opening(""));
 const Entry guild("tutorial/spotlight-guild", opening("read"));
 const Entry captain("tutorial/dialog-right", opening("read\n follow leagueBtn"));
-const Entry hire("tutorial/spotlight-hire", opening(toTheBoard + "read\n follow employer0"));
+const Entry hire("tutorial/spotlight-hire", opening(toTheBoard + "read\n follow employerBtn"));
 
 const Entry villain("tutorial/dimension-boss",
                     {.prepare = playtest::skipTutorials, .scene = "HomeScene", .open = [](Driver&) {

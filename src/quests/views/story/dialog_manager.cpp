@@ -40,7 +40,7 @@ void SLDialogManager::build(Node& root) {
 
     const ui::Box plate = box.stack().on(Surface::Banner).minWidth(260).centredOn(Anchor::Top).into(namePlate_);
     title = plate.text("title", Style::Caption);
-    content = box.text("content").fontSize(29).wraps().left().top().fill({38, 48, 38, 40});
+    content = box.text("content").fontSize(31).wraps().left().top().fill({38, 48, 38, 40});
     indicator = box.image("indicator", "Fx/arrow").size(36).at(Anchor::BottomRight, {-30, 20});
     bob(indicator->node(), 5, 0.9F);
 

@@ -48,6 +48,10 @@ Action showLandmark(std::string name) {
     };
 }
 
+Node* strongestCandidateButton() {
+    return board(cat("employer", tutorial::strongestCandidate(), "/employerBtn"))();
+}
+
 /// The chain may be a replay, and then the first buildings are as high as the guild's level allows.
 Node* lowestBuildingButton() {
     const Node* list = buildings("buildings")();
@@ -90,8 +94,8 @@ void SLTutsManager::writeFirstBattle() {
     tut_hire_part1.events = {tapOn(home("leagueBtn"), "GuideGuild").then(&Director::showDiaHirePart2)};
     tut_hire_part2.events = {tapOn(hall("hireBtn"), "GuideHire").then(&Director::showDiaHirePart3)};
     tut_hire_part3.events = {
-        tapOn(board("employer0/employerBtn"), "GuideCandidate"),
-        tapOn(board("employerDetailPanel/hireBtn"), "GuideHireHim"),
+        tapOn(strongestCandidateButton, "GuideCandidate"),
+        tapOn(board("employerDetailPanel/hireBtn"), "GuideHireKnight"),
         tapOn(board("closeBtn"), "GuideLeaveBoard"),
         tapOn(hall("closeBtn"), "GuideLeaveHall").then(&Director::showDiaStartGame),
     };
