@@ -1,0 +1,50 @@
+#include "late_game.h"
+
+#include <ranges>
+
+#include "battle/rules/run.h"
+#include "data/rules/data_manager.h"
+#include "knights/rules/base_stats.h"
+#include "knights/rules/roster.h"
+#include "playtest/items.h"
+#include "playtest/knights.h"
+#include "playtest/tutorials.h"
+
+namespace bench {
+
+using namespace game;
+
+void prepareLateGame(playtest::Driver& game) {
+    constexpr int knights = 60;
+    constexpr int seats = 6;
+    constexpr int stacks = 100;
+    playtest::skipTutorials(game);
+    player().kingdomLv = 40;
+    player().dimension = player().unlockedChapter = 10;
+    player().maxPassLevel = player().newBestLevel = 1050;
+    player().addKnightNum = knights;
+    settings().firstTimePass100 = 1;
+    for (int i = 0; i < seats; ++i) playtest::seatKnight(static_cast<SDConstants::CareerType>(i), 5);
+    for (int i = seats; i < knights; ++i) {
+        const int id = knightIdOf(i % 9, i % 5 + 1, i);
+        SDDataManager::setHeroOwned(id, i % 5 + 1, 1000, id, SDDataManager::GetHeroDataByID(id, 0).name, 0, 0);
+    }
+    for (const char* table : {"armor", "handheld", "stone", "potion", "material"}) {
+        const Table rows = SDDataManager::ReadFromCSV(table);
+        for (const Row& row : rows | std::views::take(stacks)) {
+            playtest::giveItems(table, row.integer("id"), 2);
+        }
+    }
+    player().armorUnlockedNum = player().handheldUnlockedNum = player().stoneUnlockedNum = stacks;
+}
+
+void beginClimb(playtest::Driver& game, int firstFloor, int wakings) {
+    for (const auto& knight : player().heroesOwned) knight->wakeNum = wakings;
+    settings().isAutoBattle = true;
+    settings().battleSpeed = 2;
+    settings().speed3LeftTime = 1'000'000;
+    battle::beginRun(SDConstants::GameType::Normal, firstFloor);
+    game.jumpToScene("GameScene");
+}
+
+}  // namespace bench
