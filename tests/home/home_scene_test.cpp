@@ -4,6 +4,7 @@
 
 #include "battle/rules/run.h"
 #include "battle/views/scene/game_controller.h"
+#include "battle/views/select/reactive_door.h"
 #include "battle/views/turns/battle_manager.h"
 #include "battle/views/unit/battle_unit.h"
 #include "battle/views/unit/hp_controller.h"
@@ -212,12 +213,15 @@ TEST_F(Home, ADungeonEntryCountsOnceAndRemembersThatDungeonsBest) {
 TEST_F(Home, NothingInterruptsAReincarnationAndALaterOneStaysAtHome) {
     player().maxPassLevel = 500;
     arriveReborn();
-    game.play("tap rebornDoor\n tap confirmReactiveBtn\n wait 1");
+    game.play("tap gameStartBtn\n expect \"401-500F\"");
+    findPanel<SDReactiveDoor>()->activeBtnTapped();
+    game.play("tap confirmReactiveBtn\n wait 1");
     auto& reborn = panel<HLRelicSelect>();
     reborn.closeBtnTapped();
     reborn.confirmReactiveBtnTapped();
     game.play(
         "until \"You have crossed into dimension 5!\" 10\n tap okayButton\n expect not HLRelicSelect\n"
+        "expect \"1-100F\"\n tap SDLevelSelect/closeBtn\n"
         "expect not rebornDoor\n tap foldBtn\n expect \"Reincarnations: 5\"");
     EXPECT_FALSE(reborn.isProcessReactive);
     EXPECT_EQ(getElfStoneNum(), 1'000'000 + 410 * 41);
@@ -235,6 +239,7 @@ TEST_F(Home, AnOwedCompensationComesBeforeAReincarnation) {
 
 TEST_F(Home, ARideSkipsFloorsUpToTheBestAndChargesOnlyWhenItMoves) {
     player().maxPassLevel = 740;
+    player().unlockedChapter = 1;
     SetCoin(10'000'000);
     arriveReborn();
     game.play(

@@ -65,7 +65,7 @@ void HLLeague::build(Node& root) {
 
     addKnightServices(screen);
 
-    const ui::Box hint = screen.row().on(Surface::Parchment).width(560).at(Anchor::Centre, {0, 300}).into(HintParent);
+    const ui::Box hint = screen.row().on(Surface::Parchment).width(560).at(Anchor::Centre, {0, 232}).into(HintParent);
     hint.icon("Icons/info", 48);
     hintText = hint.text("hint").fontSize(24).left().grow();
     closeBtn = addScreenHeader(screen, "GuildHall", [this] { closeBtnTapped(); });

@@ -11,20 +11,22 @@
 namespace game {
 namespace {
 
-constexpr std::array<Vec2, 10> spawnPos{{{-88, -378},
-                                         {0, -368},
-                                         {90, -380},
-                                         {-45, -442},
-                                         {48, -446},
-                                         {-140, -466},
-                                         {144, -468},
-                                         {-410, -420},
-                                         {400, -290},
+constexpr std::array<Vec2, 10> spawnPos{{{-60, -374},
+                                         {60, -378},
+                                         {0, -468},
+                                         {-122, -462},
+                                         {122, -464},
+                                         {-300, -492},
+                                         {300, -492},
+                                         {450, -270},
+                                         {-430, -300},
                                          {-700, -390}}};
 /// With nobody on the square, the voice comes from the castle.
 constexpr Vec2 castleDoor{0, -130};
 constexpr float figureScale = 0.5F;
-constexpr float headHeight = 132;
+constexpr float headHeight = 140;
+/// Small enough to stay below the guild's name plate.
+constexpr float bubbleScale = 0.88F;
 constexpr int lineCount = 20;
 constexpr float talkInterval = 10;
 /// The bubble fades between lines, so that it does not hide the square for good.
@@ -48,7 +50,7 @@ void HLTalk::build(Node& root) {
         seat.model = character.add<CharacterModelController>("figure");
     }
     const ui::Box bubble = addProp(root, "talk", "Home/bubble", {}).order(3).into(talk).box();
-    talkContent = bubble.text("line").fontSize(22).fill({14, 8, 14, 32});
+    talkContent = bubble.text("line").fontSize(24).fill({14, 8, 14, 32});
 }
 
 void HLTalk::setupHeroes() {
@@ -81,7 +83,7 @@ void HLTalk::autoTalk() {
     talkContent->setText(T(cat("C7Talk", world().random().range(0, lineCount) + 1)));
     talk->alpha = 1;
     talk->setScale(0);
-    scaleTo(*talk, 1, 0.3F).ease(Ease::OutBack);
+    scaleTo(*talk, bubbleScale, 0.3F).ease(Ease::OutBack);
     fadeTo(*talk, 0, 0.4F).delay(readingTime);
     callAfter(talkInterval, [this] { autoTalk(); });
 }
