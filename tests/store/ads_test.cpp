@@ -10,6 +10,12 @@
 #include "store/views/merchant/store_panel.h"
 #include "store/views/purchase/purchase_panel.h"
 #include "support/storefront.h"
+#include "quests/views/rewards/sign_up_panel.h"
+#include "quests/views/activity/lucky_panel.h"
+#include "hiring/views/hire/medal_hire.h"
+#include "hiring/views/hire/hire_panel.h"
+#include "forge/views/forging/forge_results.h"
+#include "battle/battle_test.h"
 
 namespace game {
 namespace {
@@ -71,14 +77,54 @@ TEST(Ads, FinishedVideoPaysItsRewardOnceAndASkippedOneNothing) {
     }
 }
 
-TEST(Ads, FreeCoinVideoThatFailsLetsTheBattleGoOn) {
-    for (const bool throughHost : {true, false}) {
-        Storefront game("DOVIVI", [=](platform::Settings& launch) { launch.edition.useByteDance = throughHost; });
-        gameManager().isGamePaused = true;
-        request(Reward::FreeCoin);
-        game.play("tap TestVideo/skipBtn\n wait 0.1");
-        EXPECT_FALSE(gameManager().isGamePaused);
+TEST(Ads, RewardsOfTheHomeScenesPanelsReachThem) {
+    const auto shows = [](const char* name) { return world().findByName(name) != nullptr; };
+    const struct {
+        Reward reward;
+        Action build;
+        std::function<bool()> granted;
+    } cases[] = {
+        {Reward::KnightsRefresh, [] { panel<HLHirePanel>(); }, [] { return player().employers[0]->employerId != 0; }},
+        {Reward::DiaKnights, [] { panel<HLHireTenDiaKnights>(); }, [] { return settings().allInputTimes == 1; }},
+        {Reward::LuckyWheel, [] { panel<HLLuckyPanel>(); }, [&] { return shows("HLLuckyPanel"); }},
+        {Reward::Gem20, [] { panel<HLSignUpPanel>(); }, [] { return gems() == 20; }},
+        {Reward::UpgadeEquip, [] { panel<HLForgeSuccess>(); }, [&] { return shows("okayButton"); }},
+    };
+    for (const auto& [reward, build, granted] : cases) {
+        Storefront game;
+        build();
+        request(reward);
+        EXPECT_FALSE(granted()) << adsRewardName(reward);
+        game.play(watchToTheEnd);
+        EXPECT_TRUE(granted()) << adsRewardName(reward);
     }
+}
+
+using FreeCoinOffer = BattleTest;
+
+TEST_F(FreeCoinOffer, HoldsTheBattleOnlyUntilItIsDeclinedSkippedOrPaid) {
+    enter(12);
+    for (const auto& [answer, gain] : {std::pair<std::string, int>("tap cancelButton", 0),
+                                       {"tap confirmButton\n tap TestVideo/skipBtn", 0},
+                                       {cat("tap confirmButton\n", watchToTheEnd), 6000}}) {
+        int seed = 0;
+        while (Random(seed).range(0, 100) >= 30) ++seed;
+        world().random().seed(seed);
+        const int before = gold();
+        ads().freeCoinBtnTapped();
+        EXPECT_TRUE(gameManager().isGamePaused);
+        game.play(answer + "\n wait 1");
+        EXPECT_FALSE(gameManager().isGamePaused);
+        EXPECT_EQ(gold(), before + gain);
+    }
+}
+
+TEST(Ads, FailedKitOrMissingHostLetsTheBattleGoOn) {
+    Storefront mediated("DOVIVI", [](platform::Settings& launch) { launch.edition.useByteDance = false; });
+    gameManager().isGamePaused = true;
+    request(Reward::FreeCoin);
+    mediated.play("tap TestVideo/skipBtn\n wait 0.1");
+    EXPECT_FALSE(gameManager().isGamePaused);
 
     Storefront game;
     const auto host = std::move(device().host);

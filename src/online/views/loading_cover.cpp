@@ -7,7 +7,7 @@ namespace game {
 void LoadingCover::build(Node& root) {
     root.sortingOrder = popoutOrder - 1;
     ui::backdrop(root);
-    const auto plate = ui::Box(root).column(18).on(Surface::Shade).padding({48, 32}).at(Anchor::Centre).minWidth(320);
+    const auto plate = ui::Box(root).column(18).on(Surface::Wood).padding({48, 32}).at(Anchor::Centre).minWidth(320);
     spinner_ = plate.icon("Icons/spinner", 96);
     text_ = plate.text("text", Style::Caption);
 }

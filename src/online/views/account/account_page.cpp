@@ -5,6 +5,8 @@
 #include "online/views/account/save_manager.h"
 #include "online/views/redeem/redeem_panel.h"
 #include "store/views/offers/cross_promo_panel.h"
+#include "data/rules/data_manager.h"
+#include "store/views/offer_card.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,28 @@ void followSwitch(Node& node, int index) {
     }
 }
 
+/// The button greys by itself; dimming it too would make its countdown hard to read.
+HLCountDown& addCooldown(Button& button, std::string tag, int seconds = cloudCooldown) {
+    HLCountDown& cooldown = button.node().add<HLCountDown>(std::move(tag), seconds);
+    cooldown.cg = nullptr;
+    return cooldown;
+}
+
+/// A row that leads to another window.
+OfferCard& addLink(ui::Box column, std::string buttonName, const Offer& offer, Action open) {
+    OfferCard& card = addOffer(column, "link", offer);
+    card.picture->node().setSize({92, 92});
+    card.button->node().name = std::move(buttonName);
+    card.button->setText(T("AccountOpen"));
+    card.button->setTone(Tone::Gold);
+    card.button->addListener(std::move(open));
+    return card;
+}
+
+void addCloudDisc(ui::Box parent) {
+    parent.image("disc", "Kit/round").size(88).box().icon("Icons/cloud", 58);
+}
+
 /// A hint that keeps its room while it is hidden, so that the window does not jump.
 Ref<Node> addHint(ui::Box parent, std::string_view key) {
     return parent.stack().height(28).label(key, Style::Note).color(ui::colors::bad).left().hidden();
@@ -33,7 +57,7 @@ Ref<Node> addHint(ui::Box parent, std::string_view key) {
 
 CloudButtons buildCloudCard(ui::Box card, Action upload, Action download) {
     const auto heading = card.asColumn().on(Surface::Card).padding(16).row();
-    heading.icon("Icons/cloud", 72);
+    addCloudDisc(heading);
     const auto words = heading.column(2).grow();
     words.label("CloudSave", Style::Heading).left();
     words.label("CloudSaveNote", Style::Note).left();
@@ -43,18 +67,19 @@ CloudButtons buildCloudCard(ui::Box card, Action upload, Action download) {
 }
 
 void AccountPage::build(Node& root) {
-    const auto column = ui::Box(root).asColumn();
-    buildAccount(column.row().on(Surface::Card).padding(16));
+    const auto column = ui::Box(root).asColumn(10);
+    buildAccount(column.row().on(Surface::Card));
     const auto [upload, download] = buildCloudCard(
         column.group(), [] { saveManager().uploadBtnTapped(); }, [] { saveManager().downloladBtnTapped(); });
-    uploadCD = upload.node().add<HLCountDown>("upoadData", cloudCooldown);
-    downloadCD = download.node().add<HLCountDown>("downloadData", cloudCooldown);
+    uploadCD = addCooldown(*upload, "upoadData");
+    downloadCD = addCooldown(*download, "downloadData");
     buildExtras(column);
 }
 
 void AccountPage::buildAccount(ui::Box card) {
     const bool partner = gameManager().isPartnerEdition();
-    card.icon("Icons/king", 72);
+    constexpr int queen = 2;
+    card.icon(player().sex == queen ? "Portraits/queen" : "Portraits/king", 88);
     const auto words = card.column(2).grow();
     words.label(partner ? "切换账号" : "手机账号", Style::Heading).left();
     accountText = words.text("accountText", Style::Note).left().wraps(false);
@@ -66,23 +91,22 @@ void AccountPage::buildAccount(ui::Box card) {
 }
 
 void AccountPage::buildExtras(ui::Box column) {
-    const auto invite =
-        column.button("inviteBtn", "InviteFriends", Tone::Gold, [] { saveManager().inviteBtnTapped(); }).icon("Icons/team");
-    inviteCD = invite.node().add<HLCountDown>("invite");
-
-    const auto buttons = column.buttonRow();
-    const auto redeem = buttons.button("redeemBtn", "RedeemTitle", Tone::Magic, [] { panel<HLRedeem>().showRedeemPanel(); });
-    followSwitch(redeem.icon("Icons/gift").node(), redeemSwitch);
-    const auto promotion =
-        buttons.button("promotionBtn", "MoreGames", Tone::Wood, [] { TXCrossPromoPanel::instance().Show(); });
-    followSwitch(promotion.icon("Icons/play").node(), promotionSwitch);
+    const OfferCard& invite = addLink(column, "inviteBtn", {"Store/gemPack/3", "InviteFriends", "InviteNote"},
+                                      [] { saveManager().inviteBtnTapped(); });
+    inviteCD = addCooldown(*invite.button, "invite");
+    const OfferCard& redeem = addLink(column, "redeemBtn", {"Store/dailyGift/0", "RedeemTitle", "RedeemNote"},
+                                      [] { panel<HLRedeem>().showRedeemPanel(); });
+    followSwitch(redeem.node(), redeemSwitch);
+    const OfferCard& promotion = addLink(column, "promotionBtn", {"Store/promotion", "MoreGames", "MoreGamesNote"},
+                                         [] { TXCrossPromoPanel::instance().Show(); });
+    followSwitch(promotion.node(), promotionSwitch);
 }
 
 void PhoneLoginPanel::build(Node& root) {
     constexpr int longestEntry = 20;
     const auto page = ui::window(root, "手机账号", {.onClose = [] { saveManager().closeLoginPanel(); }, .width = 620});
     const auto heading = page.row();
-    heading.icon("Icons/cloud", 88);
+    addCloudDisc(heading);
     heading.label("PhoneLoginNote").left().grow();
 
     const auto form = page.column(4);
@@ -91,7 +115,7 @@ void PhoneLoginPanel::build(Node& root) {
     const auto codeLine = form.row();
     codeInput = codeLine.input("codeInput", "SmsCode", longestEntry).grow();
     const auto codeBtn = codeLine.button("getCodeBtn", "GetSmsCode", Tone::Info, [] { saveManager().getCodeBtnTapped(); });
-    codeCD = codeBtn.small().width(200).node().add<HLCountDown>("getCode", smsCooldown);
+    codeCD = addCooldown(*codeBtn.width(210), "getCode", smsCooldown);
     codeHint = addHint(form, "SmsCodeHint");
     page.button("confirmBtn", "LogIn", Tone::Go, [] { saveManager().loginByPhone(); });
 }

@@ -21,7 +21,7 @@ constexpr int floorToEnterCode = 150;
 }  // namespace
 
 void HLSingleInvite::build(Node& root) {
-    const auto row = ui::Box(root).asRow().on(Surface::Card).padding({14, 8});
+    const auto row = ui::Box(root).asRow().on(Surface::Card).padding({14, 18});
     gemText = row.amount("gems", "Icons/gem").width(120).justify(Justify::Start);
     progressText = row.text("progress").fontSize(24).wraps(false).left().grow();
     claimBtn = row.button("claimBtn", "", Tone::Go, [this] { getRewardBtnTapped(); }).small().width(140);

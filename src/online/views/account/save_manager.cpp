@@ -185,7 +185,11 @@ Routine HLSaveManager::IEDownload() {
     if (!counting.succeeded()) co_return fail();
 
     lastUploadTime.clear();
-    if (!CloudCopy::restoreSaveAndSettings(cloud)) co_return fail();
+    savePlayerPrefsData(cloud);
+}
+
+void HLSaveManager::savePlayerPrefsData(const platform::BackendObject& cloud) {
+    if (!CloudCopy::restoreSaveAndSettings(cloud)) return fail();
     if (accountPage) startCooldown(*accountPage->downloadCD);
     announceDownloadAndQuit();
 }

@@ -6,6 +6,10 @@
 
 #include "frame/views/panel.h"
 
+namespace platform {
+class BackendObject;
+}
+
 namespace game {
 
 class AccountPage;
@@ -99,6 +103,7 @@ private:
     Routine checkLastUploadDataTime();
     void offerDownload();
     Routine IEDownload();
+    void savePlayerPrefsData(const platform::BackendObject& cloud);
     Routine IETestUpload();
     Routine IEVerifyPhone(std::string phone, std::string code);
     Routine IEReadInviteSwitch();

@@ -29,7 +29,11 @@ void HLStoreItemDetail::build(Node& root) {
 }
 
 void HLStoreItemDetail::initStoreItemDetail() {
-    if (const Row row = itemRow(equipItem->type, equipItem->itemId)) showItem(equipItem->type, row);
+    initDetail(equipItem->type);
+}
+
+void HLStoreItemDetail::initDetail(ForgeType kind) {
+    if (const Row row = itemRow(kind, equipItem->itemId)) showItem(kind, row);
     refreshBtnStates();
 }
 

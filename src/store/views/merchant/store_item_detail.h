@@ -19,6 +19,9 @@ public:
     Ref<ui::PushButton> buyGemBtn;
 
     void initStoreItemDetail();
+    void initArmorDetail() { initDetail(SDConstants::ForgeType::Armor); }
+    void initHandheldDetail() { initDetail(SDConstants::ForgeType::Handheld); }
+    void initStoneDetail() { initDetail(SDConstants::ForgeType::Stone); }
     /// Shows equipment that the player has just been given, with nothing to buy.
     void showGift(SDConstants::EquipType kind, const Row& row);
     void buyBtnTapped();
@@ -27,6 +30,8 @@ public:
     void build(Node& root) override;
 
 private:
+    /// Shows the card's id as an item of that kind.
+    void initDetail(SDConstants::ForgeType kind);
     void showItem(SDConstants::ForgeType kind, const Row& row);
     void refreshBtnStates();
     bool costsGold() const;

@@ -10,6 +10,7 @@
 #include "store/views/offers/summon_panel.h"
 #include "store/views/purchase/purchase_flow.h"
 #include "store/views/purchase/purchase_panel.h"
+#include "frame/views/widgets/ornaments.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ constexpr int paymentSwitch = 1;
 /// A column of the exchanges' grid. Gives the text that names what the gems buy.
 Ref<Text> addExchange(ui::Box grid, std::string name, Sprite picture, int gems, Action action) {
     const auto card = grid.column(6).named(std::move(name)).on(Surface::Card);
-    card.icon(picture, 130);
+    card.icon(picture, 160);
     const auto amount = card.text("amount", Style::Value).fontSize(24);
     card.button("buyBtn", "", Tone::Magic, std::move(action)).small().priced("Icons/gem", cat(gems));
     return amount;
@@ -111,7 +112,7 @@ void HLPurchasePanel::buildBoosts(ui::Box list) {
 }
 
 void HLPurchasePanel::buildFreeOffers(ui::Box list) {
-    list.icon("Portraits/speaker7", 220);
+    addShowpiece(list, "Figures/speaker7", 360);
     list.label("StoreFreeNote");
     dailyReward = addOffer(list, "dailyReward", {"Store/gemPack/1", "StoreDailyGems", "StoreDailyGemsNote"});
     rewardReddot = ui::Box(dailyReward->button->node()).redDot();
@@ -148,7 +149,7 @@ void HLPurchasePanel::buildExchanges(ui::Box list) {
             exchangeForMedal(index);
         })->setText(cat("x", exchange.amount));
     }
-    list.label("StoreMedalNote", Style::Note);
+    list.label("StoreMedalNote").fontSize(22);
 }
 
 void HLSinglePurchase::build(Node& root) {
@@ -163,8 +164,8 @@ void HLSinglePurchase::build(Node& root) {
 
 void HLVIPPanel::build(Node& root) {
     const auto box = ui::Box(root).asColumn();
-    IOS = box.label("StoreTermsIOS", Style::Note).fontSize(19).left();
-    Other = box.label("StoreTerms", Style::Note).fontSize(19).left();
+    IOS = box.label("StoreTermsIOS").fontSize(20).left();
+    Other = box.label("StoreTerms").fontSize(20).left();
 }
 
 void HLVIPPanel::awake() {

@@ -144,7 +144,7 @@ void HLPurchasePanel::refreshPaidOffers() {
     refreshThreeNoviceGiftState();
     refreshDailyNewbiePackage();
     summonPanel->summonTimesText->setText(
-        cat(T("doubleCoinTimesLeft_2"), settings().lastBuySummonNum.get(), "/", summonsPerDay));
+        cat(T("doubleCoinTimesLeft_2"), " ", settings().lastBuySummonNum.get(), "/", summonsPerDay));
     weeklyReward->initWeeklyReward();
     specialHire->refreshState();
     showPrices();
