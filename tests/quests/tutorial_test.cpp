@@ -66,11 +66,16 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, OpeningRestartTest, testing::Range(1, openi
 
 class TutorialTest : public testing::Test {
 protected:
-    /// A player with one knight who comes home from the first battle.
+    static int seatRecruit(int stars) {
+        const int hashcode = playtest::seatKnight(SDConstants::CareerType::Soldier, stars);
+        SDDataManager::GetHeroOwnedByHashcode(hashcode)->n_exp = Number(0);
+        return hashcode;
+    }
+
+    /// From the first battle, with a knight of that many stars.
     void comeHome(int stars) {
         settings().tut_hire = settings().tut_start_game = 1;
-        SDDataManager::GetHeroOwnedByHashcode(playtest::seatKnight(SDConstants::CareerType::Soldier, stars))->n_exp =
-            Number(0);
+        seatRecruit(stars);
         game.jumpToScene("HomeScene");
     }
 
@@ -85,6 +90,15 @@ TEST_F(TutorialTest, APlayerWithoutGoldCanBuildAndTrain) {
     EXPECT_EQ(SDDataManager::getDecoLv(SDConstants::BuildingType::Wall), 1);
     ASSERT_EQ(SDDataManager::GetHeroOwned().size(), 1);
     EXPECT_FALSE(SDDataManager::checkIFHeroTeamEmpty());
+}
+
+TEST_F(TutorialTest, TheFirstTrainingUsesUpNoKnightThatThePlayerBought) {
+    const int bought = seatRecruit(4);
+    comeHome(5);
+    finishOpening(game);
+    EXPECT_EQ(settings().tut_deco, 1);
+    EXPECT_EQ(SDDataManager::GetHeroOwned().size(), 2);
+    EXPECT_TRUE(SDDataManager::GetHeroOwnedByHashcode(bought));
 }
 
 TEST_F(TutorialTest, TheThirdBuildingDialogPlayedAgainAddsNoQuestAndLeavesNoLayer) {

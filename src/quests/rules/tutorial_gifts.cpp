@@ -21,9 +21,11 @@ void topUpGold(const Number& price) {
 
 void enlistMentor() {
     constexpr int mentorExp = 70;
-    if (GetHeroOwned().size() > 1) return;
-    const int id = knightIdOf(static_cast<int>(SDConstants::CareerType::Soldier), 1, 0);
-    hiring::enlist({.id = id, .exp = mentorExp}, GetHeroDataByID(id, 0).name, 0);
+    hiring::enlist({.id = mentorId(), .exp = mentorExp}, GetHeroDataByID(mentorId(), 0).name, 0);
+}
+
+int mentorId() {
+    return knightIdOf(static_cast<int>(SDConstants::CareerType::Soldier), 1, 0);
 }
 
 int strongestCandidate() {

@@ -7,8 +7,9 @@ namespace game::tutorial {
 
 /// Makes up whatever the player's gold falls short of `price`.
 void topUpGold(const Number& price);
-/// Gives a player with a single knight a second one, to be used up in the first training.
+/// Adds the knight that the first training uses up, room or not.
 void enlistMentor();
+int mentorId();
 /// The place on the hire board of the candidate with the greatest fight force.
 int strongestCandidate();
 /// The first of the buildings with the lowest level, as an index.

@@ -82,7 +82,7 @@ void HLTutsController::checkTutDialoge() {
         refreshTransformsShowState(Stage::Deco);
         showDiaDecoPart1();
     } else if (kingdom::shownLevel() >= houseKingdomLevel && settings().tut_house == 0) {
-        if (!gameManager().showPopoutHome) showTutHousePart1();
+        if (!gameManager().showPopoutHome) startRoutine(IEShowTutHousePart1());
     } else if (dimension == 0 && bestFloor >= rebirthFloor && settings().tut_reborn == 0) {
         showDiaRebornPart1();
     } else if (dimension >= endingDimension && bestFloor >= endingFloor && settings().tut_ending == 0) {
@@ -245,11 +245,14 @@ void HLTutsController::showAltarTutPart3() {
 
 // The hut
 
-void HLTutsController::showTutHousePart1() {
+Routine HLTutsController::IEShowTutHousePart1() {
     constexpr Vec2 roadToTheField{1030, 0};
     constexpr float glideTime = 0.7F;
     glide(*homeScene->homeSceneScrollRect, roadToTheField, glideTime);
-    after(glideTime, [this] { popoutIntro->StartTut(tutsManager->tut_house_part1); });
+    blockImg->setActive(true);
+    co_await seconds(glideTime);
+    blockImg->setActive(false);
+    popoutIntro->StartTut(tutsManager->tut_house_part1);
 }
 
 void HLTutsController::showTutHousePart2() {

@@ -85,7 +85,7 @@ private:
 
     void showDiaHirePart1();
     void showDiaDecoPart1();
-    void showTutHousePart1();
+    Routine IEShowTutHousePart1();
     void showDiaRebornPart1();
     void showDiaEnding();
 

@@ -14,6 +14,7 @@
 #include "home/views/mines/dispatch_panel.h"
 #include "home/views/reborn_store/elf_store_panel.h"
 #include "home/views/scene/home_scene.h"
+#include "inventory/views/cells/single_item.h"
 #include "knights/views/lists/heroes_select.h"
 #include "quests/rules/tutorial_gifts.h"
 #include "quests/views/rewards/sign_up_panel.h"
@@ -58,6 +59,14 @@ Node* lowestBuildingButton() {
     if (!list) return nullptr;
     const Node& row = list->get<ScrollView>()->content().child(tutorial::lowestBuilding());
     return findControl(&row, row.name + "UpgradeBtn");
+}
+
+/// The player may own better knights already, from the store, and none of those must be used up.
+Node* mentorCell() {
+    for (const SDSingleItem* cell : panel<SDHeroesSelect>().node().getAllInChildren<SDSingleItem>()) {
+        if (cell->itemId == tutorial::mentorId()) return selector(cell->node().name)();
+    }
+    return nullptr;
 }
 
 void payForBuilding() {
@@ -123,7 +132,7 @@ void SLTutsManager::writeGuildTour() {
     };
     tut_train_part3.events = {
         tapOn(growth("trainPanel/slot0/addBtn"), "GuideMentor").before(tutorial::enlistMentor),
-        tapOn(selector("cell0"), "GuidePickMentor"),
+        tapOn(mentorCell, "GuidePickMentor"),
         tapOn(growth("trainPanel/startBtn"), "GuideStartTraining").before(payForTraining),
     };
     tut_target.events = {
