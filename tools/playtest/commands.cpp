@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/items.h"
 #include "playtest/knights.h"
 #include "playtest/monkey.h"
@@ -140,6 +141,7 @@ constexpr Definition definitions[] = {
     {"focus", "", 0, 0, [](const Call& c) { c.driver.loseAndRegainFocus(); }},
     {"restart", "", 0, 0, [](const Call& c) { c.driver.restart(); }},
     {"include", "FILE", 1, 1, include},
+    {"campaign", "FLOOR", 1, 1, [](const Call& c) { runCampaign(c.driver, app::parseInteger(c.word(0), "campaign", 1, 1 << 30)); }},
     {"monkey", "TAPS", 1, 1, [](const Call& c) { runMonkey(c.driver, app::parseInteger(c.word(0), "monkey", 0, 1 << 30)); }},
 };
 // clang-format on

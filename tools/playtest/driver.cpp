@@ -10,8 +10,8 @@
 #include "engine/output/display.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/widgets/scroll_view.h"
 #include "playtest/commands.h"
+#include "playtest/scrolling.h"
 
 namespace playtest {
 namespace {
@@ -54,19 +54,6 @@ Vec2 parseSize(const std::string& text) {
         return static_cast<float>(app::parseInteger(digits, "--size", 16, 8192));
     };
     return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
-}
-
-/// Scrolls every list around the node that a finger could scroll. False when there is none.
-bool scrollIntoSight(World& world, const Node& node) {
-    bool scrolled = false;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        auto* list = above->get<ScrollView>();
-        if (!list || !list->draggable || !node.isWithin(list->content()) || !Screen(world).aimAt(*above).point)
-            continue;
-        list->reveal(node);
-        scrolled = true;
-    }
-    return scrolled;
 }
 
 }  // namespace
@@ -146,19 +133,7 @@ void Driver::wait(double seconds) {
 }
 
 Aim Driver::aim(const Target& target, Aimer aimer) {
-    const Screen before = screen();
-    const std::vector<Node*> candidates = before.find(target);
-    Aim frontmost{.obstacle = "is not shown"};
-    for (const Node* node : candidates) {
-        frontmost = (before.*aimer)(*node);
-        if (frontmost.point) return frontmost;
-    }
-    for (const Node* node : candidates) {
-        if (!scrollIntoSight(world(), *node)) continue;
-        frontmost = (screen().*aimer)(*node);
-        if (frontmost.point) break;
-    }
-    return frontmost;
+    return aimScrolling(world(), target, aimer);
 }
 
 Vec2 Driver::reach(const Target& target, Aimer aimer) {

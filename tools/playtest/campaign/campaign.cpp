@@ -1,0 +1,127 @@
+#include "playtest/campaign/campaign.h"
+
+#include <iostream>
+
+#include "battle/rules/run.h"
+#include "forge/rules/forge_level.h"
+#include "home/rules/buildings.h"
+#include "home/rules/progress.h"
+#include "knights/rules/fight_force.h"
+#include "knights/rules/levels.h"
+#include "playtest/campaign/climb.h"
+#include "playtest/campaign/errands.h"
+#include "playtest/campaign/judgement.h"
+
+namespace playtest {
+namespace {
+
+using namespace campaign;
+using namespace game;
+using namespace SDDataManager;
+
+constexpr int secondsPerMinute = 60;
+/// Without a new floor in this many minutes of play, the player gives up.
+constexpr int longestWall = 120;
+/// An errand that is blocked this many times running is no accident.
+constexpr int mostSetbacks = 3;
+/// A run that wins fewer floors earns too little, and the next one starts ten floors lower.
+constexpr int fewestFloorsWon = 3;
+/// Seconds of battle between two rounds of errands, unless a run gets further than any before.
+constexpr double shortestOuting = 240;
+
+// Income first, then what to spend it on, the most useful first.
+constexpr std::array errands{levelKingdom,      claimFirstClears, reincarnate,     buyRelics,        claimDailyRewards,
+                             claimAchievements, claimQuests,      acceptPetitions, claimMainTargets, workJobs,
+                             buySeat,           summonKnights,    hireKnights,     seatKnights,      trainKnights,
+                             hireKnights,       seatKnights,      raiseStars,      raiseBuildings,   workMines,
+                             forgeEquipment,    equipKnights,     sellSpares,      claimMainTargets};
+
+std::string teamText() {
+    std::string text;
+    for (const Knight& knight : bestKnights())
+        text += cat(' ', starsOf(*knight), '*', getLevelByExp(knight->n_exp.number()));
+    return text;
+}
+
+class Campaign {
+public:
+    Campaign(Driver& driver, int goal) : hands_(driver), goal_(goal) {}
+
+    void play() {
+        while (!hasArrived()) {
+            runErrands();
+            fight();
+        }
+    }
+
+private:
+    static double now() { return world().time().real; }
+    static int minutes() { return static_cast<int>(now()) / secondsPerMinute; }
+
+    void runErrands() {
+        for (std::size_t index = 0; index < errands.size(); ++index) {
+            hands_.goHome();
+            try {
+                errands.at(index)(hands_);
+                setbacks_.at(index) = 0;
+            } catch (const Blocked& blocked) {
+                if (++setbacks_.at(index) == mostSetbacks) throw;
+                std::cout << "put off: " << blocked.what() << '\n';
+            }
+        }
+    }
+
+    void fight() {
+        const double began = now();
+        const int floorBefore = player().maxPassLevel;
+        const int topFloor = (GetDimension() + 1) * battle::floorsPerChapter;
+        const int highestStart =
+            (std::min(floorBefore, topFloor) - 1) / battle::floorsPerBlock * battle::floorsPerBlock + 1;
+        const int chapterStart = (highestStart - 1) / battle::floorsPerChapter * battle::floorsPerChapter + 1;
+        int start = highestStart;
+        do {
+            hands_.goHome();
+            const int won = climb(hands_, start, [this] { return hasArrived(); });
+            if (won < fewestFloorsWon) start = std::max(chapterStart, start - battle::floorsPerBlock);
+        } while (player().maxPassLevel == floorBefore && now() - began < shortestOuting &&
+                 GetNewBestLevel() > battle::floorsPerBlock);
+    }
+
+    /// Also reports the progress, and fails when there has been none for too long.
+    bool hasArrived() {
+        const int floor = player().maxPassLevel;
+        if (floor < floor_) floor_ = 0;
+        if (floor > floor_) lastAdvance_ = minutes();
+        while (floor_ < floor) {
+            if (++floor_ % battle::floorsPerBlock == 0) report();
+        }
+        if (minutes() - lastAdvance_ > longestWall) {
+            report();
+            throw std::runtime_error(cat("no floor above ", floor, " in ", longestWall, " minutes"));
+        }
+        return GetNewBestLevel() >= goal_;
+    }
+
+    void report() const {
+        std::cout << cat("life ", GetDimension() + 1, ", floor ", floor_, ": ", minutes(), " min; force ",
+                         GetHeroTeamFightForce().ToString(), ", gold ", GetCoin().ToString(), ", gems ",
+                         player().gem.get(), ", castle ", getMainCastleLevel(), ", forge ", getForgeLevel(),
+                         ", target ", player().mainTargetID.get(), ", stars*levels", teamText())
+                  << std::endl;
+    }
+
+    Hands hands_;
+    int goal_;
+    /// The best of this life, as far as it has been reported.
+    int floor_ = 0;
+    int lastAdvance_ = minutes();
+    std::array<int, errands.size()> setbacks_{};
+};
+
+}  // namespace
+
+void runCampaign(Driver& driver, int floor) {
+    Campaign(driver, floor).play();
+}
+
+}  // namespace playtest

@@ -1,0 +1,54 @@
+#include "playtest/campaign/climb.h"
+
+#include "battle/rules/run.h"
+#include "battle/views/results/game_revive.h"
+#include "battle/views/results/game_success.h"
+#include "battle/views/select/level_select.h"
+#include "home/rules/progress.h"
+
+namespace playtest::campaign {
+namespace {
+
+using namespace game;
+
+constexpr int autoBattleFloor = 5;
+constexpr int doubleSpeedFloor = 10;
+/// Seconds between looks at a battle that fights itself.
+constexpr double glance = 2;
+constexpr double longestFloor = 900;
+
+void enter(Hands& hands, int firstFloor) {
+    hands.tap("gameStartBtn");
+    hands.tap(cat("block", (firstFloor - 1) % battle::floorsPerChapter / battle::floorsPerBlock + 1));
+    hands.awaitScene("GameScene");
+}
+
+void takeTurn(Hands& hands) {
+    const int best = SDDataManager::GetNewBestLevel();
+    if (best >= doubleSpeedFloor && settings().battleSpeed == 0) hands.tapAny({"speedBtn"});
+    if (best >= autoBattleFloor && !settings().isAutoBattle) hands.tapAny({"autoBattleBtn"});
+    if (settings().isAutoBattle) return hands.wait(glance);
+    if (!hands.tapAny({"fightBtn", "enemies/optionSign", "chest1", "continueBtn"})) hands.wait(1);
+}
+
+}  // namespace
+
+int climb(Hands& hands, int firstFloor, const std::function<bool()>& hasArrived) {
+    enter(hands, firstFloor);
+    int floor = firstFloor;
+    double floorBegan = world().time().real;
+    while (!hasArrived() && !shownPanel<SDGameSuccess>()) {
+        if (std::exchange(floor, gameManager().currentLevel) != gameManager().currentLevel)
+            floorBegan = world().time().real;
+        if (world().time().real - floorBegan > longestFloor)
+            throw std::runtime_error(cat("floor ", floor, " never ends"));
+        shownPanel<HLGameRevive>() ? hands.tap("giveUpBtn") : takeTurn(hands);
+    }
+    const int won = gameManager().currentLevel - firstFloor;
+    hands.backTo("homeBtn");
+    hands.tap("homeBtn");
+    hands.awaitScene("HomeScene");
+    return won;
+}
+
+}  // namespace playtest::campaign

@@ -1,0 +1,50 @@
+#include "playtest/campaign/judgement.h"
+
+#include "frame/views/panel.h"
+#include "knights/rules/teams.h"
+#include "quests/views/targets/main_target.h"
+
+namespace playtest::campaign {
+
+using namespace game;
+using namespace SDDataManager;
+
+int worthOf(const StatBlock& stats) {
+    constexpr float attackWeight = 4;
+    return Number::ConvertNumberToInt(stats.HP + std::max(stats.STR, stats.MGDamage) * attackWeight);
+}
+
+int worthOf(const Knight& knight) {
+    StatBlock stats;
+    stats.initHeroData(*knight);
+    return worthOf(stats);
+}
+
+std::vector<Knight> bestKnights() {
+    std::multimap<int, Knight, std::greater<>> ranking;
+    for (const Knight& knight : GetHeroOwned().items()) ranking.emplace(worthOf(knight), knight);
+    std::vector<Knight> best;
+    for (const auto& [worth, knight] : ranking | std::views::take(getCurrKnightBattleNum())) best.push_back(knight);
+    return best;
+}
+
+std::optional<int> nextLockedSeat() {
+    for (int seat = 0; seat < SDConstants::maxKnightBattleNum; ++seat) {
+        if (!isBattleSeatUnlocked(seat)) return seat;
+    }
+    return std::nullopt;
+}
+
+bool canSpare(const Number& price) {
+    constexpr float smallChange = 0.1F;
+    if (GetCoin() < price) return false;
+    const std::optional<int> seat = nextLockedSeat();
+    return !seat || price <= battleSeatPrice(*seat) * smallChange || price + battleSeatPrice(*seat) <= GetCoin();
+}
+
+bool targetAsksFor(std::string_view missionKind) {
+    const auto* target = findPanel<HLMainTarget>();
+    return target && !target->isMissionDone && target->targetMission.kind == missionKind;
+}
+
+}  // namespace playtest::campaign

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "knights/rules/basic_property.h"
+#include "knights/rules/roster.h"
+
+// How the player weighs knights and prices.
+
+namespace playtest::campaign {
+
+/// One figure for fighting strength. Unlike fight force, it does not favour the level for its own sake.
+int worthOf(const game::StatBlock& stats);
+/// Without equipment.
+int worthOf(const game::Knight& knight);
+
+/// The knights that deserve the battle seats, the strongest first.
+std::vector<game::Knight> bestKnights();
+std::optional<int> nextLockedSeat();
+
+/// Whether the gold is there, and the price would not put off the next battle seat by much.
+bool canSpare(const game::Number& price);
+
+/// Whether the main target is open and its mission is of that kind.
+bool targetAsksFor(std::string_view missionKind);
+
+}  // namespace playtest::campaign
