@@ -120,6 +120,17 @@ TEST_F(Growth, AStarUpIsPaidAndGivenAtTheTap) {
     EXPECT_TRUE(altar.newSkill2->activeSelf());
 }
 
+TEST_F(Growth, NothingIsPaidForAKnightThatWasDismissedMeanwhile) {
+    addSoldier(1);
+    SDDataManager::addMaterial(10021, 20);
+    window().tap2BtnTapped();
+    window().starUpPanel->chooseKnightToTrain(1);
+    SDDataManager::fireHeroOwned(1);
+    game.play("tap startBtn");
+    expectMessage("SelectTrainKnight2");
+    EXPECT_EQ(SDDataManager::getMaterialNum(10021), 20);
+}
+
 TEST_F(Growth, WakingNeedsTheCapAndBothKindsOfStone) {
     const Knight knight = addVeteran(1, 5);
     addSoldier(2, 5);

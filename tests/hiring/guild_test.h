@@ -16,7 +16,7 @@ namespace game {
 class GuildTest : public testing::Test {
 protected:
     GuildTest() {
-        game.play("include steps/settled-home.play\n scene Blank");
+        game.play("include steps/settled-home.play\n scene Backdrop");
         player().kingdomLv = 30;
         SDDataManager::setMaxKnightHireNum(40);
         HLTimeManager::Instance().flag = true;

@@ -172,7 +172,7 @@ TEST_F(QuestScreensTest, TheWheelPaysThePrizeThatItStopsOn) {
 }
 
 TEST_F(QuestScreensTest, BadgesLightAtTheirThresholds) {
-    game.jumpToScene("Blank");
+    game.jumpToScene("Backdrop");
     settings().employersRefreshTime = DateTime::now().addSeconds(-599).momentText();
     EXPECT_FALSE(lights<HLRedDotHire>());
     game.advanceClock(1);

@@ -50,7 +50,7 @@ void Radiance::update() {
 
 ui::Box Ceremony::buildStage(Node& root) {
     ui::Box(root).fill().order(ui::orders::blocker);
-    ui::backdrop(root).color(ui::colors::night.withAlpha(0.94F));
+    ui::backdrop(root).color(ui::colors::night);
     const auto stage = ui::Box(root).group().size(0).at(Anchor::Centre);
     radiance_ = stage.add<Radiance>("radiance", 1100.F);
     // Squashed after it is turned, so that it lies on the floor.
@@ -85,7 +85,7 @@ void Ceremony::begin(Color tint) {
 void Ceremony::flash() {
     flash_->setScale(0.1F);
     scaleTo(*flash_, 1, fadeTime).ease(Ease::InQuad);
-    fadeTo(*flash_, 1, fadeTime);
+    fadeTo(*flash_, 0.8F, fadeTime);
 }
 
 void Ceremony::finish() {
@@ -117,7 +117,7 @@ void SummonEffect::play(int cards) {
 
 Routine SummonEffect::IEPlay(int cards) {
     constexpr float riseTime = 0.45F;
-    constexpr float degreesApart = 9;
+    constexpr float degreesApart = 6.5F;
     fan_->destroyChildren();
     for (int i = 0; i < cards; ++i) {
         const auto card = ui::Box(*fan_).image("card", "Hiring/cardBack").size(250, 350);

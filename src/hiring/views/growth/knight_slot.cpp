@@ -14,7 +14,8 @@
 namespace game {
 namespace {
 
-constexpr float altarWidth = 310;
+constexpr float altarWidth = 330;
+constexpr float altarHeight = 320;
 
 }  // namespace
 
@@ -22,13 +23,13 @@ KnightSlot::KnightSlot(std::string invitationKey, Action onTap, Action onInfo)
     : invitationKey_(std::move(invitationKey)), onTap_(std::move(onTap)), onInfo_(std::move(onInfo)) {}
 
 void KnightSlot::build(Node& root) {
-    const auto showcase = addShowcase(ui::Box(root).asColumn(), 268);
-    const auto altar = showcase.group().size(altarWidth, 268).at(Anchor::Left);
-    radiance_ = altar.add<Radiance>("radiance", 520.F);
+    const auto showcase = addShowcase(ui::Box(root).asColumn(), altarHeight);
+    const auto altar = showcase.group().size(altarWidth, altarHeight).at(Anchor::Left);
+    radiance_ = altar.add<Radiance>("radiance", 600.F);
     addFlipbook(altar, "fire1", "Fx/fire").size(64, 80).at(Anchor::BottomLeft, {4, 14});
     addFlipbook(altar, "fire2", "Fx/fire").size(64, 80).at(Anchor::BottomRight, {-4, 14});
-    const KnightCard::Options portrait{.height = 236, .named = false, .twinklingStars = true};
-    const auto portraitCard = altar.add<KnightCard>("knightSlot", portrait).width(184).at(Anchor::Centre).into(card);
+    const KnightCard::Options portrait{.height = 280, .named = false, .twinklingStars = true};
+    const auto portraitCard = altar.add<KnightCard>("knightSlot", portrait).width(210).at(Anchor::Centre).into(card);
     portraitCard.box().tappable(onTap_);
 
     const Insets beside{altarWidth, 16, 20, 16};
@@ -99,10 +100,13 @@ void KnightSlotPage::showGrowthInfo(const std::string& message) {
         {.message = message, .sortingOrder = popoutOrder + 1, .type = PopoutWindowAlertType::ConfrimOrCancel});
     // Without an outline the pale tints would be lost on parchment.
     popout.messageText->editStyle() = ui::textStyle(Style::Light);
+    popout.messageText->color = ui::colors::cream;
 }
 
-bool KnightSlotPage::busy() const {
-    return window().blockImg->activeSelf() || window().closing();
+bool KnightSlotPage::readyToStart() {
+    if (window().blockImg->activeSelf() || window().closing()) return false;
+    if (!SDDataManager::GetHeroOwnedByHashcode(traiKnightHashcode)) emptySlot();
+    return true;
 }
 
 }  // namespace game

@@ -61,8 +61,9 @@ protected:
     void showPrice(const Number& price, bool available) const;
     void blockInput(bool blocked) const;
     static void showGrowthInfo(const std::string& message);
-    /// A growth is being shown, or the window is closing.
-    bool busy() const;
+    /// False while a growth is being shown or the window is closing. It also empties the slot of a knight that was
+    /// dismissed from another panel meanwhile.
+    bool readyToStart();
 };
 
 }  // namespace game

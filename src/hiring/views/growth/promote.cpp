@@ -78,7 +78,7 @@ void HLPromote::createMaxLvInfoPopout() {
 }
 
 void HLPromote::startTrainBtnTapped() {
-    if (busy()) return;
+    if (!readyToStart()) return;
     if (pageController->getAllTraiNum() < reqPromoteKnightsNum()) return showMessage(T("C7Knight16"));
     if (SDDataManager::GetCoin() < trainPrice) return showMessage(T("CoinsNotEnough"));
     if (traiKnightHashcode == 0) return showMessage(T("SelectTrainKnight"));

@@ -13,6 +13,10 @@
 namespace game {
 namespace {
 
+Knight knightOf(const GrowthPage& page) {
+    return SDDataManager::GetHeroOwnedByHashcode(page.traiKnightHashcode);
+}
+
 void showPair(Text& beforeText, Text& afterText, const std::string& before, const std::string& after) {
     beforeText.setText(before);
     afterText.setText(after);
@@ -22,7 +26,7 @@ void showPair(Text& beforeText, Text& afterText, const std::string& before, cons
 }  // namespace
 
 void HLPromoteResult::build(Node& root) {
-    ui::backdrop(root).color(ui::colors::night.withAlpha(0.94F));
+    ui::backdrop(root).color(ui::colors::night);
     const auto page = ui::Box(root).column(8).width(620).at(Anchor::Centre, {0, -44});
     const auto stage = page.group().height(480);
     const auto middle = stage.group().size(250, 320).at(Anchor::Bottom);
@@ -60,15 +64,30 @@ void HLPromoteResult::buildRows(ui::Box page) {
 }
 
 void HLPromoteResult::initStarUpPanel() {
-    fill(*currStarUpItem, {.stars = 1});
+    present(*currStarUpItem);
+    setupStarUpPropChange(currStarUpItem->itemLevel, knightOf(*currStarUpItem)->wakeNum);
 }
 
 void HLPromoteResult::initWakePanel() {
-    fill(*currWakeItem, {.wakeNum = 1});
+    present(*currWakeItem);
+    setupWakePropChange(currWakeItem->itemLevel, knightOf(*currWakeItem)->wakeNum - 1);
 }
 
 void HLPromoteResult::initPromotePanel() {
-    fill(*currPromoteItem, {.stars = 1});
+    present(*currPromoteItem);
+    setupPromotePropChange(currPromoteItem->trainKnightStarNum, knightOf(*currPromoteItem)->wakeNum);
+}
+
+void HLPromoteResult::setupStarUpPropChange(int starNum, int wakeNum) const {
+    setupPropChange(*currStarUpItem, {starNum, wakeNum}, {starNum + 1, wakeNum});
+}
+
+void HLPromoteResult::setupWakePropChange(int starNum, int wakeNum) const {
+    setupPropChange(*currWakeItem, {starNum, wakeNum}, {starNum, wakeNum + 1});
+}
+
+void HLPromoteResult::setupPromotePropChange(int starNum, int wakeNum) const {
+    setupPropChange(*currPromoteItem, {starNum, wakeNum}, {starNum + 1, wakeNum});
 }
 
 void HLPromoteResult::refeshLogo() const {
@@ -78,16 +97,14 @@ void HLPromoteResult::refeshLogo() const {
     successImg->setSprite(cat("Hiring/successLogo/", logo));
 }
 
-void HLPromoteResult::fill(const GrowthPage& page, Rank gained) {
-    const Knight knight = SDDataManager::GetHeroOwnedByHashcode(page.traiKnightHashcode);
-    const Rank after{.stars = page.itemLevel + gained.stars, .wakeNum = knight->wakeNum};
+void HLPromoteResult::present(const GrowthPage& page) {
+    const Knight knight = knightOf(page);
     refeshLogo();
     card->showKnight(*knight);
-    radiance_->setTint(ui::colors::rarity(after.stars));
+    radiance_->setTint(ui::colors::rarity(starsOf(*knight)));
     heroName->setText(page.slot->nameText->text());
     heroCareerText->setText(SDDataManager::getCareerStr(SDDataManager::getHeroCareerById(knight->id)));
     heroLevel->setText(cat(T("LV."), SDDataManager::getLevelByExp(knight->n_exp.number())));
-    setupPropChange(page, {.stars = page.itemLevel, .wakeNum = after.wakeNum - gained.wakeNum}, after);
     startRoutine(IEReveal());
 }
 

@@ -42,6 +42,10 @@ public:
     void initStarUpPanel();
     void initWakePanel();
     void initPromotePanel();
+    // Each takes the knight's stars and wakings before the growth.
+    void setupStarUpPropChange(int starNum, int wakeNum) const;
+    void setupWakePropChange(int starNum, int wakeNum) const;
+    void setupPromotePropChange(int starNum, int wakeNum) const;
     void refeshLogo() const;
     void closeBtnTapped() { setActive(false); }
     void closeStarUpBtnTapped() { closeBtnTapped(); }
@@ -55,7 +59,7 @@ private:
     };
 
     void buildRows(ui::Box page);
-    void fill(const GrowthPage& page, Rank gained);
+    void present(const GrowthPage& page);
     void setupPropChange(const GrowthPage& page, Rank before, Rank after) const;
     Routine IEReveal();
 

@@ -36,7 +36,7 @@ void HLReplaceKnight::build(Node& root) {
     for (int career = 0; career < SDDataManager::careerCount; ++career)
         careerItems.push_back(careers.add<HLSingleCareer>(cat("career", career), career));
 
-    hintText = page.text("hint", Style::Note).height(110);
+    hintText = page.text("hint", Style::Note).height(96);
     const auto start = page.button("startBtn", "ReplaceStart", Tone::Magic, [this] { startReplaceBtnTapped(); });
     priceText = start.priced("Icons/gem").hug().minWidth(340)->price;
 
@@ -104,6 +104,7 @@ void HLReplaceKnight::selectCareer(int type) {
 
 void HLReplaceKnight::startReplaceBtnTapped() {
     if (getKnightAnim->playing() || closing()) return;
+    if (!SDDataManager::GetHeroOwnedByHashcode(traiKnightHashcode)) initKnightPanel();
     if (SDDataManager::GetGem() < price()) return showMessage(T("DiamondNotEnough"));
     if (!isRandomKnight && careerType == SDConstants::CareerType::NONE) return showMessage(T("Replace7"));
     if (traiKnightHashcode == 0) return showMessage(T("SelectTrainKnight"));

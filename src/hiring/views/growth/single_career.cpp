@@ -12,7 +12,8 @@ void HLSingleCareer::build(Node& root) {
         [this] { node().getInParents<HLSkillTemple>() ? selectSkillTempleBtnTapped() : selectBtnTapped(); });
     icon = cell.image("icon").size(54, 70).hug();
     careerText = cell.text("name", Style::Value).fontSize(21).grow();
-    selectAnim = cell.selection();
+    const auto ring = cell.selection().into(selectAnim);
+    ring.box().icon("Icons/check", 36).at(Anchor::TopRight, {-8, -8});
     initCareer();
 }
 

@@ -67,7 +67,7 @@ void HLStarUpPanel::createBadgeMaterialDropHint() const {
 }
 
 void HLStarUpPanel::startTrainBtnTapped() {
-    if (busy()) return;
+    if (!readyToStart()) return;
     if (traiKnightHashcode == 0) return showMessage(T("SelectTrainKnight2"));
     if (itemLevel >= maxPlainStars) return showMessage(T("C7Knight15"));
     if (badgeOwnNum < badgeReqNum) return showMessage(T("ResourcesNotEnough"));

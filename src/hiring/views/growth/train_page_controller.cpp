@@ -38,6 +38,7 @@ void HLTrainPageController::PromoteItemsInit(int currStarNum) {
 }
 
 void HLTrainPageController::initKnightItems() {
+    std::erase_if(knightHashcodeArr, [](int hashcode) { return !SDDataManager::GetHeroOwnedByHashcode(hashcode); });
     for (int i = 0; i < std::ssize(items); ++i) {
         if (i < getAllTraiNum()) {
             items[i]->InitKnight(knightHashcodeArr[i]);

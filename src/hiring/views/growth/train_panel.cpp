@@ -134,7 +134,7 @@ bool HLTrainPanel::checkConsumedKnightsInBattle() const {
 }
 
 void HLTrainPanel::startTrainBtnTapped() {
-    if (busy()) return;
+    if (!readyToStart()) return;
     if (pageController->getAllTraiNum() == 0) return showMessage(T("SelectHelpTrainKnight"));
     if (SDDataManager::GetCoin() < trainPrice) return showMessage(T("CoinsNotEnough"));
     if (traiKnightHashcode == 0) return showMessage(T("SelectTrainKnight"));

@@ -61,7 +61,7 @@ void HLWakePanel::createBadgeMaterialDropHint() const {
 }
 
 void HLWakePanel::startTrainBtnTapped() {
-    if (busy()) return;
+    if (!readyToStart()) return;
     if (traiKnightHashcode == 0) return showMessage(T("SelectTrainKnight3"));
     if (!knightStarUpPanel->activeSelf()) return;
     if (!affordable()) return showMessage(T("ResourcesNotEnough"));

@@ -7,6 +7,7 @@
 #include "hiring/rules/career_hints.h"
 #include "hiring/rules/tinted_text.h"
 #include "hiring/views/ceremonies.h"
+#include "hiring/views/hire/guild_room.h"
 #include "hiring/views/hire/hero_info.h"
 #include "hiring/views/hire/hire_panel.h"
 #include "hiring/views/hire/hire_ten_panel.h"
@@ -72,6 +73,7 @@ void HLHirePanel::buildDirectHires() {
     page.button("storeBtn", "Star5OfferLink", Tone::Gold, [this] { goToStoreBuyStar5Knight(); })
         .small()
         .icon("Icons/store")
+        .minWidth(420)
         .hug();
 
     rareHeroInfoPanel = summons.add<HLHeroInfo>("rareHeroInfoPanel").fill().hidden();
@@ -112,7 +114,7 @@ bool HLHirePanel::mayHire(Hire hire) const {
         gameManager().goToStoreWithoutPopoutWindow(topBar(), false, false);
         return false;
     }
-    return requireGuildRoom(false);
+    return requireGuildRoom();
 }
 
 void HLHirePanel::hireBtnTapped(Hire hire) {

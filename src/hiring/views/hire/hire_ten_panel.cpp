@@ -17,7 +17,7 @@ constexpr float glowDelay = 1;
 }  // namespace
 
 void HLHireTenPanel::build(Node& root) {
-    ui::backdrop(root).color(ui::colors::night.withAlpha(0.92F));
+    ui::backdrop(root).color(ui::colors::night);
     ui::Box(root).add<Radiance>("radiance", 1500.F)->setTint(ui::colors::rarity(4));
     const auto page = ui::Box(root).column(20).align(Align::Centre).at(Anchor::Centre, {0, -40});
     page.stack()

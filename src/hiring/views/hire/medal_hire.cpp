@@ -4,6 +4,7 @@
 #include "frame/views/top_bar/player_info_controller.h"
 #include "hiring/rules/medal_hires.h"
 #include "hiring/views/ceremonies.h"
+#include "hiring/views/hire/guild_room.h"
 #include "hiring/views/hire/hero_info.h"
 #include "hiring/views/hire/hire_ten_panel.h"
 #include "hiring/views/hire/summon_offer.h"

@@ -1,8 +1,5 @@
 #include "hiring/views/hire/summon_offer.h"
 
-#include "frame/views/popouts/popout_controller.h"
-#include "knights/rules/roster.h"
-
 namespace game {
 namespace {
 
@@ -34,12 +31,6 @@ SummonOffer addSummonOffer(ui::Box page, std::string_view nameKey, int rarity, i
 
 ui::Widget<ui::PushButton> SummonOffer::addButton(std::string name, Action action) const {
     return row.button(std::move(name), "", Tone::Magic, std::move(action)).width(178);
-}
-
-bool requireGuildRoom(bool forTen) {
-    if (forTen ? SDDataManager::checkIfCanHireTenKnight() : SDDataManager::checkIfCanHireKnight()) return true;
-    showMessage(T("GuildFull"));
-    return false;
 }
 
 }  // namespace game

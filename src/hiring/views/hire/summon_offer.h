@@ -18,7 +18,4 @@ struct SummonOffer {
 
 SummonOffer addSummonOffer(ui::Box page, std::string_view nameKey, int rarity, int knights);
 
-/// Whether one more knight fits, or the ten of a ten-pull. Otherwise it tells the player.
-bool requireGuildRoom(bool forTen);
-
 }  // namespace game

@@ -20,17 +20,13 @@ namespace {
 
 /// The two entries that have no keeper in the hall.
 void addKnightServices(ui::Box screen) {
-    const ui::Box corner = screen.column(34).at(Anchor::TopLeft, {22, -ui::metrics::topBarHeight - 16});
-    corner
-        .iconButton(
-            "replaceBtn", "Icons/replace", [] { panel<HLReplaceKnight>().replaceBtnTapped(); }, "ReplaceStart")
-        .node()
-        .add<HLSingleLock>(Feature::Replace);
-    corner
-        .iconButton(
-            "diaHeroHireBtn", "Icons/medal", [] { panel<HLHireTenDiaKnights>().DiaHireBtnTapped(); }, "MedalHireEntry")
-        .node()
-        .add<HLSingleLock>(Feature::MedalHire);
+    constexpr Vec2 inset{56, 52};
+    const Action replace = [] { panel<HLReplaceKnight>().replaceBtnTapped(); };
+    const Action hireForMedals = [] { panel<HLHireTenDiaKnights>().DiaHireBtnTapped(); };
+    const auto left = screen.iconButton("replaceBtn", "Icons/replace", replace, "ReplaceStart");
+    left.at(Anchor::BottomLeft, inset).node().add<HLSingleLock>(Feature::Replace);
+    const auto right = screen.iconButton("diaHeroHireBtn", "Icons/medal", hireForMedals, "MedalHireEntry");
+    right.at(Anchor::BottomRight, {-inset.x, inset.y}).node().add<HLSingleLock>(Feature::MedalHire);
 }
 
 }  // namespace

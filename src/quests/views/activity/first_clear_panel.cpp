@@ -1,6 +1,7 @@
 #include "quests/views/activity/first_clear_panel.h"
 
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/guild_room.h"
 #include "home/rules/progress.h"
 #include "quests/rules/daily_rewards.h"
 #include "quests/views/activity/activity_panel.h"

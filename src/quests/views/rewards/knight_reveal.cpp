@@ -1,10 +1,8 @@
 #include "quests/views/rewards/knight_reveal.h"
 
 #include "frame/rules/sound_manager.h"
-#include "frame/views/popouts/popout_controller.h"
 #include "frame/views/widgets/ornaments.h"
 #include "hiring/views/hire/hero_info.h"
-#include "knights/rules/roster.h"
 
 namespace game {
 
@@ -38,12 +36,6 @@ Routine KnightReveal::IEShowKnight(Recruit recruit) {
 
 void revealKnight(const Recruit& recruit) {
     panel<KnightReveal>().reveal(recruit);
-}
-
-bool requireGuildRoom() {
-    if (SDDataManager::checkIfCanHireKnight()) return true;
-    showMessage(T("GuildFull"));
-    return false;
 }
 
 }  // namespace game

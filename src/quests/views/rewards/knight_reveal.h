@@ -24,7 +24,5 @@ private:
 
 /// `revealKnight(rewards::getRandomRareKnight(3))`
 void revealKnight(const Recruit& recruit);
-/// Shows the refusal when the guild has no free place.
-bool requireGuildRoom();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "data/rules/data_manager.h"
 #include "frame/rules/date_time.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/guild_room.h"
 #include "online/rules/time_manager.h"
 #include "quests/rules/daily_rewards.h"
 #include "quests/views/rewards/knight_reveal.h"

@@ -2,6 +2,7 @@
 
 #include "data/rules/data_manager.h"
 #include "data/rules/player_time.h"
+#include "hiring/views/hire/guild_room.h"
 #include "online/rules/time_manager.h"
 #include "quests/rules/reward_draws.h"
 #include "quests/views/rewards/knight_reveal.h"
@@ -23,7 +24,8 @@ void HLRewardWeekly::build(Node& root) {
     ui::Box(root).minWidth(513).minHeight(190);
     title->setText(T("WeeklyKnight"));
     content->setText(T("WeeklyKnightHint"));
-    nextRewardTime = ui::Box(*content->node().parent()).text("nextRewardTime", Style::Note).left().color(ui::colors::good);
+    nextRewardTime =
+        ui::Box(*content->node().parent()).text("nextRewardTime", Style::Note).left().color(ui::colors::good);
     button->node().name = "rewardBtn";
     button->setText(T("GotRewards"));
     button->addListener([this] { getRewardBtnTapped(); });

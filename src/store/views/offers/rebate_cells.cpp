@@ -1,16 +1,17 @@
 #include "store/views/offers/rebate_cells.h"
 
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/guild_room.h"
 #include "home/rules/currencies.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "online/rules/time_manager.h"
+#include "quests/rules/reward_draws.h"
+#include "quests/views/rewards/knight_reveal.h"
 #include "store/rules/offer_tables.h"
 #include "store/views/offer_card.h"
 #include "store/views/offers/rebate_panel.h"
 #include "store/views/rewards.h"
-#include "quests/views/rewards/knight_reveal.h"
-#include "quests/rules/reward_draws.h"
 
 namespace game {
 namespace {

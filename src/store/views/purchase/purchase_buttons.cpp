@@ -3,6 +3,7 @@
 #include "data/rules/player_time.h"
 #include "frame/rules/device.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "hiring/views/hire/guild_room.h"
 #include "home/rules/currencies.h"
 #include "home/views/scene/home_scene.h"
 #include "inventory/rules/bag_capacity.h"
@@ -11,6 +12,7 @@
 #include "online/rules/time_manager.h"
 #include "online/views/loading_cover.h"
 #include "quests/views/badges/badges.h"
+#include "quests/views/rewards/knight_reveal.h"
 #include "quests/views/rewards/reward_weekly.h"
 #include "quests/views/rewards/sign_up_panel.h"
 #include "store/rules/ads_tickets.h"
@@ -23,7 +25,6 @@
 #include "store/views/purchase/purchase_flow.h"
 #include "store/views/purchase/purchase_panel.h"
 #include "store/views/rewards.h"
-#include "quests/views/rewards/knight_reveal.h"
 
 namespace game {
 namespace {
