@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "frame/views/popouts/popout_controller.h"
+#include "support/canned_server.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -51,6 +53,22 @@ TEST_F(PlayerTimeTest, VersionsCompareAsNumbers) {
     for (const char* newer : {"1.10.4", "1.11.0", "2", "2.x"}) EXPECT_TRUE(checkVersionGreaterThanCurr(newer)) << newer;
     for (const char* other : {"1.10.3", "1.9.5", "1.10", "", "..", "99999999999.0.0"}) {
         EXPECT_FALSE(checkVersionGreaterThanCurr(other)) << other;
+    }
+}
+
+TEST_F(PlayerTimeTest, AClockTenMinutesOffTheNetworksGetsAnAlert) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2019-06-03 11:50:01 and more", false}, {"2019-06-03 12:09:59", false}, {"2019-06-03", false},
+        {"no time at all, but long", false},     {"2019-06-03 11:50:00", true},  {"2019-06-03 12:10:01", true}};
+    CannedServer server;
+    launchSettings.addresses.timePage = server.address();
+    for (const auto& [networkTime, alerts] : cases) {
+        restart();
+        setClock({2019, 6, 3, 12});
+        server.answer({.body = networkTime});
+        CompareGameTime();
+        step();
+        EXPECT_EQ(world().find<SLPopoutController>() != nullptr, alerts) << networkTime;
     }
 }
 

@@ -82,6 +82,19 @@ TEST_F(PopoutTest, ChoosesTheWindowByStyleAndEdition) {
     EXPECT_EQ(world().scenes().active().childCount(), windows);
 }
 
+TEST_F(PopoutTest, AQueuedWindowWaitsForItsTurn) {
+    Popout& window = instantiateWindow("Windows/PopoutConfirm");
+    PopoutQueue& queue = world().state<PopoutQueue>();
+    queue = {.pendingPopouts = {nullptr, window}, .isShowingPopout = true};
+    window.startRoutine(window.WaitTillShow(950));
+    driver.wait(0.1);
+    EXPECT_NE(window.node().sortingOrder, 950);
+    queue.isShowingPopout = false;
+    driver.wait(0.1);
+    EXPECT_EQ(window.node().sortingOrder, 950);
+    EXPECT_TRUE(queue.pendingPopouts.empty());
+}
+
 class SpotlightTest : public PopoutTest {
 protected:
     Action note(char event) {

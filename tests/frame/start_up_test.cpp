@@ -23,6 +23,16 @@ struct RecordingHost : platform::HostActivity {
     }
 };
 
+struct RecordingAnalytics : platform::Analytics {
+    std::string started;
+
+    void start(std::string_view appKey, std::string_view channelId) override { started = cat(appKey, ' ', channelId); }
+    void setLogEnabled(bool /*enabled*/) override {}
+    void event(std::string_view /*id*/, std::string_view /*label*/) override {}
+    void startLevel(std::string_view /*level*/) override {}
+    void pay(double /*amount*/, int /*source*/, double /*coins*/) override {}
+};
+
 TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
     Driver game;
     game.jumpToScene("Backdrop");
@@ -102,6 +112,45 @@ TEST(StartScene, ThePartnerEditionAsksForItsLoginFirst) {
     game.play("scene Open\n until not buttonStartLoading\n tap startBtn\n expect not kingdomSexPanel");
     EXPECT_EQ(static_cast<RecordingHost&>(*device().host).calls.back(), "loginBtnTapped");
     EXPECT_FALSE(Switcher::isTransitingScene());
+}
+
+TEST(StartScene, StartsTheAnalyticsOfItsEdition) {
+    using enum SDConstants::ChannelType;
+    struct Case {
+        SDConstants::ChannelType channel;
+        bool publisher;
+        bool dovIvi;
+        const char* started;
+    };
+    const Case cases[] = {{OFFICIAL, true, false, "publisher OfficialFennro"},
+                          {OFFICIAL, false, false, "common Official"},
+                          {DOVIVI, false, true, "common DovIvi"},
+                          {ADSONLY, false, false, "common VIVO"},
+                          {VESKAR, false, false, "maker VIVO"},
+                          {VESKAR, false, true, "common DovIvi"},
+                          {IOS, false, false, ""}};
+    Driver game;
+    platform::Keys& keys = device().settings.keys;
+    keys.analyticsCommon = "common";
+    keys.analyticsPublisher = "publisher";
+    keys.analyticsPhoneMaker = "maker";
+    for (const Case& edition : cases) {
+        gameManager().channelType = edition.channel;
+        gameManager().isOfficialFennroVersion = edition.publisher;
+        gameManager().isDovIviVersion = edition.dovIvi;
+        device().analytics = std::make_unique<RecordingAnalytics>();
+        game.play("scene Open\n wait 0.1");
+        EXPECT_EQ(static_cast<RecordingAnalytics&>(*device().analytics).started, edition.started);
+    }
+}
+
+TEST(StartScene, ThePermissionPanelReturnsUntilTheHostAgrees) {
+    Driver game({.options = {.language = "en"}});
+    game.play("set playerData sex 1\n set playerData kingdomName Ann\n scene Open");
+    HLStartScene& screen = *findPanel<HLStartScene>();
+    screen.startRoutine(screen.IEShowPermissionPanel());
+    game.play("until permissionPanel/nextBtn\n tap nextBtn\n until PopoutConfirmConLong3\n expect not permissionPanel");
+    EXPECT_TRUE(screen.checkAllGPPermission());
 }
 
 TEST(SplashPages, APressCutsAPageShortAndTheLastOneWaitsForIt) {

@@ -70,6 +70,33 @@ TEST_F(TopBarTest, TheSettingsPauseTheGameAndStoreTheirSwitches) {
     EXPECT_FALSE(gameManager().isGamePaused);
 }
 
+TEST_F(TopBarTest, TheStoreAndTheSettingsTakeEachOthersPlaceAndKeepThePause) {
+    gameManager().IsHideGem = false;
+    driver.play("tap settingBtn\n tap introBtn\n tap topBar/storeBtn\n expect HLPurchasePanel\n expect not introPanel");
+    EXPECT_TRUE(gameManager().isGamePaused);
+    driver.play("tap settingBtn\n expect not HLPurchasePanel\n tap settingBtn\n wait 1\n expect HLSettingPanel");
+    EXPECT_TRUE(gameManager().isGamePaused);
+    driver.play("tap topBar/storeBtn\n expect not HLSettingPanel");
+    EXPECT_TRUE(gameManager().isGamePaused);
+}
+
+TEST_F(TopBarTest, TheSettingsThatTheGameManagerKnowsGoWithTheirScene) {
+    gameManager().settingPanelVeskar = panel<HLSettingPanel>();
+    gameManager().gotoSettingPanelVeskar();
+    driver.play("expect HLSettingPanel");
+    enterScene();
+    gameManager().gotoSettingPanelVeskar();
+    EXPECT_EQ(findPanel<HLSettingPanel>(), nullptr);
+}
+
+TEST_F(TopBarTest, TheDevelopersJumpPaysOnlyTheMinesThatWork) {
+    settings().IsDebug = true;
+    driver.play("tap settingBtn\n tap DebugButton\n tap add1hourDispatchResource\n expect not okayButton");
+    EXPECT_GE(SDDataManager::GetPlayerOnlineTime(), 3600);
+    player().dispatch->WoodMineLv = 2;
+    driver.play("tap add1minDispatchResource\n expect \"120\"\n get dispatch WoodNum == 120");
+}
+
 TEST_F(TopBarTest, LeavingABattleThroughTheSettingsEndsItsBoosts) {
     gameManager().goldRate = 2;
     gameManager().isSpeed3ModeEnabled = true;

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "frame/rules/device.h"
+#include "frame/rules/game_manager.h"
+#include "frame/views/button_sound.h"
 #include "frame/views/developer/test_panel.h"
+#include "frame/views/node_helper.h"
 #include "frame/views/widgets/adapters.h"
 #include "frame/views/widgets/camera_shake.h"
 #include "frame/views/widgets/count_down.h"
@@ -178,6 +181,55 @@ TEST_F(WidgetTest, KnowsTallScreensAndTablets) {
         EXPECT_EQ(IPhoneXHelper::checkIfIPhoneX(), tall) << size.x << " x " << size.y;
         EXPECT_EQ(iPadHelper::checkIfIPad(), tablet) << size.x << " x " << size.y;
     }
+}
+
+TEST_F(WidgetTest, TheVersionLabelIsWordedByTheEdition) {
+    using enum SDConstants::ChannelType;
+    device().settings.version = "1.2.3";
+    const auto label = scene().text("version");
+    for (const auto& [channel, worded] :
+         {std::pair{DOVIVI, "1.2.3 Dovivi"}, {OFFICIAL, "1.2.3 Official"}, {VESKAR, ""}, {GP, "as built"}}) {
+        gameManager().channelType = channel;
+        label->setText("as built");
+        ROHelper::AddOrGetComponent<HLVersion>(label.node()).refreshVersionText();
+        EXPECT_EQ(label->text(), worded);
+    }
+}
+
+TEST_F(WidgetTest, StoreReviewHidesItsNodesAgainAfterASecond) {
+    Node& offer = scene().group("offer").node();
+    scene().add<HLHideToApple>("review")->transforms.emplace_back(offer);
+    gameManager().isHideToApple = true;
+    step();
+    EXPECT_FALSE(offer.activeSelf());
+    offer.setActive(true);
+    runFor(1.1);
+    EXPECT_FALSE(offer.activeSelf());
+}
+
+TEST_F(WidgetTest, AButtonPlaysTheSoundThatItWasGiven) {
+    Node& node = scene().group("button").node();
+    Button& button = node.add<Button>([] {});
+    node.add<ButtonSound>(Sound::Upload);
+    button.onTap({});
+    EXPECT_EQ(world().audio().recentEffects(), std::vector<std::string>{"upload"});
+}
+
+TEST_F(WidgetTest, HelpersPlaceAndScaleANodeOnTheCanvas) {
+    Node& node = scene().group("box").size(100, 40).node();
+    node.setScale(2);
+    step();
+    ROHelper::Set2DWorldPositionByCollider2DWithAnchor(node, {10, 20}, Anchor::BottomLeft);
+    EXPECT_EQ(node.worldPosition(), (Vec2{110, 60}));
+    const Bounds onCanvas = ROHelper::TransformBounds(node, {{5, 0, 0}, {1, 2, 0}});
+    EXPECT_EQ(onCanvas.center, (Vec3{120, 60, 0}));
+    EXPECT_EQ(ROHelper::InverseTransformBounds(node, onCanvas).extents, (Vec3{1, 2, 0}));
+
+    world().setScreenSize({900, 1950});
+    EXPECT_EQ(ROHelper::GetScaleByScreenRatio(node), (Vec2{1, 1}));
+    world().setScreenSize({1120, 1000});
+    ROHelper::ScaleByScreenRatio(node);
+    EXPECT_FLOAT_EQ(node.scale.x, 1);
 }
 
 TEST_F(WidgetTest, TheTestPanelNamesItsScreenshotOnlyOnceItIsWritten) {

@@ -74,6 +74,11 @@ void showTrainingResult() {
                                        {.message = "<color=#8FDC5A>148</color>\n4\n38\n12\n1020"});
 }
 
+void showWithoutGear(const std::function<void(const Alert&)>& open) {
+    gameManager().DEBUG_HIDE_EQUIP = true;
+    open({.message = "X15000", .type = asks});
+}
+
 // clang-format off
 const Entry screens[] = {
     {"frame/start/logo", playing("Logo", "", 0.1)},
@@ -115,6 +120,15 @@ const Entry screens[] = {
     {"frame/popout/month-card", showing([] { Popout::CreateVipStorePurchasePopoutAlert({.type = asks}); })},
     {"frame/popout/gift-offer", showing([] { Popout::CreateNoviceGiftPurchasePopoutAlert({.message = "X15000", .type = asks}); })},
     {"frame/popout/gift-result", showing([] { Popout::CreateNoviceGiftBuySuccessPopoutAlert("armor1_5", T("PopoutGiftEquip"), {.message = "X15000"}); })},
+    {"frame/popout/daily-offer", showing([] { Popout::CreateDailyNoviceGiftPurchasePopoutAlert({.message = "X3000", .type = asks}); })},
+    {"frame/popout/gift-offer-no-gear", showing([] { showWithoutGear(Popout::CreateNoviceGiftPurchasePopoutAlert); })},
+    {"frame/popout/gift-result-no-gear", showing([] { showWithoutGear([](const Alert& gift) { Popout::CreateNoviceGiftBuySuccessPopoutAlert("", "", {.message = gift.message}); }); })},
+    {"frame/popout/notice", showing([] { Popout::CreateAnnoucePopout("PopoutConfirmConLong", {.message = T("C7ShareText15")}); })},
+    {"frame/popout/ads-explained", showing([] { Popout::CreateFirstAdsExplainPopoutAlert({.message = T("ADS_EXPLAIN")}); })},
+    {"frame/popout/free-gold", showing([] { Popout::CreateFreeCoinPopoutAlert({.title = T("WatchForFreeCoin"), .message = "12.5K", .type = asks}); })},
+    {"frame/popout/level-caps", showing([] { Popout::CreateForgeUnlockPopoutAlert({.message = T("LOADING_HINT_TEXT_4"), .type = asks}); })},
+    {"frame/popout/rate", showing([] { Popout::RatePopout({.message = T("RATE_CONTENT"), .type = asks}); })},
+    {"frame/popout/feedback", showing([] { Popout::FeedbackPopout({.message = T("RATE_FEEDBACK_CONTENT"), .type = asks}); })},
     {"frame/popout/ticket", showing([] { Popout::PurchasePopoutAds1({.type = asks}); })},
     {"frame/popout/ticket-or-gems", showing([] { Popout::PurchasePopoutAds2({.type = asks}); })},
     {"frame/popout/partner-gift", showing([] { Popout::CreateQKGif1PopoutAlert({.type = asks}); })},

@@ -4,6 +4,7 @@
 #include "battle/views/results/game_success.h"
 #include "battle/views/scene/game_controller.h"
 #include "data/rules/data_manager.h"
+#include "frame/rules/sound_manager.h"
 #include "frame/views/widgets/ornaments.h"
 #include "store/views/ads/ads_controller.h"
 
@@ -48,7 +49,8 @@ void HLGameRevive::build(Node& root) {
     page.label("ReviveOffer");
     autoCloseText = page.add<Countdown>("countdown", "AutoCloseCDTime", [this] { cancleInvokeReplayClose(); });
     const ui::Box buttons = page.buttonRow();
-    buttons.button("giveUpBtn", "ReviveDecline", Tone::Plain, [this] { closeBtnTapped(); });
+    buttons.button("giveUpBtn", "ReviveDecline", Tone::Plain, [this] { closeBtnTapped(); })
+        .sound(static_cast<int>(Sound::Fail));
     buttons.button("reviveBtn", "ReviveAccept", Tone::Magic, [this] { reviveBtnTapped(); }).icon("Icons/video");
 }
 

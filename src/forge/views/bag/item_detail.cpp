@@ -5,6 +5,7 @@
 #include "forge/views/bag/bag_panel.h"
 #include "forge/views/items/equip_up_times.h"
 #include "forge/views/items/item_sheet.h"
+#include "frame/rules/sound_manager.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "home/rules/currencies.h"
 #include "inventory/rules/item_stats.h"
@@ -30,7 +31,9 @@ void HLBagItemDetail::build(Node& root) {
     subText = ui::Box(*sheet->statusPanel).label("BagRelicNote", Style::Note);
 
     const auto actions = page.column().into(controls);
-    useBtn = actions.button("useBtn", "Use", Tone::Go, [this] { useBtnTapped(); }).icon("Icons/potion");
+    useBtn = actions.button("useBtn", "Use", Tone::Go, [this] { useBtnTapped(); })
+                 .icon("Icons/potion")
+                 .sound(static_cast<int>(Sound::RecoverMp));
     summonBtn =
         actions.button("summonBtn", "BagSummon", Tone::Magic, [this] { summonBtnTapped(); }).icon("Icons/summon");
     resolveBtn = actions.button("resolveBtn", "BagDecompose", Tone::Magic, [this] { resolveBtnTapped(); })

@@ -6,6 +6,7 @@
 #include "forge/views/bag/bag_cell.h"
 #include "forge/views/bag/bag_page.h"
 #include "forge/views/items/item_sheet.h"
+#include "frame/rules/sound_manager.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "quests/rules/achievements.h"
@@ -26,7 +27,9 @@ void HLPotionDetail::build(Node& root) {
     const auto hint = pane.column().into(prompt);
     hint.icon("Icons/potion", 110);
     hint.label("PotionPrompt", Style::Note).fontSize(26);
-    useBtn = pane.button("useBtn", "Use", Tone::Go, [this] { useBtnTapped(); }).width(300);
+    useBtn = pane.button("useBtn", "Use", Tone::Go, [this] { useBtnTapped(); })
+                 .width(300)
+                 .sound(static_cast<int>(Sound::RecoverMp));
 }
 
 void HLPotionDetail::initEmptyPotionPanel() {

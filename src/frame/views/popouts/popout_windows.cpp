@@ -220,7 +220,7 @@ constexpr Template templates[] = {
     {"PopoutCoinRewardConfirmCon", amount, "YouGetRewards", "Store/goldPack/1", "OK", ""},
     {"PopoutGemRewardConfirmCon", amount, "YouGetRewards", "Store/gemPack/2", "OK", ""},
     {"PopoutMaterialRewardConfirmCon", materials, "YouGetRewards", "", "OK", ""},
-    {"PopoutFreeCoinConfirmCon", sentence, "", "Store/goldPack/2"},
+    {"PopoutFreeCoinConfirmCon", amount, "", "Store/goldPack/2"},
     {"PopoutConfirmFail", sentence, "PopoutFailTitle", "Portraits/speaker1", "OK", ""},
     {"PopoutConfirmAdsExplain", sentence, "", "Store/adReward", "OK", ""},
     {"PopoutForgeUnlockConfirmCon", longText, "PopoutNoticeTitle", "", "OK", "", wideWidth},

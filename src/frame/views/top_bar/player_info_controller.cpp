@@ -24,6 +24,19 @@ void countClick(std::string_view label) {
     device().analytics->event("ClickEvent", label);
 }
 
+// The bar stays in reach over the settings and the store. Each of the two ends the pause when it closes, so one takes
+// the other's place: stacked, the battle would go on behind the one that is left.
+void closeStore() {
+    if (auto* store = shownPanel<HLPurchasePanel>()) store->closeBtnTapped();
+}
+
+void closeSettings() {
+    const auto* settingPanel = findPanel<HLSettingPanel>();
+    if (!settingPanel) return;
+    if (settingPanel->activeSelf()) settingPanel->closeBtnTapped();
+    if (settingPanel->introPanel->activeSelf()) settingPanel->introCloseBtnTapped();
+}
+
 /// A dark pill with a currency's picture over its left end.
 ui::Box addBalance(ui::Box bar, Sprite icon, float widest) {
     const ui::Box pill = bar.row(4).on(Surface::Pill).padding({50, 0, 10, 0}).height(50).grow().maxWidth(widest);
@@ -99,6 +112,8 @@ void SLPlayerInfoController::targetBtnTapped() {
 
 void SLPlayerInfoController::settingBtnTapped() {
     countClick("Setting");
+    closeStore();
+    closeSettings();
     gameManager().isGamePaused = true;
     HLSettingPanel& settingPanel = panel<HLSettingPanel>();
     settingPanel.show();
@@ -108,6 +123,7 @@ void SLPlayerInfoController::settingBtnTapped() {
 void SLPlayerInfoController::inPurchaseStoreBtnTapped(bool showTab2, bool showTab3) {
     if (!passStoreGate()) return;
     countClick("InPurchaseStore");
+    closeSettings();
     gameManager().isGamePaused = true;
     HLPurchasePanel& store = panel<HLPurchasePanel>();
     store.show();

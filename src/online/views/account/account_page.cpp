@@ -1,12 +1,14 @@
 #include "online/views/account/account_page.h"
 
+#include "data/rules/data_manager.h"
+#include "frame/rules/sound_manager.h"
+#include "frame/views/widgets/adapters.h"
 #include "frame/views/widgets/count_down.h"
 #include "online/rules/parameter_server.h"
 #include "online/views/account/save_manager.h"
 #include "online/views/redeem/redeem_panel.h"
-#include "store/views/offers/cross_promo_panel.h"
-#include "data/rules/data_manager.h"
 #include "store/views/offer_card.h"
+#include "store/views/offers/cross_promo_panel.h"
 
 namespace game {
 namespace {
@@ -62,8 +64,12 @@ CloudButtons buildCloudCard(ui::Box card, Action upload, Action download) {
     words.label("CloudSave", Style::Heading).left();
     words.label("CloudSaveNote", Style::Note).left();
     const auto buttons = card.buttonRow();
-    return {buttons.button("uploadBtn", "CloudUpload", Tone::Go, std::move(upload)).icon("Icons/upload"),
-            buttons.button("downloadBtn", "CloudDownload", Tone::Info, std::move(download)).icon("Icons/download")};
+    return {buttons.button("uploadBtn", "CloudUpload", Tone::Go, std::move(upload))
+                .icon("Icons/upload")
+                .sound(static_cast<int>(Sound::Upload)),
+            buttons.button("downloadBtn", "CloudDownload", Tone::Info, std::move(download))
+                .icon("Icons/download")
+                .sound(static_cast<int>(Sound::Download))};
 }
 
 void AccountPage::build(Node& root) {
@@ -85,9 +91,9 @@ void AccountPage::buildAccount(ui::Box card) {
     accountText = words.text("accountText", Style::Note).left().wraps(false);
     accountText->editStyle().rich = false;
     loginBtn = card.button("loginBtn", "LogIn", Tone::Go, [] { saveManager().loginBtnTapped(); }).small();
-    accountBtn = card.button("accountBtn", partner ? "SwitchToOther" : "LogOut", Tone::Plain, [] {
-                         saveManager().logoutBtnTapped();
-                     }).small();
+    accountBtn = card.button("accountBtn", partner ? "SwitchToOther" : "LogOut", Tone::Plain,
+                             [] { saveManager().logoutBtnTapped(); })
+                     .small();
 }
 
 void AccountPage::buildExtras(ui::Box column) {
@@ -100,6 +106,7 @@ void AccountPage::buildExtras(ui::Box column) {
     const OfferCard& promotion = addLink(column, "promotionBtn", {"Store/promotion", "MoreGames", "MoreGamesNote"},
                                          [] { TXCrossPromoPanel::instance().Show(); });
     followSwitch(promotion.node(), promotionSwitch);
+    column.node().add<HLHideToApple>().transforms = {redeem.node(), promotion.node()};
 }
 
 void PhoneLoginPanel::build(Node& root) {
@@ -114,7 +121,8 @@ void PhoneLoginPanel::build(Node& root) {
     phoneHint = addHint(form, "PhoneNumberHint");
     const auto codeLine = form.row();
     codeInput = codeLine.input("codeInput", "SmsCode", longestEntry).grow();
-    const auto codeBtn = codeLine.button("getCodeBtn", "GetSmsCode", Tone::Info, [] { saveManager().getCodeBtnTapped(); });
+    const auto codeBtn =
+        codeLine.button("getCodeBtn", "GetSmsCode", Tone::Info, [] { saveManager().getCodeBtnTapped(); });
     codeCD = addCooldown(*codeBtn.width(210), "getCode", smsCooldown);
     codeHint = addHint(form, "SmsCodeHint");
     page.button("confirmBtn", "LogIn", Tone::Go, [] { saveManager().loginByPhone(); });
