@@ -104,6 +104,15 @@ TEST_P(EachBattlePotion, TakesEffectAndUsesTheTurn) {
 INSTANTIATE_TEST_SUITE_P(All, EachBattlePotion, testing::ValuesIn(potionCases),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(BattlePotions, AReviveRaisesTheFallen) {
+    ally->_hpController->getExtraDamaged(ally->_hpController->MaxHp * 100, false);
+    ASSERT_TRUE(game.waitUntil([this] { return ally->isDead; }, 3));
+    game.wait(1);
+    choose("revive:");
+    game.tapAt(ally->EffectPlayPos->worldPosition());
+    EXPECT_TRUE(game.waitUntil([this] { return !ally->isDead && healed(*ally); }, 5));
+}
+
 TEST_F(BattlePotions, CancellingOrLeavingGivesThePotionBackOnce) {
     const int id = choose("damage:").integer("id");
     game.play("tap cancelBtn");

@@ -2,6 +2,8 @@
 
 #include "forge/rules/forge_level.h"
 #include "forge/rules/recipes.h"
+#include "forge/views/bag/bag_cell.h"
+#include "forge/views/bag/bag_page.h"
 #include "forge/views/bag/bag_panel.h"
 #include "forge/views/bag/item_detail.h"
 #include "forge/views/forging/forge_results.h"
@@ -12,6 +14,7 @@
 #include "knights/rules/roster.h"
 #include "playtest/driver.h"
 #include "playtest/items.h"
+#include "support/knights.h"
 
 namespace game {
 namespace {
@@ -73,6 +76,37 @@ TEST_F(ForgeScreens, ATapOnTheFadingDialogSellsNothingMore) {
     EXPECT_EQ(getMaterialNum(10001), 5);
 }
 
+TEST_F(ForgeScreens, AStackThatIsWorthNothingOffersNoQuickSell) {
+    giveItems("material", 10001);
+    playInBag("tap materialTab\n tap quickSellModeBtn\n expect cell0/quickSellBtn");
+    HLSingleBagItem& cell = *panel<HLBagPanel>().node().getAllInChildren<HLSingleBagItem>().at(0);
+    cell.itemNum = 0;
+    cell.InitMaterial(10001);
+    game.play("expect not cell0/quickSellBtn");
+}
+
+TEST_F(ForgeScreens, ReopeningTheBagOverItsDialogGivesNoFreePotion) {
+    const Knight knight = addSoldier(1);
+    giveItems("potion", 10078);
+    playInBag("tap propTab\n tap cell0\n tap useBtn");
+    playInBag("tap HLBagPanel/closeBtn\n tap SDHeroesSelect/cell0\n expect not confirmButton");
+    EXPECT_EQ(knight->n_hpPotionAdd, "0");
+    EXPECT_EQ(getPotionNum(10078), 1);
+}
+
+TEST_F(ForgeScreens, TheMountainGivesAPermanentPotionForEveryTenFloors) {
+    const ui::Box area = ui::Box(world().scenes().active()).column();
+    HLPageController& page = *area.add<HLPageController>("drops", HLPageController::Form::Drops);
+    gameManager().currentLevel = 30;
+    EXPECT_FALSE(page.showDropMaterials());
+    page.showDropProps();
+    int granted = 0;
+    for (const auto& potion : getPotions()) granted += potion->num;
+    EXPECT_EQ(granted, 2);
+    EXPECT_TRUE(getPotionsCanUseInGame().empty());
+    EXPECT_TRUE(page.items.at(1)->activeInHierarchy());
+}
+
 TEST_F(ForgeScreens, TheDialogOpensForEveryPotion) {
     for (const Row& row : ReadFromCSV("potion")) {
         giveItems("potion", row.integer("id"));
@@ -95,7 +129,8 @@ TEST_F(ForgeScreens, ASummonCannotBeInterruptedAndItsStonesCannotBeSoldAgain) {
 TEST_F(ForgeScreens, ImpatientTapsForgeOnce) {
     giveWeaponMaterials(1);
     playInBag("tap gotoForgeBtn");
-    hammerOn("produceBtn", 3);
+    hammerOn("produceBtn", 0.4);
+    for (const char* other : {"armorBtn", "refineTab"}) hammerOn(other, 0.1);
     game.wait(4);
     EXPECT_EQ(weaponCount(), 1);
     EXPECT_EQ(getEssenceNum(), 1);
@@ -135,7 +170,8 @@ TEST_F(ForgeScreens, ImpatientTapsRefineOnce) {
     SetCoin(7000000);
     addEssenceNum(400);
     playInBag("tap gotoForgeBtn\n tap refineTab\n tap equipMain\n tap EquipUpSelect/cell0\n tap autoAddBtn");
-    hammerOn("startForgeBtn", 5);
+    hammerOn("startForgeBtn", 3);
+    hammerOn("forgeTab", 0.1);
     game.wait(4);
     EXPECT_EQ(unequippedCount(EquipType::Handheld, 200305, 1), 1);
     EXPECT_EQ(weaponCount(), 4);

@@ -138,6 +138,16 @@ TEST_F(KnightRulesTest, ANewKnightOnAFreedIndexInheritsNothing) {
     EXPECT_EQ(player().equipments.size(), 15);
 }
 
+TEST_F(KnightRulesTest, ARebornKnightKeepsItsFiveBoostsInOrder) {
+    setHeroRebornOwned(1, 1, 0, 7, "10|20|30|40|50", "", 0, 0);
+    const Knight knight = GetHeroOwnedByHashcode(7);
+    EXPECT_EQ(knight->n_hpPotionAdd, "10");
+    EXPECT_EQ(knight->n_mpPotionAdd, "40");
+    EXPECT_EQ(knight->n_mgDamagePotionAdd, "50");
+    EXPECT_THROW(setHeroRebornOwned(1, 1, 0, 8, "10|20", "", 0, 0), std::invalid_argument);
+    EXPECT_EQ(getCurrentHireNum(), 1);
+}
+
 TEST_F(KnightRulesTest, TheExchangeSortFixesTheOrderOfEqualKnights) {
     int key = 0;
     for (const int stars : {3, 5, 3, 5}) addSoldier(++key, stars);

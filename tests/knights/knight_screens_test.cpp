@@ -137,6 +137,14 @@ TEST_F(KnightScreensTest, ThePreviewTellsTheTruthAndAFullBagAsksBeforeLosingAnIt
     EXPECT_THAT(ownedStacks(EquipType::Armor), ElementsAre(EquipStack{tunicId + 4, 1, 1, 2, 0}));
 }
 
+TEST_F(KnightScreensTest, TheDialogDoesNotOutliveTheDetailThatItServes) {
+    addSoldier(1);
+    detail().open(1);
+    game.play("tap armorBtn");
+    panel<SDHeroesSelect>().open(Mode::UsePotion);
+    game.play("expect not SDHeroDetail\n expect not SDEquipSelect");
+}
+
 TEST_F(KnightScreensTest, DismissingAPreciousKnightIntoAFullBagAsksTwice) {
     addSoldier(1, 4);
     equip(1, EquipSlot::Armor, addToBag(EquipType::Armor, tunicId), 0);

@@ -5,6 +5,7 @@
 #include "gallery/entry.h"
 #include "home/rules/progress.h"
 #include "inventory/rules/item_stacks.h"
+#include "inventory/views/cells/single_item.h"
 #include "playtest/items.h"
 #include "playtest/knights.h"
 
@@ -50,12 +51,20 @@ Recipe inForge(const std::string& taps = "", double settle = 1) {
     return in([] { panel<HLBagPanel>().gotoForgeBtnTapped(); }, taps, settle);
 }
 
+void openEquipmentDetail() {
+    const auto cell = ui::Box(world().scenes().active()).add<SDSingleItem>("cell", SDSingleItem::Look::Equipment);
+    cell.hidden()->itemLevel = 5;
+    cell->InitArmor(110305, 2);
+    cell->equipDetailBtnTapped();
+}
+
 const std::string chooseThree = "tap refineTab\n tap equipMain\n tap EquipUpSelect/cell0\n tap autoAddBtn\n wait 1\n";
 
 const Entry bag("forge/bag", inBag());
 const Entry emptyBag("forge/bag-empty", inBag("tap armorTab"));
 const Entry quickSell("forge/bag-quick-sell", inBag("tap materialTab\n tap quickSellModeBtn"));
 const Entry weapon("forge/item-weapon", inBag("tap cell0"));
+const Entry worn("forge/item-worn", in(openEquipmentDetail, "", 1));
 const Entry potion("forge/item-potion", inBag("tap propTab\n tap cell7"));
 const Entry stone("forge/item-summon-stone", inBag("tap materialTab\n tap cell10"));
 const Entry summon("forge/summon", inBag("tap materialTab\n tap cell10\n tap summonBtn"));

@@ -2,6 +2,7 @@
 
 #include "forge/rules/items.h"
 #include "forge/views/bag/bag_page.h"
+#include "forge/views/bag/item_detail.h"
 #include "forge/views/forging/forge_panel.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "inventory/rules/bag_capacity.h"
@@ -48,6 +49,8 @@ void HLBagPanel::build(Node& root) {
 }
 
 void HLBagPanel::open() {
+    // The forge can reopen the bag over its own item dialog, whose cell is about to show another stack.
+    if (auto* dialog = shownPanel<HLBagItemDetail>()) dialog->setActive(false);
     show();
     itemType = Handheld;
     resetScollViewPosition();

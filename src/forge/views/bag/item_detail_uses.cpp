@@ -30,6 +30,7 @@ void HLBagItemDetail::showHeroesSelectPanel() {
 }
 
 void HLBagItemDetail::useOnePotionBtnTapped(int heroHashcode, const std::string& knightName) {
+    if (!takesTaps()) return;
     const bool givesExperience = isExperiencePotion(bagItem->itemId);
     if (givesExperience && SDDataManager::checkKnightsMaxExp(heroHashcode)) return showMessage(T("PotionExpMax"));
     const std::string gain = cat("<color=#ffdf2c>", potion.gainFor(heroHashcode).ToString(), "</color>");

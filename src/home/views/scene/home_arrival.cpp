@@ -90,6 +90,8 @@ void SDHomeScene::start() {
     gameManager().isVQLogin = false;
     gameManager().showPopoutHome = false;
     gameManager().isGaming = false;
+    // A restored save reloads the scene under whatever was open.
+    gameManager().isQuickSellItems = gameManager().isStrengthenEquip = false;
     world().time().scale = 1;
     logDebug(cat("Homescene Current Language:", languageName()));
     logDebug("YOUR ID:" + getUserUniqId());

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "forge/rules/items.h"
+#include "forge/rules/special_materials.h"
 #include "forge/views/forging/forge_results.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "frame/views/top_bar/player_info_controller.h"
 #include "home/rules/currencies.h"
-#include "inventory/rules/bag_capacity.h"
+#include "inventory/rules/equipment_slots.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "quests/rules/quest_records.h"
@@ -18,21 +20,8 @@
 namespace game {
 namespace {
 
-using SDConstants::ForgeType;
-
 constexpr float goldPerGem = 10000;
-constexpr int wakeStoneId = 10073;
 constexpr int fixedGoodRarity = 5;
-
-/// The first three kinds of good are the kinds of equipment, in their order.
-EquipType equipKind(ForgeType type) {
-    return static_cast<EquipType>(type);
-}
-
-std::string_view tableOf(ForgeType type) {
-    if (type == ForgeType::Potion) return "potion";
-    return type == ForgeType::Material ? "material" : tableNameOf(equipKind(type));
-}
 
 }  // namespace
 
@@ -58,7 +47,7 @@ void SDSingleEquipItem::initItem(ForgeType kind, int id, bool isForgeItem) {
     if (isFixedGood()) {
         showFixedGood();
     } else {
-        const Row row = SDDataManager::ReadFromCSV(tableOf(type)).findById(id);
+        const Row row = itemRow(type, id);
         if (!row) return showNothing();
         readRow(row);
         showRow(row);
@@ -84,7 +73,7 @@ void SDSingleEquipItem::readRow(const Row& row) {
     itemLevel = row.integer("level");
     itemRarity = row.integer("rarity");
     if (isEquipment()) {
-        itemType = equipTypeOf(equipKind(type), row["type"]);
+        itemType = equipTypeOf(equipTypeFor(type), row["type"]);
     } else {
         canUseInGame = row.integer("canUseInGame") == 1;
     }
@@ -101,24 +90,17 @@ void SDSingleEquipItem::readRow(const Row& row) {
 }
 
 void SDSingleEquipItem::showRow(const Row& row) {
-    const std::string level = cat(T("LV."), itemLevel);
-    if (isEquipment()) {
-        item->show(equipmentSprite(row), itemRarity, "", level);
-        itemName->setText(SDDataManager::getEquipNameTranslation(row["name"]));
-    } else if (type == ForgeType::Potion) {
-        item->show("Sprites/PotionImage/" + row["image"], itemRarity, "", level);
-        itemName->setText(SDDataManager::getPotionNameById(itemId));
-    } else {
-        item->show(materialSprite(itemId), itemRarity, buyButton ? cat("X", materialsPerGood) : "", level);
-        itemName->setText(SDDataManager::getMaterialNameById(itemId));
-    }
+    const bool inBundle = type == ForgeType::Material && buyButton;
+    item->show(itemPicture(type, row), itemRarity, inBundle ? cat("X", materialsPerGood) : "",
+               cat(T("LV."), itemLevel));
+    itemName->setText(itemDisplayName(type, row));
 }
 
 void SDSingleEquipItem::showFixedGood() {
     const bool gems = type == ForgeType::Gem;
     buyPrice = fixedGoodPrice;
     item->show(gems ? "Icons/gem" : "Icons/wakeStone", fixedGoodRarity, cat("X", fixedGoodAmount));
-    itemName->setText(gems ? T("Diamonds") : SDDataManager::getMaterialNameById(wakeStoneId));
+    itemName->setText(gems ? T("Diamonds") : SDDataManager::getMaterialNameById(awakeStoneId));
 }
 
 void SDSingleEquipItem::showPrice() {
@@ -172,14 +154,13 @@ void SDSingleEquipItem::deliver() const {
         case ForgeType::Potion: return SDDataManager::addPotion(itemId, canUseInGame, 1);
         case ForgeType::Material: return SDDataManager::addMaterial(itemId, materialsPerGood);
         case ForgeType::Gem: return SDDataManager::ChangeGem(fixedGoodAmount);
-        case ForgeType::WakeStone: return SDDataManager::addMaterial(wakeStoneId, fixedGoodAmount);
-        default: return addEquipment(equipKind(type), {.id = itemId, .lv = itemLevel, .num = 1, .type = itemType});
+        case ForgeType::WakeStone: return SDDataManager::addMaterial(awakeStoneId, fixedGoodAmount);
+        default: return addEquipment(equipTypeFor(type), {.id = itemId, .lv = itemLevel, .num = 1, .type = itemType});
     }
 }
 
 bool SDSingleEquipItem::checkBagUpToMaxNum(bool isTen) const {
-    if (isEquipment()) return bagLacksRoom(equipKind(type), isTen ? 10 : 1);
-    return type == ForgeType::Potion && SDDataManager::checkPotionUpToMaxNum(isTen);
+    return bagIsFull(type, isTen);
 }
 
 void SDSingleEquipItem::StoreItemDetailBtnTapped() {

@@ -1,6 +1,7 @@
 #include "knights/views/lists/heroes_select.h"
 
 #include "hiring/views/hire/hire_panel.h"
+#include "inventory/views/equip/equip_select.h"
 #include "knights/views/detail/hero_detail.h"
 #include "knights/views/lists/page_controller.h"
 
@@ -50,6 +51,8 @@ void SDHeroesSelect::resetScollViewPosition() {
 
 void SDHeroesSelect::showEmptyHeroDetail() {
     if (auto* detail = heroDetail.ifShown()) detail->setActive(false);
+    // The equipment dialog reads its knight from the detail, which may show another by the time it is uncovered.
+    if (auto* dialog = shownPanel<SDEquipSelect>()) dialog->setActive(false);
 }
 
 void SDHeroesSelect::closeBtnTapped() {
