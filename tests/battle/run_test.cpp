@@ -95,6 +95,16 @@ TEST_F(Climb, TheHutPaysAMaterialForEveryTenFloors) {
     EXPECT_TRUE(game.waitUntil([&] { return game.shows({T("ChallengeFinish"), true}); }, 1));
 }
 
+TEST_F(Climb, ASideDungeonIsReplayedFromItsFirstFloorForAnEntry) {
+    gameManager().DEBUG_GODLIKE = true;
+    enter(4, GameType::Mountain);
+    scene().gameFail();
+    game.play("tap retryBtn\n until not retryBtn\n until attackBtn");
+    EXPECT_EQ(gameManager().gameType, GameType::Mountain);
+    EXPECT_EQ(currentFloor(), 1);
+    EXPECT_EQ(settings().EnterTimeMOUNTAIN, 1);
+}
+
 TEST_F(Climb, OpeningAllChestsPaysThriceAndGoesOnOnce) {
     enter(10);
     slay(fight().remainingEnermyUnits);

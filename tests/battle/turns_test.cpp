@@ -63,6 +63,15 @@ TEST_F(Turns, ANewFloorDropsTheTurnThatTheOldBarHandedOut) {
     EXPECT_EQ(playTurns(3), "012");
 }
 
+TEST_F(Turns, AnIconWhoseFighterHasLeftTheFieldHandsOutNoTurn) {
+    enter(1);
+    SDActionBarManager& bar = *fight().actionBarManager;
+    bar.ActionInit(std::exchange(fight().remainingEnermyUnits, {}));
+    fight().allEnermyUnits.front()->node().destroy();
+    game.wait(2);
+    EXPECT_FALSE(bar.isWaitingAction);
+}
+
 TEST_F(Turns, EnemiesGoForWhoeverTaunts) {
     spar({3, 2, 1});
     knight(1)._currentTauntState = SDConstants::TauntType::Taunt;

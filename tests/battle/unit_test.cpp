@@ -1,6 +1,7 @@
 #include "battle/views/unit/mp_controller.h"
 #include "battle/views/unit/stat_sheets.h"
 #include "battle_test.h"
+#include "frame/views/popouts/popout_controller.h"
 #include "inventory/rules/equipment_slots.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
@@ -117,7 +118,21 @@ TEST_F(Fighter, AFallenKnightRisesWithWhatItIsGiven) {
     EXPECT_EQ(fight().remainingHeroUnits.size(), 2U);
     EXPECT_EQ(fallen._hpController->CurrentHp, 30);
     EXPECT_EQ(fallen._mpController->CurrentMp, 4);
-    game.play("expect \"+30\"");
+    game.play("expect \"+30\"\n wait 1\n expect not extraDamageText");
+}
+
+TEST_F(Fighter, ABossNamesAllItsDropsInOneMessage) {
+    gameManager().DEBUG_GODLIKE = true;
+    enter(310);
+    enemy()._enemyController->showDropItems();
+    const auto messages = world().scenes().active().getAllInChildren<SLPopoutController>();
+    ASSERT_EQ(messages.size(), 1U);
+    const std::vector<int>& tally = gameManager().dropMaterials;
+    for (int index = 0; index < std::ssize(tally); ++index) {
+        if (tally[index] == 0) continue;
+        const std::string entry = cat(SDDataManager::getMaterialNameById(10001 + index), '+', tally[index]);
+        EXPECT_NE(messages.front()->messageText->text().find(entry), std::string::npos) << entry;
+    }
 }
 
 TEST_F(Fighter, AnEnemyPaysItsGoldWithEveryBonus) {

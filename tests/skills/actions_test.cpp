@@ -16,6 +16,7 @@
 #include "skills/views/actions/melee_strikes.h"
 #include "skills/views/actions/ranged_strikes.h"
 #include "skills/views/actions/skill_buttons.h"
+#include "skills/views/models/character_model.h"
 #include "ui/kit.h"
 
 namespace game {
@@ -242,6 +243,7 @@ TEST(Actions, EachDoesItsWorkOnTimeAndHandsTheTurnBack) {
         EXPECT_NEAR(fight.finish(skill), action.seconds + 0.03, 0.05);
 
         EXPECT_EQ(changesOf(*fight.self), action.self);
+        if (!fight.self->isDead) EXPECT_EQ(fight.self->model()._armatureComp->animationName(), "idle");
         EXPECT_EQ(changesOf(*fight.ally), action.ally);
         if (action.foe) EXPECT_EQ(changesOf(*fight.foe), action.foe);
         if (action.lastFoe) EXPECT_EQ(changesOf(*fight.lastFoe), action.lastFoe);
@@ -367,6 +369,29 @@ TEST(Actions, AutoBattleChoosesSkillsByTheStateOfTheField) {
     sheetOf(*fight.self).LEVEL = 5;
     EXPECT_EQ(wanted(), "Slash EnergyBlast GroupHeal Shoot FireArrow Bless Punish Sneak Poison Protect Cure Revive ");
     EXPECT_EQ(skills[SkillId::Revive]->_autoBattleTarget, fight.ally);
+}
+
+TEST(Actions, ChancesComeUpAsOftenAsTheyShould) {
+    Fight fight;
+    fight.start();
+    const auto percent = [](const std::function<bool()>& roll) {
+        constexpr int rolls = 100'000;
+        int hits = 0;
+        for (int made = 0; made < rolls; ++made) hits += roll() ? 1 : 0;
+        return 100.0 * hits / rolls;
+    };
+    const auto howOftenChosen = [&](const Maker& make) {
+        Skill& skill = fight.learn(make);
+        return percent([&] { return skill.isSkillMeetConditionToAutoRelease(); });
+    };
+    sheetOf(*fight.self).LEVEL = 1;
+    EXPECT_NEAR(percent([&] { return HLPurify::checkIfPurify(*fight.self, *fight.ally); }), 21, 0.5);
+    EXPECT_NEAR(howOftenChosen(extra<HLBossAOE>("")), 50, 1);
+    EXPECT_NEAR(howOftenChosen(extra<HLBossShield>("")), 20, 1);
+    EXPECT_EQ(howOftenChosen(extra<HLBossHeal>("")), 0);
+    // Only the last roll counts, so two wounded allies do not make the heal likelier.
+    fight.foe->_hpController->CurrentHp = fight.lastFoe->_hpController->CurrentHp = 1;
+    EXPECT_NEAR(howOftenChosen(extra<HLBossHeal>("")), 20, 1);
 }
 
 TEST(Actions, ButtonsAreOffWithoutMpAndDuelWhenItWouldBeFatal) {

@@ -5,6 +5,7 @@
 #include "knights/rules/base_stats.h"
 #include "skills/views/models/character_model.h"
 #include "skills/views/models/character_model_controller.h"
+#include "ui/kit.h"
 
 namespace gallery {
 namespace {
@@ -84,16 +85,12 @@ void showHeldItems(Driver& /*game*/) {
 }
 
 void showClippedAndFaded(Driver& /*game*/) {
-    Node& stage = addStage();
-    for (const bool faded : {false, true}) {
-        Node& window = stage.addChild("window");
-        window.setSize({620, 520});
-        window.position.y = faded ? -300 : 300;
-        window.add<Image>(Color::rgb(0xf0d9a8));
-        window.clipsChildren = true;
-        Node& grid = addGrid(window, 4);
-        grid.alpha = faded ? 0.5F : 1;
-        addRandomKnights(grid, 12, 0.6F);
+    const auto page = ui::window(addStage(), "", {.height = 1100});
+    for (const float alpha : {1.F, 0.5F}) {
+        const auto list = page.scrollGrid("list", 3);
+        list.node().alpha = alpha;
+        addRandomKnights(list->content(), 12, 0.6F);
+        list->scrollTo({0, 90});
     }
 }
 

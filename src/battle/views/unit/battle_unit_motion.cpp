@@ -147,6 +147,8 @@ void SDBattleUnit::revive(const Number& hp, const Number& mp) {
     hideDead();
     showStatusAndShadow();
     isDead = false;
+    // A number that was still in the air when the bar was switched off would hang there.
+    for (Text* number : _hpController->node().getAllInChildren<Text>(Search::All)) number->setActive(false);
     _hpController->setActive(true);
     if (hp != 0) _hpController->addHp(hp);
     if (mp != 0) _mpController->addMp(mp);

@@ -19,11 +19,26 @@ constexpr float hoverTime = 0.3F;
 constexpr float dropFadeTime = 0.3F;
 constexpr float dropSide = 56;
 constexpr int dropsPerRow = 5;
+// Drops are announced in the middle of a fight, so their messages are small and keep above the fighters' heads.
+constexpr Vec2 messagePlace{0, 250};
+constexpr float messageScale = 0.72F;
 
 void drop(int materialId, Image& picture) {
     battle::grantMaterial(materialId);
-    showMessage(SDDataManager::getMaterialNameById(materialId) + "+1");
     picture.setSprite(materialSprite(materialId));
+}
+
+/// One message that names each material once, with its count.
+void announce(std::vector<int> materialIds) {
+    std::string text;
+    while (!materialIds.empty()) {
+        const int id = materialIds.front();
+        const auto count = static_cast<int>(std::erase(materialIds, id));
+        text += cat(text.empty() ? "" : " · ", SDDataManager::getMaterialNameById(id), '+', count);
+    }
+    Node& message = SLPopoutController::CreatePopoutMessage(text).node();
+    message.position = messagePlace;
+    message.setScale(messageScale);
 }
 
 void rise(Node& picture, float height) {
@@ -53,15 +68,17 @@ int SDEnemyController::getDropItemId() {
 
 void SDEnemyController::showDropItem() {
     if (world().random().value() >= battle::dropChance(gameManager().currentLevel)) return;
-    drop(getDropItemId(), *dropItemImg);
+    const int id = getDropItemId();
+    drop(id, *dropItemImg);
+    announce({id});
     startRoutine(IEShowDropItemAnim());
 }
 
 void SDEnemyController::showDropItems() {
+    const std::vector<int> ids = battle::drawBossDrops(gameManager().currentLevel);
     int cell = 0;
-    for (const int id : battle::drawBossDrops(gameManager().currentLevel)) {
-        drop(id, *dropItems->child(cell++).get<Image>());
-    }
+    for (const int id : ids) drop(id, *dropItems->child(cell++).get<Image>());
+    announce(ids);
     startRoutine(IEShowDropItemsAnim());
 }
 

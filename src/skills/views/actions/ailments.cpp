@@ -163,7 +163,6 @@ Routine HLKillSelfPoisonAll::IEStartSkill(Unit& performer, const Number& damage,
     const Spell spell{.effect = &SLEffectManager::playCommonEffectPoison,
                       .place = Place::FieldCentre,
                       .shakesCamera = true,
-                      .returnsToIdle = false,
                       .end = End::Full};
     return castSpell(performer, performer, spell, [=](Unit& martyr, Unit&) {
         wound(martyr, sacrifice);

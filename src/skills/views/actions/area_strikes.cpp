@@ -48,7 +48,6 @@ Routine HLFireArrow::IEStartSkill(Unit& performer, Unit& target) {
     const Spell spell{.effect = &SLEffectManager::playCommonEffectFireArrow,
                       .place = Place::FieldCentre,
                       .shakesCamera = true,
-                      .returnsToIdle = false,
                       .end = End::Full};
     return castSpell(performer, target, spell, [this](Unit& archer, Unit& aim) {
         const Number damage = damageCaused(archer, aim);

@@ -11,26 +11,26 @@ constexpr float windUpTime = SDConstants::AnimTime_ATTACK - SDBasicSkillControll
 
 }  // namespace
 
-Routine MeleeStrike::lunge(Ref<Unit> performer, Ref<Unit> target, Lunge style, Outcome hit) {
+Routine MeleeStrike::lunge(Ref<Unit> performer, Ref<Unit> target, PlayEffect effect, Outcome hit) {
     const Vec2 place = bodyOf(*target);
     performer->playMoveTowardAnimation(target->node().worldPosition());
     co_await seconds(moveTowardAndBackTime);
 
     if (performer) playOnce(*performer, SDConstants::AnimName_ATTACK);
-    if (style.effect) (SLEffectManager::Instance().*style.effect)(place);
+    if (effect) (SLEffectManager::Instance().*effect)(place);
     co_await seconds(windUpTime);
 
     if (performer && target) hit(*performer, *target);
     co_await seconds(hitTime);
     co_await seconds(skillLastTime);
 
-    if (style.returnsToIdle) returnToIdle(performer);
+    returnToIdle(performer);
     if (performer) performer->playMoveBackAnimation();
     co_await seconds(moveTowardAndBackTime);
 }
 
-Routine MeleeStrike::strike(Ref<Unit> performer, Ref<Unit> target, Lunge style, Outcome hit) {
-    co_await lunge(performer, target, style, std::move(hit));
+Routine MeleeStrike::strike(Ref<Unit> performer, Ref<Unit> target, PlayEffect effect, Outcome hit) {
+    co_await lunge(performer, target, effect, std::move(hit));
     co_await IEWaitForEnd(performer);
 }
 
@@ -93,7 +93,7 @@ void HLSlash::PotionStartSkill(Unit& performer, Unit& target, const Number& dama
 }
 
 Routine HLSlash::IEStartSkill(Unit& performer, Unit& target, const Number& damage) {
-    return strike(performer, target, {.effect = &SLEffectManager::playCommonEffectSlash},
+    return strike(performer, target, &SLEffectManager::playCommonEffectSlash,
                   [this, damage](Unit&, Unit& victim) { hitPhysically(victim, damage); });
 }
 
@@ -112,7 +112,7 @@ bool HLSneak::isSkillMeetConditionToAutoRelease() {
 Routine HLSneak::IEStartSkill(Ref<Unit> performer, Ref<Unit> target) {
     Number dealt;
     co_await lunge(
-        performer, target, {.effect = &SLEffectManager::playCommonEffectSneak},
+        performer, target, &SLEffectManager::playCommonEffectSneak,
         [this, &dealt](Unit& thief, Unit& victim) { dealt = hitPhysically(victim, damageCaused(thief, victim)); });
     restore(*performer, dealt / 2);
     co_await IEWaitForEnd(performer);
@@ -132,7 +132,7 @@ bool HLDuel::isSkillMeetConditionToAutoRelease() {
 }
 
 Routine HLDuel::IEStartSkill(Unit& performer, Unit& target) {
-    return strike(performer, target, {.returnsToIdle = false}, [this](Unit& duellist, Unit& victim) {
+    return strike(performer, target, nullptr, [this](Unit& duellist, Unit& victim) {
         const Number damage = damageCaused(duellist, victim);
         victim._hpController->isCriDmg = isCausedCriDmg;
         wound(victim, damage);
@@ -149,7 +149,7 @@ void HLRage::StartSkill(Unit& performer, Unit& target) {
 }
 
 Routine HLRage::IEStartSkill(Unit& performer, Unit& target) {
-    return strike(performer, target, {},
+    return strike(performer, target, nullptr,
                   [this](Unit& attacker, Unit& victim) { hitPhysically(victim, damageCaused(attacker, victim)); });
 }
 
@@ -170,7 +170,7 @@ Routine HLDamageSelfAndRandomEnemy::IEStartSkill(Unit& performer, const Number& 
     const auto& enemies = battleOf(performer).remainingEnermyUnits;
     if (enemies.empty()) return IEWaitForEnd(performer);
     const Ref<Unit> drawn = enemies.at(world().random().range(0, static_cast<int>(enemies.size())));
-    return strike(performer, drawn, {}, [this, selfDamage, damage](Unit& attacker, Unit& victim) {
+    return strike(performer, drawn, nullptr, [this, selfDamage, damage](Unit& attacker, Unit& victim) {
         wound(attacker, selfDamage);
         victim._hpController->isCriDmg = isCausedCriDmg;
         wound(victim, damage);

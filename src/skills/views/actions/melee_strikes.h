@@ -7,16 +7,10 @@ namespace game {
 /// A strike for which the performer steps up to its target and back.
 class MeleeStrike : public SDBasicSkillController {
 protected:
-    struct Lunge {
-        /// Played on the target as the swing begins.
-        PlayEffect effect = nullptr;
-        bool returnsToIdle = true;
-    };
-
-    /// Everything up to the end wait.
-    static Routine lunge(Ref<Unit> performer, Ref<Unit> target, Lunge style, Outcome hit);
+    /// Everything up to the end wait. The effect, if there is one, plays on the target as the swing begins.
+    static Routine lunge(Ref<Unit> performer, Ref<Unit> target, PlayEffect effect, Outcome hit);
     /// A lunge and the end of the turn.
-    Routine strike(Ref<Unit> performer, Ref<Unit> target, Lunge style, Outcome hit);
+    Routine strike(Ref<Unit> performer, Ref<Unit> target, PlayEffect effect, Outcome hit);
 };
 
 /// The basic attack of knights and enemies. Blindness, hiding and reflection bear on it alone.

@@ -13,6 +13,7 @@ Routine BulletStrike::shoot(Ref<Unit> performer, Ref<Unit> target, Projectile pr
 
     if (performer) performer->playBulletCastAnimation(*bullet, from, to);
     co_await seconds(bulletLastTime);
+    returnToIdle(performer);
 
     if (performer && target) hit(*performer, *target);
     co_await seconds(skillLastTime);
@@ -24,10 +25,8 @@ void HLFireball::StartSkill(Unit& performer, Unit& target) {
 }
 
 Routine HLFireball::IEStartSkill(Unit& performer, Unit& target) {
-    return shoot(performer, target, Projectile::Fireball, [](Unit& mage, Unit& victim) {
-        returnToIdle(mage);
-        hitMagically(victim, damageCaused(mage, victim));
-    });
+    return shoot(performer, target, Projectile::Fireball,
+                 [](Unit& mage, Unit& victim) { hitMagically(victim, damageCaused(mage, victim)); });
 }
 
 Number HLFireball::damageCaused(Unit& performer, Unit& /*target*/) {

@@ -160,7 +160,7 @@ Routine SDBasicSkillController::channel(Ref<Unit> performer, Ref<Unit> target, S
     if (anchor) (SLEffectManager::Instance().*spell.effect)(anchor->worldPosition());
     co_await seconds(effectLastTime);
     if (spell.shakesCamera) scene->hideSkillCameraEffect();
-    if (spell.returnsToIdle) returnToIdle(performer);
+    returnToIdle(performer);
 }
 
 Routine SDBasicSkillController::castSpell(Ref<Unit> performer, Ref<Unit> target, Spell spell, Outcome outcome) {

@@ -102,7 +102,6 @@ protected:
         PlayEffect effect;
         Place place = Place::Target;
         bool shakesCamera = false;
-        bool returnsToIdle = true;
         /// The wait after the outcome.
         float linger = skillLastTime;
         End end = End::Short;
