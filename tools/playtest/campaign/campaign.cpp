@@ -34,7 +34,7 @@ constexpr std::array errands{levelKingdom,      claimFirstClears, reincarnate,  
                              claimAchievements, claimQuests,      acceptPetitions, claimMainTargets, workJobs,
                              buySeat,           summonKnights,    hireKnights,     seatKnights,      trainKnights,
                              hireKnights,       seatKnights,      raiseStars,      raiseBuildings,   workMines,
-                             forgeEquipment,    equipKnights,     sellSpares,      claimMainTargets};
+                             forgeEquipment,    equipKnights,     sellSpares,      visitMerchant,    claimMainTargets};
 
 std::string teamText() {
     std::string text;

@@ -7,12 +7,14 @@
 #include "home/rules/kingdom.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stats.h"
+#include "inventory/views/cells/single_equip_item.h"
 #include "inventory/views/cells/single_item.h"
 #include "inventory/views/equip/equip_select.h"
 #include "knights/rules/base_stats.h"
 #include "knights/views/roster/knight_manage_panel.h"
 #include "playtest/campaign/errands.h"
 #include "playtest/campaign/judgement.h"
+#include "store/views/merchant/store_panel.h"
 
 namespace playtest::campaign {
 namespace {
@@ -25,7 +27,7 @@ constexpr int sparesKept = 3;
 constexpr int mostForgingsAVisit = 15;
 
 // By `EquipSlot`, and by `ForgeType`
-constexpr std::array slotButtons{"armorBtn", "masterHandBtn", "slaveHandBtn", "stone1Btn", "stone2Btn"};
+constexpr std::array slotButtons{"armorBtn", "masterHandBtn", "slaveHandBtn", "stone1Btn", "stone2Button"};
 constexpr std::array kindNames{"armor", "handheld", "stone", "potion"};
 
 const char* nameOf(ForgeType type) {
@@ -151,6 +153,19 @@ void equipKnights(Hands& hands) {
         }
         hands.tap("SDHeroDetail/closeBtn");
     }
+}
+
+void visitMerchant(Hands& hands) {
+    if (!targetAsksFor("buy")) return;
+    hands.tap("merchantBtn");
+    const SDSingleEquipItem* cheapest = nullptr;
+    for (const auto* good : panel<HLStorePanel>().node().getAllInChildren<SDSingleEquipItem>()) {
+        const bool forGold = good->type == ForgeType::Material || good->type == ForgeType::Potion;
+        if (forGold && !good->isSold && (!cheapest || good->buyPrice < cheapest->buyPrice)) cheapest = good;
+    }
+    if (!cheapest || GetCoin() < cheapest->buyPrice) return;
+    hands.tap(pathOf(cheapest->node()) + "/buyBtn");
+    hands.tap("HLStoreItemDetail/buyBtn");
 }
 
 void sellSpares(Hands& hands) {

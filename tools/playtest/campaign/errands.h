@@ -32,6 +32,7 @@ void raiseStars(Hands& hands);
 // Equipment
 void forgeEquipment(Hands& hands);
 void equipKnights(Hands& hands);
+void visitMerchant(Hands& hands);
 void sellSpares(Hands& hands);
 
 // The next life

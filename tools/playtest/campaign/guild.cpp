@@ -47,11 +47,17 @@ std::vector<Candidate> candidates() {
     return all;
 }
 
-/// The seated knight with the most stars that can still gain a level.
+/// Who gains most from a training: a level is worth more to a strong knight, and costs less to a young one.
 Knight pupil() {
     Knight found;
+    float bestGain = 0;
     for (const Knight& knight : bestKnights()) {
-        if (!checkKnightsMaxExp(knight->hashCode) && (!found || starsOf(*knight) > starsOf(*found))) found = knight;
+        const Number exp = knight->n_exp.number();
+        const auto gain = static_cast<float>(worthOf(knight)) /
+                          static_cast<float>(getLevelByExp(exp) * Number::ConvertNumberToInt(getNextLvExp(exp)) + 1);
+        if (checkKnightsMaxExp(knight->hashCode) || gain <= bestGain) continue;
+        bestGain = gain;
+        found = knight;
     }
     return found;
 }

@@ -79,7 +79,7 @@ bool Hands::canReach(const std::string& path) {
 void Hands::backTo(const std::string& path) {
     for (int idle = 0, looks = 0; !canReach(path); ++looks) {
         if (idle == mostIdleLooks || looks == mostLooks) throw std::runtime_error("there is no way back to " + path);
-        if (answerInterruption() || tapAny({"closeBtn", "cancelBtn"})) continue;
+        if (answerInterruption() || tapAny({"closeBtn", "cancelBtn", "homeBtn"})) continue;
         wait(tapInterval);
         ++idle;
     }

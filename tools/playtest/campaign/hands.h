@@ -38,7 +38,7 @@ public:
     void wait(double seconds) { driver_.wait(seconds); }
     /// Answers one spotlight, line of dialog or alert. False when there is none.
     bool answerInterruption();
-    /// Closes windows until the target can be reached.
+    /// Closes windows, and leaves a battle that a tutorial began, until the target can be reached.
     void backTo(const std::string& path);
     void goHome() { backTo("gameStartBtn"); }
     /// Waits out the loading screen.
