@@ -145,6 +145,21 @@ TEST_F(KnightScreensTest, TheDialogDoesNotOutliveTheDetailThatItServes) {
     game.play("expect not SDHeroDetail\n expect not SDEquipSelect");
 }
 
+TEST_F(KnightScreensTest, ASecondTapOnLeaveTeamDismissesNobody) {
+    addSoldier(1);
+    SetHeroTeam(0, 1);
+    gameManager().knightSelectType = Mode::All;
+    detail().open(1);
+    game.wait(0.5);
+    const Vec2 button = detail().removeFromTeamBtn->worldRect().centre();
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tapAt(button);
+        game.wait(0.2);
+    }
+    EXPECT_TRUE(checkIFHeroTeamEmpty());
+    EXPECT_EQ(getCurrentHireNum(), 1);
+}
+
 TEST_F(KnightScreensTest, DismissingAPreciousKnightIntoAFullBagAsksTwice) {
     addSoldier(1, 4);
     equip(1, EquipSlot::Armor, addToBag(EquipType::Armor, tunicId), 0);

@@ -5,6 +5,7 @@
 #include "forge/views/refine/refine_panel.h"
 #include "inventory/rules/item_stats.h"
 #include "inventory/views/cells/single_item.h"
+#include "knights/views/cards/stat_list.h"
 
 namespace game {
 
@@ -54,8 +55,7 @@ void EquipUpResult::intEquipUpResult(ForgeType type, int id, int upLv) {
         const ItemSheet::MainStat& stat = ItemSheet::mainStats[i];
         const float bonus = 1 + static_cast<float>(stat.relicPercent()) / 100;
         const Number base = bonus > 1 ? row.number(stat.column) * bonus : row.number(stat.column);
-        sheet->statTexts[i]->setText(cat(refinedStat(base, upLv).ToString(), "  →  ",
-                                         ui::tinted(refinedStat(base, upLv + 1).ToString(), ui::colors::good)));
+        sheet->statTexts[i]->setText(statChangeText(refinedStat(base, upLv), refinedStat(base, upLv + 1)));
     }
 }
 

@@ -4,14 +4,11 @@
 #include "knights/rules/basic_property.h"
 
 namespace game {
-namespace {
 
-std::string changeText(const Number& before, const Number& after) {
+std::string statChangeText(const Number& before, const Number& after) {
     const std::string next = after > before ? ui::tinted(after.ToString(), ui::colors::good) : after.ToString();
     return cat(before.ToString(), " → ", next);
 }
-
-}  // namespace
 
 void StatList::build(Node& root) {
     const auto list = ui::Box(root).asGrid(columns_, 6);
@@ -29,10 +26,10 @@ void StatList::show(const StatBlock& stats) const {
 }
 
 void StatList::showChange(const StatBlock& before, const StatBlock& after) const {
-    hp->setText(changeText(before.HP, after.HP));
-    str->setText(changeText(before.STR, after.STR));
-    mgDamage->setText(changeText(before.MGDamage, after.MGDamage));
-    mp->setText(changeText(before.MP, after.MP));
+    hp->setText(statChangeText(before.HP, after.HP));
+    str->setText(statChangeText(before.STR, after.STR));
+    mgDamage->setText(statChangeText(before.MGDamage, after.MGDamage));
+    mp->setText(statChangeText(before.MP, after.MP));
 }
 
 void StatList::clear() const {

@@ -17,7 +17,7 @@ public:
     Ref<Text> mp;
 
     void show(const StatBlock& stats) const;
-    /// "120 → 180", the new value in green where it is higher. Wants the width of a window.
+    /// Each as a `statChangeText`. Wants the width of a window.
     void showChange(const StatBlock& before, const StatBlock& after) const;
     void clear() const;
 
@@ -26,6 +26,9 @@ public:
 private:
     int columns_;
 };
+
+/// "120 → 180", the new value in green where it is higher.
+std::string statChangeText(const Number& before, const Number& after);
 
 /// The lines that tell the block's critical hits, dodge and other effects, without a last line break.
 std::string effectLines(const StatBlock& stats);

@@ -85,7 +85,10 @@ void SDHeroDetail::buildActions(ui::Box page) {
     const auto leaveTeam = [this] {
         removeFromTeamBtnTapped(gameManager().knightSelectType == SDConstants::KnightSelectType::Battle);
     };
-    removeFromTeamBtn = parting.button("removeFromTeamBtn", "KnightLeaveTeam", Tone::Gold, leaveTeam).small();
+    // The place stays when its button goes, or Dismiss would spread under a finger that taps twice.
+    const auto teamPlace = parting.stack().grow();
+    teamPlace.column().centred().label("KnightInNoTeam", Style::Note);
+    removeFromTeamBtn = teamPlace.button("removeFromTeamBtn", "KnightLeaveTeam", Tone::Gold, leaveTeam).small();
     fireFromTeamBtn = parting.button("fireFromTeamBtn", "KnightDismiss", Tone::Danger, [this] { fireBtnTapped(); })
                           .icon("Icons/dismiss")
                           .small();
