@@ -4,24 +4,28 @@
 
 #include "battle/rules/run.h"
 #include "battle/views/scene/game_controller.h"
-#include "battle/views/select/reactive_door.h"
 #include "battle/views/turns/battle_manager.h"
 #include "battle/views/unit/battle_unit.h"
 #include "battle/views/unit/hp_controller.h"
 #include "data/rules/player_time.h"
 #include "frame/rules/device.h"
 #include "frame/rules/notification_center.h"
+#include "home/rules/buildings.h"
 #include "home/rules/currencies.h"
 #include "home/rules/kingdom.h"
 #include "home/rules/progress.h"
 #include "home/rules/relics.h"
 #include "home/views/field/house_panel.h"
+#include "home/views/guild/decoration_panel.h"
 #include "home/views/kingdom/share_panel.h"
+#include "home/views/mines/dispatch_exchange.h"
 #include "home/views/reborn/relic_select.h"
+#include "home/views/reborn_store/relic_collection.h"
 #include "home/views/reborn_store/ride_panel.h"
 #include "home/views/reborn_store/statues.h"
 #include "home/views/scene/home_skin.h"
 #include "inventory/rules/item_stacks.h"
+#include "knights/rules/roster.h"
 #include "online/rules/time_manager.h"
 #include "playtest/driver.h"
 #include "playtest/knights.h"
@@ -213,15 +217,17 @@ TEST_F(Home, ADungeonEntryCountsOnceAndRemembersThatDungeonsBest) {
 TEST_F(Home, NothingInterruptsAReincarnationAndALaterOneStaysAtHome) {
     player().maxPassLevel = 500;
     arriveReborn();
-    game.play("tap gameStartBtn\n expect \"401-500F\"");
-    findPanel<SDReactiveDoor>()->activeBtnTapped();
-    game.play("tap confirmReactiveBtn\n wait 1");
+    game.play("tap gameStartBtn\n expect \"401-500F\"\n tap rebornBtn\n tap HLRelicSelect/cancelBtn");
     auto& reborn = panel<HLRelicSelect>();
+    reborn.confirmReactiveBtnTapped();
+    EXPECT_FALSE(reborn.isProcessReactive) << "a closing panel starts nothing";
+
+    game.play("wait 1\n tap rebornBtn\n tap confirmReactiveBtn\n wait 1");
     reborn.closeBtnTapped();
     reborn.confirmReactiveBtnTapped();
     game.play(
         "until \"You have crossed into dimension 5!\" 10\n tap okayButton\n expect not HLRelicSelect\n"
-        "expect \"1-100F\"\n tap SDLevelSelect/closeBtn\n"
+        "expect \"1-100F\"\n expect not rebornBtn\n tap SDLevelSelect/closeBtn\n"
         "expect not rebornDoor\n tap foldBtn\n expect \"Reincarnations: 5\"");
     EXPECT_FALSE(reborn.isProcessReactive);
     EXPECT_EQ(getElfStoneNum(), 1'000'000 + 410 * 41);
@@ -320,6 +326,49 @@ TEST_F(Home, TheShareKitsAnswersNeverReachTheLog) {
     EXPECT_EQ(GetGem(), 100);
     EXPECT_NE(log.find("authorize success !Platform :24"), std::string::npos);
     EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST_F(Home, ATabWithoutOffersLeavesNoneOfThePreviousTabs) {
+    constexpr int tabWithoutRows = 4;
+    arrive();
+    game.play("tap minesBtn\n tap exchangeBtn\n expect offer0");
+    panel<HLDispatchExchange>().initMaterialByType(tabWithoutRows);
+    game.play("expect not offer0");
+}
+
+TEST_F(Home, TheCastleGrantsKnightPlacesOnlyForANewMultipleOfThree) {
+    SetCoin(1'000'000);
+    arrive();
+    game.play("tap leagueBtn\n tap HLLeague/upgradeBtn");
+    const auto buildUpTo = [&](int castleLevel) {
+        for (int step = 0; getMainCastleLevel() < castleLevel; ++step) {
+            ASSERT_LT(step, 200);
+            panel<HLDecorationPanel>().upgradeBtnTapped(static_cast<SDConstants::BuildingType>(step % buildingCount));
+        }
+    };
+    buildUpTo(3);
+    EXPECT_EQ(getMaxKnightHireNum(), 6);
+    settings().LastMainCastleMaxLevel = 8;
+    buildUpTo(6);
+    EXPECT_EQ(getMaxKnightHireNum(), 6) << "an earlier life has had them";
+
+    const int wall = getDecoWallLv(), theater = getDecoTheaterLv();
+    panel<HLDecorationPanel>().DBUG_Add_All_Level10();
+    EXPECT_EQ(getDecoWallLv(), wall + 10);
+    EXPECT_EQ(getDecoTheaterLv(), theater);
+}
+
+TEST_F(Home, TheChoiceOfThreeRelicsTradesALifeForOne) {
+    player().maxPassLevel = 120;
+    arrive();
+    auto& choice = panel<SDRelicSelect>();
+    choice.relicIndex2 = 10007;
+    choice.relic2BtnTapped();
+    ASSERT_EQ(getRelicsOwned().size(), 1);
+    EXPECT_EQ(getRelicsOwned()[0]->id, 10007);
+    EXPECT_EQ(GetDimension(), 1);
+    EXPECT_EQ(GetCoin(), 0);
+    EXPECT_EQ(GetMaxPassLevel(), 1);
 }
 
 TEST_F(Home, TheSkinDeepensWithEachLifeAndShowsOneFlock) {

@@ -84,6 +84,7 @@ const Entry exchange("home/mines-exchange", home(youngKingdom, "tap minesBtn\n t
 const Entry field("home/field", home(youngKingdom, "tap fieldShortcut"));
 const Entry hut("home/field-hut", home(youngKingdom, "tap fieldShortcut\n tap hutBtn"));
 const Entry mountain("home/field-mountain", home(oldKingdom, "tap fieldShortcut\n tap mountainBtn"));
+const Entry rebornDue("home/reborn-from-floors", home(oldKingdom, "tap gameStartBtn"));
 const Entry reborn("home/reborn", home(oldKingdom, "tap rebornDoor"));
 const Entry sequence("home/reborn-sequence", home(oldKingdom, "tap rebornDoor\n tap confirmReactiveBtn", 1.5));
 const Entry elfInfo("home/reborn-info", home(oldKingdom, "tap rebornInfoBtn"));

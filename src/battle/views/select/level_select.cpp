@@ -4,6 +4,7 @@
 #include "battle/views/scene/field.h"
 #include "battle/views/scene/game_controller.h"
 #include "battle/views/select/chapter_select.h"
+#include "battle/views/select/reactive_door.h"
 #include "frame/rules/localization.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/popouts/popout_controller.h"
@@ -43,6 +44,8 @@ void SDLevelSelect::initLevelSelect() {
     const bool hasRides = SDDataManager::getUnlockedChapter() > 0;
     rideBtn->setActive(hasRides);
     hintTrans->setActive(hasRides);
+    const SDReactiveDoor* door = findPanel<SDReactiveDoor>();
+    rebornBtn->setActive(door && door->isDoorActive);
     if (SDDataManager::GetDimension() > 0 && isFirstVisit(chapterSelectTutorial)) {
         panel<HLTutsController>().showTutSelectChapter();
     }
@@ -123,6 +126,10 @@ void SDLevelSelect::build(Node& root) {
             .small()
             .icon("Icons/map");
     hintTrans = page.label("LevelRidesHint", Style::Note).fontSize(20);
+    rebornBtn =
+        page.button("rebornBtn", "RebornDoorName", Tone::Magic, [] { findPanel<SDReactiveDoor>()->activeBtnTapped(); })
+            .small()
+            .icon("Icons/reborn");
 
     const auto list = page.scrollList("floors").into(scrollbar);
     content = list.box();

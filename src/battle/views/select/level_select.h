@@ -69,6 +69,8 @@ private:
     Ref<Text> chapterTitleText;
     Ref<Node> rideBtn;
     Ref<Node> hintTrans;
+    /// Leads to the reborn door while it is open.
+    Ref<Node> rebornBtn;
 };
 
 /// Has no behaviour; it marks the level select in the scene.

@@ -69,7 +69,7 @@ void HLSingleJob::initJob() {
     bgImg->color = locked ? Color::rgb(0x8C8499) : Color::white();
     levelText->setText(locked ? T("NOT_BUILD_YET") : cat(T("LV."), jobUnlockLv));
     goldAddPerTimeNumText->setText("<color=#FFFFFF>①</color>" + goldNumAddPerTime.ToString());
-    capacityText->setText(cat(T("Capacity"), ':', goldCurrNum.ToString(), '/', goldMaxNum.ToString()));
+    capacityText->setText(cat(T("Capacity"), ": ", goldCurrNum.ToString(), '/', goldMaxNum.ToString()));
     collectBtn->setActive(!locked);
     collectBtn->setTone(goldCurrNum > 0 ? Tone::Gold : Tone::Plain);
     upgradeBtn->setText(T(locked ? "Unlock" : "Upgrade"));

@@ -133,7 +133,7 @@ void HLDispatchMission::update() {
 void HLDispatchMission::addMaterial() {
     const int yield = getAddSpeed(currentLevel);
     if (yield == 0) return;
-    showTextAnim(cat('+', yield, resourceName(mineType)));
+    showTextAnim(cat('+', yield, ' ', resourceName(mineType)));
     SDDataManager::changeMineStock(mineType, yield);
     dispatchPanel->refreshMaterialNum();
 }

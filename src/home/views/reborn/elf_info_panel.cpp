@@ -21,7 +21,7 @@ std::string rebornRewardText(std::string_view gap) {
                     getTextColor("green", term.worth.ToString()), '\n');
     }
     return cat(text, gap, T("ElfStone_Dimension_Text", reward.multiplier), "\n<color=#FF7660>", T("ElfStoneAvailable"),
-               ':', reward.elfStones.ToString(), "</color>\n", T("C7ForgeText5", reward.crystals.ToString()));
+               ": ", reward.elfStones.ToString(), "</color>\n", T("C7ForgeText5", reward.crystals.ToString()));
 }
 
 void HLElfInfoPanel::build(Node& root) {

@@ -14,7 +14,7 @@ namespace game {
 
 void HLRebornInfo::build(Node& root) {
     constexpr float drawerHeight = 190;
-    const ui::Box strip = ui::Box(root).asColumn(0).on(Surface::Shade).padding({10, 6}).width(256).solid();
+    const ui::Box strip = ui::Box(root).asColumn(0).on(Surface::Wood).padding({10, 6}).width(256).solid();
     const ui::Box top = strip.row(6);
     const ui::Box counters = top.column(4).grow();
     const auto counter = [&](std::string name, Sprite icon, Action onTap) {

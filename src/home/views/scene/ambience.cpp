@@ -46,9 +46,9 @@ void addSmoke(ui::Box building, Vec2 from) {
                         .life = {2.4F, 3.2F},
                         .direction = {72, 92},
                         .speed = {26, 38},
-                        .size = {34, 46},
+                        .size = {24, 32},
                         .endScale = 2.4F,
-                        .color = Color::white().withAlpha(0.8F)};
+                        .color = Color::white().withAlpha(0.55F)};
     building.add<ParticleSystem>("smoke", puffs).offset(from);
 }
 

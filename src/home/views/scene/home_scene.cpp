@@ -45,7 +45,7 @@ void SDHomeScene::refreshLevelProgressBar() {
 }
 
 void SDHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(cat(T("Guild"), ':', T("LV."), SDDataManager::getMainCastleLevel()));
+    mainCastleLvText->setText(cat(T("Guild"), ": ", T("LV."), SDDataManager::getMainCastleLevel()));
 }
 
 void SDHomeScene::KnightsNumberChanged() {

@@ -34,13 +34,19 @@ constexpr float beamHeight = 132;
 constexpr float margin = 10;
 constexpr float hudTop = ui::metrics::topBarHeight + margin;
 constexpr Vec2 kingdomStripSize{330, 104};
+constexpr float sideButtonSide = 66;
 
 // Within the scene, back to front: buildings, knights (at 1), name plates, speech (at 3), controls.
 constexpr int plateOrder = 2;
 constexpr int hudOrder = 10;
 
-ui::Widget<Button> addSideButton(Box column, std::string name, Sprite icon, std::string_view key, Action onTap) {
-    return column.iconButton(std::move(name), icon, std::move(onTap), key).size(78);
+/// Makes a column's buttons smaller than the beam's, with their names under the picture instead of across it.
+void shrinkSideButtons(const Node& column) {
+    for (Button* button : column.getAllInChildren<Button>(Search::All)) {
+        Box(button->node()).size(sideButtonSide);
+        Text& name = *button->node().getAllInChildren<Text>(Search::All).front();
+        ui::Widget(name).fontSize(18).centredOn(Anchor::Bottom, {0, -5});
+    }
 }
 
 Box addHintArrow(Box hud, std::string name, Sprite picture, Vec2 edge) {
@@ -103,7 +109,7 @@ void SDHomeScene::buildGrounds(Box grounds) {
 
     const Landmark guild = place({"leagueBtn", "Home/guild", {0, -110}, "Guild", [this] { LeagueBtnTapped(); }});
     leagueBtn = guild.button;
-    // Above the knights' speech.
+    // Above the knights' heads.
     guild.plate.node().position.y += 40;
     mainCastleLvText = guild.name;
     knightNumText = guild.plate.text("knightNum", Style::Small).fontSize(19).color(ui::colors::gold);
@@ -154,7 +160,7 @@ void SDHomeScene::buildGrounds(Box grounds) {
 }
 
 void SDHomeScene::buildKingdomStrip(Box hud) {
-    const Box strip = hud.group("kingdomBtn").asRow(10).on(Surface::Shade).padding({8, 6, 16, 6}).into(kingdomBtn);
+    const Box strip = hud.group("kingdomBtn").asRow(10).on(Surface::Wood).padding({8, 6, 16, 6}).into(kingdomBtn);
     strip.size(kingdomStripSize.x, kingdomStripSize.y).at(Anchor::TopLeft, {margin, -hudTop});
     strip.tappable([] { panel<HLSharePanel>().showSharePanel(); })->pressedScale = 0.97F;
 
@@ -177,31 +183,35 @@ void SDHomeScene::buildKingdomStrip(Box hud) {
 }
 
 void SDHomeScene::buildSideColumns(Box hud) {
-    constexpr float gap = 16;
-    const Box offers = hud.column(gap).align(Align::Centre).width(104);
+    constexpr float gap = 24;
+    constexpr float width = 92;
+    const Box offers = hud.column(gap).align(Align::Centre).width(width);
     offers.at(Anchor::TopLeft, {2, -(hudTop + kingdomStripSize.y + margin)});
-    newbieBtn = addSideButton(offers, "newbieBtn", "Store/noviceGift/0", "HomeNoviceGift", [] {
-                    topBar()->StoreBtnTapped();
-                }).hidden();
-    chargeGift->ChargeGiftBtn = addSideButton(offers, "chargeGiftBtn", "Store/firstCharge", "HomeFirstCharge",
-                                              [this] { chargeGift->chargeGiftBtnTapped(); });
+    newbieBtn =
+        offers.iconButton(
+                  "newbieBtn", "Store/noviceGift/0", [] { topBar()->StoreBtnTapped(); }, "HomeNoviceGift")
+            .hidden();
+    chargeGift->ChargeGiftBtn = offers.iconButton(
+        "chargeGiftBtn", "Store/firstCharge", [this] { chargeGift->chargeGiftBtnTapped(); }, "HomeFirstCharge");
     doubleCoin = offers.add<HLDoubleCoinPanel>("doubleCoin");
-    addSideButton(offers, "saleBtn", "Icons/sale", "HomeSale", [] { panel<HLSalePanel>().saleBtnTapped(); });
-    addSideButton(offers, "rebateBtn", "Icons/fund", "HomeRebate", [] { panel<HLRebatePanel>().rebateBtnTapped(); });
+    offers.iconButton("saleBtn", "Icons/sale", [] { panel<HLSalePanel>().saleBtnTapped(); }, "HomeSale");
 
-    const Box rewards = hud.column(gap).align(Align::Centre).width(104).at(Anchor::TopRight, {-2, -hudTop});
-    addSideButton(rewards, "signUpBtn", "Icons/calendar", "HomeSignUp", [this] { signUpBtnTappped(); });
-    addSideButton(rewards, "activityBtn", "Icons/gift", "HomeEvents",
-                  [] { panel<HLActivityPanel>().ActivityBtnTapped(); });
-    addSideButton(rewards, "luckBtn", "Icons/wheel", "HomeWheel", [] { panel<HLLuckyPanel>().luckBtnTapped(); });
-    watchAdsBtn = addSideButton(rewards, "watchAdsBtn", {}, "HomeFreeGems", [] { ads().watchAdsFor5Gem(); });
+    const Box rewards = hud.column(gap).align(Align::Centre).width(width).at(Anchor::TopRight, {-2, -hudTop});
+    rewards.iconButton("signUpBtn", "Icons/calendar", [this] { signUpBtnTappped(); }, "HomeSignUp");
+    rewards.iconButton("activityBtn", "Icons/gift", [] { panel<HLActivityPanel>().ActivityBtnTapped(); }, "HomeEvents");
+    rewards.iconButton("luckBtn", "Icons/wheel", [] { panel<HLLuckyPanel>().luckBtnTapped(); }, "HomeWheel");
+    rewards.iconButton("rebateBtn", "Icons/fund", [] { panel<HLRebatePanel>().rebateBtnTapped(); }, "HomeRebate");
+    watchAdsBtn = rewards.iconButton("watchAdsBtn", {}, [] { ads().watchAdsFor5Gem(); }, "HomeFreeGems");
     watchAdsImage = watchAdsBtn->node().find("icon")->get<Image>();
     watchAdsCDTimeText = Box(watchAdsBtn->node()).text("cdTime", Style::Small).fontSize(19).at(Anchor::Centre);
 
     manaGift->manBtn =
-        addSideButton(rewards, "manaBtn", "Quests/manaGift", "HomeManaGift", [this] { manaGift->manaBtnTapped(); });
+        rewards.iconButton("manaBtn", "Quests/manaGift", [this] { manaGift->manaBtnTapped(); }, "HomeManaGift");
 
-    sideEntries.insert(sideEntries.end(), {offers, rewards});
+    for (const Box column : {offers, rewards}) {
+        shrinkSideButtons(column.node());
+        sideEntries.push_back(column);
+    }
 }
 
 void SDHomeScene::buildBeam(Box hud) {

@@ -7,7 +7,7 @@
 namespace game {
 
 void HLHomeSkin::build(Node& root) {
-    constexpr std::array<Vec2, 5> runs{{{-690, -250}, {-330, -440}, {320, -430}, {-1020, -340}, {760, -190}}};
+    constexpr std::array<Vec2, 5> runs{{{-690, -250}, {-400, -470}, {380, -450}, {-1020, -340}, {760, -190}}};
     dress(root, "Home/Skin/sky");
     for (int flock = 0; flock < flockCount; ++flock) {
         const ui::Box group = ui::Box(root).group(cat("chickens", flock)).hidden().into(chickenGroups.at(flock));

@@ -11,26 +11,30 @@
 namespace game {
 namespace {
 
-constexpr std::array<Vec2, 10> spawnPos{{{-60, -374},
-                                         {60, -378},
-                                         {0, -468},
-                                         {-122, -462},
-                                         {122, -464},
-                                         {-300, -492},
-                                         {300, -492},
-                                         {450, -270},
-                                         {-430, -300},
-                                         {-700, -390}}};
+/// All on the road before the castle, clear of the name plates and the main target's bar, and in view on arrival.
+constexpr std::array<Vec2, 10> spawnPos{{{-46, -268},
+                                         {46, -272},
+                                         {-74, -356},
+                                         {76, -358},
+                                         {-128, -444},
+                                         {-42, -448},
+                                         {44, -448},
+                                         {130, -444},
+                                         {-268, -500},
+                                         {268, -500}}};
 /// With nobody on the square, the voice comes from the castle.
 constexpr Vec2 castleDoor{0, -130};
 constexpr float figureScale = 0.5F;
-constexpr float headHeight = 140;
-/// Small enough to stay below the guild's name plate.
-constexpr float bubbleScale = 0.88F;
+/// Brings the figures to the scale of the houses.
+constexpr float distanceScale = 0.76F;
+constexpr float headHeight = 110;
+constexpr float bubbleScale = 0.8F;
+/// The bubble's middle keeps within this of the screen's, so that its text is never cut off.
+constexpr float bubbleReach = 240;
 constexpr int lineCount = 20;
 constexpr float talkInterval = 10;
 /// The bubble fades between lines, so that it does not hide the square for good.
-constexpr float readingTime = 5;
+constexpr float readingTime = 4;
 
 template <class Item>
 Item takeRandom(std::vector<Item>& items) {
@@ -68,10 +72,11 @@ void HLTalk::setupHeroes() {
         seat.model->initCharacterModel(hashCode, animTypeOf(careerOf(SDDataManager::getHeroIdByHashCode(hashCode))),
                                        figureScale);
         seat.character->position = takeRandom(free);
-        seat.character->scale.x = seat.character->position.x > 0 ? -1 : 1;
+        seat.character->scale = Vec2{seat.character->position.x > 0 ? -1.F : 1.F, 1} * distanceScale;
     }
     talkIndex = talkers.empty() ? 0 : takeRandom(talkers);
-    talk->position = seats.at(talkIndex).character->position + Vec2{0, headHeight};
+    const Vec2 speaker = seats.at(talkIndex).character->position;
+    talk->position = {std::clamp(speaker.x, -bubbleReach, bubbleReach), speaker.y + headHeight};
 
     std::vector<Node*> backToFront = seats.front().character->parent()->children();
     std::ranges::stable_sort(backToFront, std::greater(), [](const Node* figure) { return figure->position.y; });
