@@ -9,6 +9,7 @@
 #include "hiring/views/growth/train_page_controller.h"
 #include "hiring/views/growth/train_panel.h"
 #include "hiring/views/growth/wake_panel.h"
+#include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stacks.h"
 #include "knights/rules/teams.h"
 
@@ -224,6 +225,38 @@ TEST_F(Growth, AReplacementKeepsTheProgressAndIsCompleteAtTheTap) {
     EXPECT_EQ(heir->n_strPotionAdd.number(), 30);
     EXPECT_EQ(heir->n_defPotionAdd.number(), 0);
     EXPECT_EQ(heir->state, KnightState::Idle);
+}
+
+TEST_F(Growth, EquipmentThatOverflowsTheBagIsLostButOnlyAReplacementAsks) {
+    const auto dress = [](int key, int armorId) {
+        equip(key, EquipSlot::Armor, addToBag(EquipType::Armor, armorId), 0);
+    };
+    for (const int key : {1, 2, 3}) addSoldier(key, 5);
+    dress(2, tunicId + 1);
+    dress(3, tunicId + 2);
+    addToBag(EquipType::Armor, tunicId);
+    bagCapacity(EquipType::Armor) = 1;
+    SDDataManager::SetCoin(1000);
+    player().gem = 98;
+
+    window().trainPanel->chooseKnightToTrain(1);
+    window().trainPanel->addKnightToTrain(2);
+    window().trainPanel->startTrainBtnTapped();
+    EXPECT_EQ(knights(), 2);
+    EXPECT_EQ(unequippedStacks(EquipType::Armor, true).size(), 1);
+    window().setActive(false);
+
+    HLReplaceKnight& replacement = panel<HLReplaceKnight>();
+    replacement.replaceBtnTapped();
+    replacement.chooseKnightToReplace(3);
+    replacement.startReplaceBtnTapped();
+    expectMessage("Inventor_Full_Fire");
+    EXPECT_EQ(player().gem, 98);
+    game.play("tap confirmButton\n until HLReplaceKnight/rareHeroInfoPanel 2");
+    EXPECT_EQ(player().gem, 0);
+    EXPECT_FALSE(SDDataManager::GetHeroOwnedByHashcode(3));
+    EXPECT_EQ(knights(), 2);
+    EXPECT_EQ(unequippedStacks(EquipType::Armor, true).size(), 1);
 }
 
 }  // namespace

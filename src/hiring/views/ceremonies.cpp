@@ -115,6 +115,14 @@ void SummonEffect::play(int cards) {
     startRoutine(IEPlay(cards));
 }
 
+Routine SummonEffect::IEAnnounce() {
+    constexpr float pauseBeforeCard = 0.3F;
+    play();
+    co_await seconds(duration);
+    finish();
+    co_await seconds(pauseBeforeCard);
+}
+
 Routine SummonEffect::IEPlay(int cards) {
     constexpr float riseTime = 0.45F;
     constexpr float degreesApart = 6.5F;

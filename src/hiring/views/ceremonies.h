@@ -56,6 +56,8 @@ public:
 
     /// `cards` are fanned out.
     void play(int cards = 1);
+    /// For a knight that has joined already: plays to the end, and is over when the screen is clear for its card.
+    Routine IEAnnounce();
 
     void build(Node& root) override;
 

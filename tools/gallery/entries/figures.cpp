@@ -13,6 +13,8 @@ namespace {
 using namespace game;
 
 constexpr int careersShown = 9;
+constexpr auto smallMonster = SDConstants::CharacterModelType::CharacterModelType10;
+constexpr auto boss = SDConstants::CharacterModelType::CharacterModelType13;
 
 Node& addGrid(Node& parent, int columns) {
     Node& grid = parent.addChild("figures");
@@ -44,32 +46,45 @@ void showKnights(Driver& /*game*/) {
     addRandomKnights(addGrid(addStage(), 6), 60, 0.36F);
 }
 
-void showModelTypes(Driver& /*game*/) {
+CharacterModel& addModel(Node& grid, SDConstants::CharacterModelType type, float holderScale, float scale) {
     gameManager().currentLevel = 55;
+    auto& holder = addKnightFigure(grid, holderScale);
+    holder.checkModelExist(type);
+    holder.setCurrentCharacterModel(type);
+    CharacterModel& model = *holder._currentCharacterModel;
+    model.linkedCharacterId = static_cast<int>(type);
+    model.initCharacterModel(1, 1, 0, 0, 0, 0, 3, 3, scale);
+    return model;
+}
+
+void showModelTypes(Driver& /*game*/) {
     Node& grid = addGrid(addStage(), 4);
     for (int index = 0; index < CharacterModelController::modelTypeCount; ++index) {
-        const auto type = static_cast<SDConstants::CharacterModelType>(index);
-        auto& holder = addKnightFigure(grid, 0.58F);
-        holder.checkModelExist(type);
-        holder.setCurrentCharacterModel(type);
-        holder._currentCharacterModel->linkedCharacterId = index;
         const bool isBoss = (index >= 12 && index <= 16) || index == 22;
-        holder._currentCharacterModel->initCharacterModel(1, 1, 0, 0, 0, 0, 3, 3, isBoss ? 0.25F : 0.48F);
+        addModel(grid, static_cast<SDConstants::CharacterModelType>(index), 0.58F, isBoss ? 0.25F : 0.48F);
     }
 }
 
-void showAnimations(int knightId) {
+void showAnimations(std::string_view attack, const std::function<CharacterModel&(Node& grid)>& addFigure) {
     constexpr int frames = 6;
     Node& grid = addGrid(addStage(), frames);
     grid.editLayout().gap = 10;
-    for (const std::string_view name : {"idle", "walk", "jump", "attack01", "cast", "hurt", "die"}) {
+    for (const auto name : std::to_array<std::string_view>({"idle", "walk", "jump", attack, "cast", "hurt", "die"})) {
         for (int frame = 0; frame < frames; ++frame) {
-            CharacterModel& model = addKnight(grid, knightId, 0.37F);
+            CharacterModel& model = addFigure(grid);
             model.node().parent()->editLayout().height = 165;
             model.setReplaceImgsState(name != "die");
             model._armatureComp->stopAt(name, static_cast<float>(frame + 1) / frames);
         }
     }
+}
+
+void showAnimations(int knightId) {
+    showAnimations("attack01", [knightId](Node& grid) -> auto& { return addKnight(grid, knightId, 0.37F); });
+}
+
+void showAnimations(SDConstants::CharacterModelType type, float scale) {
+    showAnimations("attack", [=](Node& grid) -> auto& { return addModel(grid, type, 0.37F, scale); });
 }
 
 void showHeldItems(Driver& /*game*/) {
@@ -99,6 +114,9 @@ const Entry modelTypes("figures/model-types", {.open = showModelTypes});
 const Entry animations("figures/animations", {.open = [](Driver&) { showAnimations(1235); }});
 const Entry specialAnimations("figures/special-animations",
                               {.open = [](Driver&) { showAnimations(firstSpecialKnightId + 2); }});
+const Entry monsterAnimations("enemies/monster-animations",
+                              {.open = [](Driver&) { showAnimations(smallMonster, 0.37F); }});
+const Entry bossAnimations("enemies/boss-animations", {.open = [](Driver&) { showAnimations(boss, 0.18F); }});
 const Entry heldItems("figures/held-items", {.open = showHeldItems});
 const Entry clipped("figures/clipped-and-faded", {.open = showClippedAndFaded});
 

@@ -141,11 +141,7 @@ Recruit HLReplaceKnight::getRandomRareKnight(const Number& exp) const {
 }
 
 Routine HLReplaceKnight::IEShowNewKnight() {
-    constexpr float pauseBeforeCard = 0.3F;
-    getKnightAnim->play();
-    co_await seconds(SummonEffect::duration);
-    getKnightAnim->finish();
-    co_await seconds(pauseBeforeCard);
+    co_await getKnightAnim->IEAnnounce();
     rareHeroInfoPanel->show();
 }
 

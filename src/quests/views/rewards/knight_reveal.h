@@ -6,11 +6,12 @@
 namespace game {
 
 class HLHeroInfo;
+class SummonEffect;
 
 /// Announces a knight that is given as a reward, then shows its card.
 class KnightReveal : public Component {
 public:
-    Ref<Node> getKnightAnim;
+    Ref<SummonEffect> getKnightAnim;
     Ref<HLHeroInfo> rareHeroInfoPanel;
 
     /// The knight joins at once, room or not, so that nothing which cuts the show short can lose it.
@@ -19,7 +20,7 @@ public:
     void build(Node& root) override;
 
 private:
-    Routine IEShowKnight(Recruit recruit);
+    Routine IEShowKnight();
 };
 
 /// `revealKnight(rewards::getRandomRareKnight(3))`
