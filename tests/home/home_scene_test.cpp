@@ -19,6 +19,8 @@
 #include "home/views/guild/decoration_panel.h"
 #include "home/views/kingdom/share_panel.h"
 #include "home/views/mines/dispatch_exchange.h"
+#include "home/views/mines/dispatch_mission.h"
+#include "home/views/mines/dispatch_panel.h"
 #include "home/views/reborn/relic_select.h"
 #include "home/views/reborn_store/relic_collection.h"
 #include "home/views/reborn_store/ride_panel.h"
@@ -334,6 +336,23 @@ TEST_F(Home, ATabWithoutOffersLeavesNoneOfThePreviousTabs) {
     game.play("tap minesBtn\n tap exchangeBtn\n expect offer0");
     panel<HLDispatchExchange>().initMaterialByType(tabWithoutRows);
     game.play("expect not offer0");
+}
+
+TEST_F(Home, AMinesSeatShowsItsKnightAndOpensTheSelector) {
+    const int knight = playtest::seatKnight(SDConstants::CareerType::Soldier, 1);
+    arrive();
+    game.play("tap minesBtn");
+    HLDispatchMission& mine = *panel<HLDispatchPanel>().missions.front();
+    const auto picturesShown = [&] { return mine.node().getAllInChildren<Image>(Search::ActiveOnly).size(); };
+    const std::size_t withoutKnight = picturesShown();
+    mine.setHeroImg(2, knight);
+    EXPECT_GT(picturesShown(), withoutKnight);
+    mine.setHeroImgEmpty(2);
+    mine.setHeroImg(3, knight);
+    EXPECT_EQ(picturesShown(), withoutKnight);
+
+    mine.showHeroesSelectPanel(2);
+    game.play("expect SDHeroesSelect");
 }
 
 TEST_F(Home, TheCastleGrantsKnightPlacesOnlyForANewMultipleOfThree) {

@@ -77,7 +77,7 @@ def guild_hall():
     shield = solid("M0-40q20 12 36 8q2 50-36 72q-38-22-36-72q16 4 36-8Z", BLUE, right_of(0)) + flat(star(16), GOLD)
     arms = mirrored(at(52, -52, sword(), 0.33, -135)) + shield
     yield hall("#b09a8c", "#c89868", "#58aef0", RED) + at(0, -112, steps(260) + at(0, -42, throne(), 0.82))
-    yield mirrored(at(220, -215, arms, 0.9)) + battle.verge(barrel())
+    yield mirrored(at(220, -215, arms, 0.9)) + mirrored(at(410, -40, barrel()))
 
 
 @drawing
