@@ -188,6 +188,15 @@ TEST_F(QuestScreensTest, BadgesLightAtTheirThresholds) {
     settings().consumeGotState[0] = 1;
     EXPECT_FALSE(lights<HLReddotChargeConsume>());
 
+    game.play("set dispatch WoodNum 9");
+    EXPECT_FALSE(lights<HLRedDotExchange>());
+    game.play("set dispatch WoodNum 10");
+    EXPECT_TRUE(lights<HLRedDotExchange>());
+
+    EXPECT_TRUE(lights<HLRedDotStore>());
+    settings().randomGoodsRefreshTime = todayText();
+    EXPECT_FALSE(lights<HLRedDotStore>());
+
     for (const bool shown : {true, false, true}) EXPECT_EQ(lights<HLRedDotDeco>(), shown);
 }
 
