@@ -36,6 +36,10 @@ constexpr std::array errands{levelKingdom,      claimFirstClears, reincarnate,  
                              hireKnights,       seatKnights,      raiseStars,      raiseBuildings,   workMines,
                              forgeEquipment,    equipKnights,     sellSpares,      visitMerchant,    claimMainTargets};
 
+int firstOfTen(int floor) {
+    return (floor - 1) / battle::floorsPerBlock * battle::floorsPerBlock + 1;
+}
+
 std::string teamText() {
     std::string text;
     for (const Knight& knight : bestKnights())
@@ -50,6 +54,7 @@ public:
     void play() {
         while (!hasArrived()) {
             runErrands();
+            huntBoss();
             fight();
         }
     }
@@ -71,26 +76,33 @@ private:
         }
     }
 
+    /// Goes back for a boss that the main target asks for.
+    void huntBoss() {
+        hands_.goHome();
+        if (!targetAsksFor("killBoss")) return;
+        const int bossFloor = openMission()->id;
+        if (bossFloor >= player().maxPassLevel) return;
+        climb(hands_, firstOfTen(bossFloor), [=] { return gameManager().currentLevel > bossFloor; });
+    }
+
     void fight() {
         const double began = now();
         const int floorBefore = player().maxPassLevel;
         const int topFloor = (GetDimension() + 1) * battle::floorsPerChapter;
-        const int highestStart =
-            (std::min(floorBefore, topFloor) - 1) / battle::floorsPerBlock * battle::floorsPerBlock + 1;
-        const int chapterStart = (highestStart - 1) / battle::floorsPerChapter * battle::floorsPerChapter + 1;
-        int start = highestStart;
+        // The first floors are quick, and their gold buys a seat.
+        const double outing = GetNewBestLevel() > battle::floorsPerBlock ? shortestOuting : 0;
+        int start = firstOfTen(std::min(floorBefore, topFloor));
         do {
             hands_.goHome();
             const int won = climb(hands_, start, [this] { return hasArrived(); });
-            if (won < fewestFloorsWon) start = std::max(chapterStart, start - battle::floorsPerBlock);
-        } while (player().maxPassLevel == floorBefore && now() - began < shortestOuting &&
-                 GetNewBestLevel() > battle::floorsPerBlock);
+            if (won < fewestFloorsWon) start = std::max(1, start - battle::floorsPerBlock);
+        } while (player().maxPassLevel == floorBefore && now() - began < outing);
     }
 
     /// Also reports the progress, and fails when there has been none for too long.
     bool hasArrived() {
         const int floor = player().maxPassLevel;
-        if (floor < floor_) floor_ = 0;
+        if (floor < floor_) floor_ = 0;  // a new life
         if (floor > floor_) lastAdvance_ = minutes();
         while (floor_ < floor) {
             if (++floor_ % battle::floorsPerBlock == 0) report();

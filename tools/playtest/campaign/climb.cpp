@@ -1,5 +1,6 @@
 #include "playtest/campaign/climb.h"
 
+#include "battle/rules/chapters.h"
 #include "battle/rules/run.h"
 #include "battle/views/results/game_revive.h"
 #include "battle/views/results/game_success.h"
@@ -19,6 +20,10 @@ constexpr double longestFloor = 900;
 
 void enter(Hands& hands, int firstFloor) {
     hands.tap("gameStartBtn");
+    if (const int chapter = (firstFloor - 1) / battle::floorsPerChapter; chapter != battle::chapterOfBestFloor()) {
+        hands.tap("chapterSelectBtn");
+        hands.tap(cat("chapter", chapter % battle::chaptersPerInfiniteChapter));
+    }
     hands.tap(cat("block", (firstFloor - 1) % battle::floorsPerChapter / battle::floorsPerBlock + 1));
     hands.awaitScene("GameScene");
 }

@@ -89,8 +89,8 @@ struct Forging {
     bool isTen;
 };
 
-std::optional<Forging> bestForging(ForgeType type, int lowestLevel) {
-    for (int level = getForgeLevel(); level >= lowestLevel; --level) {
+std::optional<Forging> bestForging(ForgeType type, int lowestLevel, int highestLevel = topForgeLevel) {
+    for (int level = std::min(highestLevel, getForgeLevel()); level >= lowestLevel; --level) {
         const std::optional<Recipe> recipe = Recipe::find(type, level);
         if (!recipe || recipe->timesAffordable(1) == 0 || bagIsFull(type, false)) continue;
         return Forging{type, level, recipe->timesAffordable(tenForge) > 0 && !bagIsFull(type, true)};
@@ -98,11 +98,19 @@ std::optional<Forging> bestForging(ForgeType type, int lowestLevel) {
     return std::nullopt;
 }
 
+std::optional<Forging> forgingForTarget() {
+    const Mission* mission = openMission();
+    if (!mission) return std::nullopt;
+    if (mission->kind.starts_with("forge")) return bestForging(ForgeType::Handheld, mission->id, mission->id);
+    for (const ForgeType type : {ForgeType::Armor, ForgeType::Handheld, ForgeType::Stone, ForgeType::Potion}) {
+        if (mission->kind == cat(nameOf(type), "All")) return bestForging(type, 1);
+    }
+    return std::nullopt;
+}
+
 /// The highest recipe that can be paid for. The kinds share their materials, so they take turns.
 std::optional<Forging> nextForging(int turn) {
-    if (targetAsksFor("potionAll")) {
-        if (const auto potion = bestForging(ForgeType::Potion, 1)) return potion;
-    }
+    if (const std::optional<Forging> asked = forgingForTarget()) return asked;
     constexpr std::array rota{EquipType::Handheld, EquipType::Armor, EquipType::Handheld, EquipType::Stone};
     std::optional<Forging> best;
     for (std::size_t step = 0; step < rota.size(); ++step) {

@@ -42,9 +42,14 @@ bool canSpare(const Number& price) {
     return !seat || price <= battleSeatPrice(*seat) * smallChange || price + battleSeatPrice(*seat) <= GetCoin();
 }
 
-bool targetAsksFor(std::string_view missionKind) {
+const Mission* openMission() {
     const auto* target = findPanel<HLMainTarget>();
-    return target && !target->isMissionDone && target->targetMission.kind == missionKind;
+    return target && !target->isMissionDone ? &target->targetMission : nullptr;
+}
+
+bool targetAsksFor(std::string_view missionKind) {
+    const Mission* mission = openMission();
+    return mission && mission->kind == missionKind;
 }
 
 }  // namespace playtest::campaign

@@ -6,6 +6,7 @@
 
 #include "knights/rules/basic_property.h"
 #include "knights/rules/roster.h"
+#include "quests/rules/quest_sheet.h"
 
 // How the player weighs knights and prices.
 
@@ -23,6 +24,8 @@ std::optional<int> nextLockedSeat();
 /// Whether the gold is there, and the price would not put off the next battle seat by much.
 bool canSpare(const game::Number& price);
 
+/// Absent when the main target is done, or when there is none.
+const game::Mission* openMission();
 /// Whether the main target is open and its mission is of that kind.
 bool targetAsksFor(std::string_view missionKind);
 

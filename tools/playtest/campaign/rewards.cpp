@@ -2,13 +2,14 @@
 #include "home/rules/progress.h"
 #include "knights/rules/roster.h"
 #include "playtest/campaign/errands.h"
+#include "playtest/campaign/judgement.h"
+#include "quests/rules/council.h"
 #include "quests/rules/daily_rewards.h"
 #include "quests/rules/quest_records.h"
 #include "quests/rules/reward_tables.h"
 #include "quests/views/achievements/achievement_panel.h"
 #include "quests/views/achievements/single_achieve.h"
 #include "quests/views/badges/badges.h"
-#include "quests/views/council/congress_panel.h"
 #include "quests/views/targets/main_target.h"
 #include "quests/views/targets/single_target.h"
 #include "quests/views/targets/target_panel.h"
@@ -23,6 +24,18 @@ bool isAnyQuestDone() {
     return std::ranges::any_of(getTargets().items(), [](const auto& quest) {
         return isQuestDone(quest->id, quest->NPCID, QuestReader::List);
     });
+}
+
+/// A councillor whose petition asks for what the player does anyway.
+std::optional<int> routineOffer() {
+    constexpr std::array<std::string_view, 8> routine{"enemyAll",    "hire",     "trainKnight", "armorAll",
+                                                      "handheldAll", "stoneAll", "castleLv",    "passLv"};
+    for (int slot = 0; slot < council::NPC_INUSE_COUNT; ++slot) {
+        if (getNpcState(slot) != SDConstants::NPCState::MissionCanDispatch) continue;
+        const Mission mission = Mission::parse(questRow(getNpcs()[slot]->targetId)["mission"]);
+        if (std::ranges::find(routine, mission.kind) != routine.end()) return slot;
+    }
+    return std::nullopt;
 }
 
 bool isClaimable(const HLSingleAchieve& row) {
@@ -63,15 +76,16 @@ void claimQuests(Hands& hands) {
 }
 
 void acceptPetitions(Hands& hands) {
-    constexpr int councillors = 3;
-    for (int slot = 0; slot < councillors; ++slot) {
-        if (!checkIfPlayerFinishGuideTarget() || getNpcState(slot) != SDConstants::NPCState::MissionCanDispatch)
-            continue;
-        if (!shownPanel<HLCongressPanel>()) {
-            hands.tap("leagueBtn");
-            hands.tap("HLLeague/congressBtn");
-        }
-        hands.tap(cat("HLCongressPanel/npc", slot));
+    constexpr int mostRefreshes = 3;
+    const auto needsQuest = [] { return targetAsksFor("coucilTarget") && getTargets().size() == 0; };
+    if (!checkIfPlayerFinishGuideTarget() || (!routineOffer() && !needsQuest())) return;
+    hands.tap("leagueBtn");
+    hands.tap("HLLeague/congressBtn");
+    for (int refreshes = 0; refreshes < mostRefreshes && needsQuest() && !routineOffer(); ++refreshes) {
+        hands.tap("HLCongressPanel/refreshBtn");
+    }
+    while (const std::optional<int> slot = routineOffer()) {
+        hands.tap(cat("HLCongressPanel/npc", *slot));
         hands.tap("confirmButton");
     }
 }
