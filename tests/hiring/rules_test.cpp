@@ -164,7 +164,7 @@ TEST_F(HiringRules, CareerHintsNameWhatIsMissing) {
     SDDataManager::setMaxCareerLv(CareerType::Mage, 1);
     SDDataManager::setMaxCareerLv(CareerType::Priest, 5);
     EXPECT_EQ(getUnlockedCareerText(), cat(blue("Soldier"), " ", blue("Mage"), " ", blue("Priest"), " \n\n"));
-    EXPECT_TRUE(getNewCareerUnlockText().starts_with(blue("Archer") + ":<color=#68C26CFF>"));
+    EXPECT_TRUE(getNewCareerUnlockText().starts_with(blue("Archer") + ": <color=#68C26CFF>"));
     EXPECT_TRUE(getLockedCareerText().starts_with(blue("Soldier") + " LV.5-10—"));
     EXPECT_EQ(std::ranges::count(getLockedCareerText(), '\n'), 2);
 

@@ -17,6 +17,11 @@ constexpr std::array<std::string_view, SDDataManager::buildingCount> buildingKey
     "Walls", "Garden", "Concil",     "KnightsRooms", "DiningHall",
     "Altar", "Stable", "LumberRoom", "MagicianHall", "Theater"};
 
+/// Chinese sets no spaces between words.
+std::string_view wordGap() {
+    return isChinese() ? "" : " ";
+}
+
 std::string careerName(int career) {
     return getTextColor("blue", SDDataManager::getCareerStr(career));
 }
@@ -45,7 +50,8 @@ std::string getUnlockedCareerText() {
 std::string getNewCareerUnlockText() {
     std::string text;
     for (int career = 0; career < SDDataManager::careerCount; ++career) {
-        if (SDDataManager::getMaxCareerLv(career) == 0) text += cat(careerName(career), ":", conditionLine(career, 1));
+        if (SDDataManager::getMaxCareerLv(career) == 0)
+            text += cat(careerName(career), ":", wordGap(), conditionLine(career, 1));
     }
     return orNone(text);
 }
@@ -66,7 +72,8 @@ std::string getUnlockConditionText(const Row& row) {
     for (int building = 0; building < SDDataManager::buildingCount; ++building) {
         const int level = required.at(building);
         if (SDDataManager::getDecoLv(static_cast<SDConstants::BuildingType>(building)) >= level) continue;
-        text += cat(getTextColor("green", T(buildingKeys.at(building))), getTextColor("red", cat("Lv.", level)), " ");
+        text += cat(getTextColor("green", T(buildingKeys.at(building))), wordGap(),
+                    getTextColor("red", cat("Lv.", level)), " ");
     }
     return text;
 }

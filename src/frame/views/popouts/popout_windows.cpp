@@ -41,6 +41,11 @@ void longText(Window& window, ui::Box page) {
     window.messageText = page.text("message").left();
 }
 
+/// On a dark ground, as pale tints would be lost on parchment.
+void tintedText(Window& window, ui::Box page) {
+    window.messageText = page.column().on(Surface::Pill).padding(24).text("message", Style::Light).left();
+}
+
 void amount(Window& window, ui::Box page) {
     window.messageText = page.text("message", Style::Title).fontSize(46).color(ui::colors::gold).wraps();
 }
@@ -223,7 +228,7 @@ constexpr Template templates[] = {
     {"PopoutFreeCoinConfirmCon", amount, "", "Store/goldPack/2"},
     {"PopoutConfirmFail", sentence, "PopoutFailTitle", "Portraits/speaker1", "OK", ""},
     {"PopoutConfirmAdsExplain", sentence, "", "Store/adReward", "OK", ""},
-    {"PopoutForgeUnlockConfirmCon", longText, "PopoutNoticeTitle", "", "OK", "", wideWidth},
+    {"PopoutForgeUnlockConfirmCon", tintedText, "PopoutNoticeTitle", "", "OK", "", wideWidth},
     {"PopoutAndroidVipStorePurchaseConfirmCon", monthCard, "PopoutVipTitle", "Store/subscription"},
     {"PopoutNoviceGiftPurchaseConfirmCon", noviceOffer, "", "Store/noviceGift/2", "Buy", "Cancel", wideWidth},
     {"PopoutNoviceGiftPurchaseHideEquip", noviceOfferWithoutItem, "", "Store/noviceGift/0", "Buy"},

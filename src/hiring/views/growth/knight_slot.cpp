@@ -96,11 +96,8 @@ void KnightSlotPage::blockInput(bool blocked) const {
 }
 
 void KnightSlotPage::showGrowthInfo(const std::string& message) {
-    const SLPopoutController& popout = SLPopoutController::CreateForgeUnlockPopoutAlert(
+    SLPopoutController::CreateForgeUnlockPopoutAlert(
         {.message = message, .sortingOrder = popoutOrder + 1, .type = PopoutWindowAlertType::ConfrimOrCancel});
-    // Without an outline the pale tints would be lost on parchment.
-    popout.messageText->editStyle() = ui::textStyle(Style::Light);
-    popout.messageText->color = ui::colors::cream;
 }
 
 bool KnightSlotPage::readyToStart() {
