@@ -17,7 +17,8 @@ struct HttpClientTest : GameTest {
 
 TEST_F(HttpClientTest, PostsItsOwnFormUnescapedAndKeepsCookies) {
     server.answer({.body = "骑士", .headers = {{"Set-Cookie", "visit=1"}}});
-    EXPECT_EQ(client.OpenPostUrl(server.address(), {}, Dictionary{{"b", "1;c:2"}, {"a", "王"}}).GetContent("utf-8"), "骑士");
+    EXPECT_EQ(client.OpenPostUrl(server.address(), {}, Dictionary{{"b", "1;c:2"}, {"a", "王"}}).GetContent("utf-8"),
+              "骑士");
     EXPECT_FALSE(client.SetCookieContainer(nullptr));
     client.OpenPostUrl(server.address(), {}, Dictionary{});
     client.OpenPostUrl(server.address(), {}, std::nullopt);
@@ -32,7 +33,8 @@ TEST_F(HttpClientTest, PostsItsOwnFormUnescapedAndKeepsCookies) {
 
 TEST_F(HttpClientTest, EveryFailureIsAnError) {
     server.answer({.status = 404});
-    for (const std::string& url : {server.address(), std::string(CannedServer::down), std::string("file:///etc/hosts")}) {
+    for (const std::string& url :
+         {server.address(), std::string(CannedServer::down), std::string("file:///etc/hosts")}) {
         EXPECT_THROW(client.OpenGetUrl(url), HttpError) << url;
     }
     EXPECT_EQ(ResultResponse().StatusCode(), "");
@@ -47,7 +49,8 @@ TEST_F(HttpClientTest, OnlyAGetFollowsA302AndItDropsTheHeaders) {
     EXPECT_FALSE(server.requests()[1].headers.contains("X-Mark"));
 
     int asked = 0;
-    EXPECT_EQ(client.OpenPostUrlRedirect(server.address(), {}, {}, [&](auto&) { return ++asked; }).StatusCode(), "Found");
+    EXPECT_EQ(client.OpenPostUrlRedirect(server.address(), {}, {}, [&](auto&) { return ++asked; }).StatusCode(),
+              "Found");
     EXPECT_EQ(asked, 1);
 }
 
@@ -73,7 +76,8 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
             EXPECT_EQ(control.activeSelf(), shown.value_or(byDefault)) << reply;
         }
     }
-    EXPECT_EQ(server.requests()[0].body, "{appName:quillmarch;platform:android;language:chinese;channel:official_dovivi;}");
+    EXPECT_EQ(server.requests()[0].body,
+              "{appName:quillmarch;platform:android;language:chinese;channel:official_dovivi;}");
 }
 
 }  // namespace

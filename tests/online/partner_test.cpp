@@ -23,10 +23,10 @@ TEST(PartnerRestore, ChoosesBetweenTheCloudAndTheLocalKingdom) {
         const char* ownerAfter;
         bool enters;
     } cases[] = {
-        {"", Cloud::Older, "Cloud", "ann", true},       {"bob", Cloud::Older, "Cloud", "ann", true},
-        {"ann", Cloud::Older, "Local", "ann", true},    {"ann", Cloud::Newer, "Cloud", "ann", true},
-        {"", Cloud::InvitesOnly, "Local", "ann", true}, {"bob", Cloud::None, "", "ann", false},
-        {"bob", Cloud::Down, "Local", "bob", false},    {"bob", Cloud::Unreadable, "Local", "bob", false},
+        {"", Cloud::Older, "Cloud", "ann", true},         {"bob", Cloud::Older, "Cloud", "ann", true},
+        {"ann", Cloud::Older, "Local", "ann", true},      {"ann", Cloud::Newer, "Cloud", "ann", true},
+        {"", Cloud::InvitesOnly, "Local", "ann", true},   {"bob", Cloud::None, "", "ann", false},
+        {"bob", Cloud::Down, "Local", "bob", false},      {"bob", Cloud::Unreadable, "Local", "bob", false},
         {"bob", Cloud::NewerGame, "Local", "bob", false},
     };
     for (const auto& [owner, cloud, kingdom, ownerAfter, enters] : cases) {

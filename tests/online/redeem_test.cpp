@@ -30,9 +30,9 @@ TEST(Redeem, EachCodePaysItsGiftOnce) {
         const char* code;
         int gems, gold, potions;
     } cases[] = {
-        {"DOVIVI", "maker1", 50, 0, 0},        {"DOVIVI", "maker5", 0, 0, 0},     {"DOVIVI", "first", 0, 0, 0},
-        {"DOVIVI", "partner1", 0, 10000, 10},  {"DOVIVI", "partner3", 0, 0, 0},   {"DOVIVI", "", 0, 0, 0},
-        {"DOVIVI", "partner2", 150, 50000, 8}, {"DOVIVI", "test300", 300, 0, 0},  {"VESKAR", "maker1", 0, 0, 0},
+        {"DOVIVI", "maker1", 50, 0, 0},        {"DOVIVI", "maker5", 0, 0, 0},      {"DOVIVI", "first", 0, 0, 0},
+        {"DOVIVI", "partner1", 0, 10000, 10},  {"DOVIVI", "partner3", 0, 0, 0},    {"DOVIVI", "", 0, 0, 0},
+        {"DOVIVI", "partner2", 150, 50000, 8}, {"DOVIVI", "test300", 300, 0, 0},   {"VESKAR", "maker1", 0, 0, 0},
         {"VESKAR", "maker2", 0, 0, 0},         {"VESKAR", "first", 188, 88888, 8},
     };
     for (const auto& gift : cases) {

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_test.h"
+#include "forge/views/forging/forge_results.h"
 #include "frame/rules/date_time.h"
+#include "hiring/views/hire/hire_panel.h"
+#include "hiring/views/hire/medal_hire.h"
 #include "home/rules/progress.h"
 #include "inventory/rules/bag_capacity.h"
+#include "quests/views/activity/lucky_panel.h"
+#include "quests/views/rewards/sign_up_panel.h"
 #include "store/rules/ads_tickets.h"
 #include "store/views/ads/ads_controller.h"
 #include "store/views/ads/ads_manager.h"
@@ -10,12 +16,6 @@
 #include "store/views/merchant/store_panel.h"
 #include "store/views/purchase/purchase_panel.h"
 #include "support/storefront.h"
-#include "quests/views/rewards/sign_up_panel.h"
-#include "quests/views/activity/lucky_panel.h"
-#include "hiring/views/hire/medal_hire.h"
-#include "hiring/views/hire/hire_panel.h"
-#include "forge/views/forging/forge_results.h"
-#include "battle/battle_test.h"
 
 namespace game {
 namespace {
@@ -137,7 +137,8 @@ TEST(Ads, TicketReplacesTheVideoOnlyWhenThePlayerAgrees) {
     Storefront game;
     player().AdsTicketNum = 1;
     request(Reward::Gem10);
-    game.play(cat("tap cancelButton\n", watchToTheEnd, "\n tap okayButton\n get playerData AdsTicketNum == 1\n wait 1"));
+    game.play(
+        cat("tap cancelButton\n", watchToTheEnd, "\n tap okayButton\n get playerData AdsTicketNum == 1\n wait 1"));
     request(Reward::Gem10);
     game.play("tap confirmButton\n get playerData gem == 40\n get playerData AdsTicketNum == 0\n expect not skipBtn");
 }

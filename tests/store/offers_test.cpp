@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "forge/rules/items.h"
+#include "frame/rules/date_time.h"
 #include "home/views/field/single_drop.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stacks.h"
@@ -19,7 +20,6 @@
 #include "store/views/offers/summon_panel.h"
 #include "support/canned_server.h"
 #include "support/storefront.h"
-#include "frame/rules/date_time.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,8 @@ public:
     /// For a game's `adjust`. Each game keeps a time page of its own, which follows that game's clock.
     std::function<void(platform::Settings&)> joined() const {
         return [address = services_.address()](platform::Settings& launch) {
-            launch.addresses = {.timePage = "", .parameterServer = address, .paymentServer = address, .backend = address};
+            launch.addresses = {
+                .timePage = "", .parameterServer = address, .paymentServer = address, .backend = address};
         };
     }
 

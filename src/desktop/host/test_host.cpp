@@ -76,13 +76,14 @@ private:
 
     /// `done` gets the answer's "resultCode", or none after a failure.
     void post(std::string url, std::string form, std::function<void(std::optional<int>, const nlohmann::json&)> done) {
-        device_.fetch({.url = std::move(url), .method = "POST", .body = std::move(form), .timeout = std::chrono::seconds(5)},
-                      [done = std::move(done)](const platform::HttpResponse& response) {
-                          const auto reply = nlohmann::json::parse(response.body, nullptr, false);
-                          const auto code = reply.find("resultCode");
-                          const bool readable = response.ok() && code != reply.end() && code->is_number_integer();
-                          done(readable ? std::optional(code->get<int>()) : std::nullopt, reply);
-                      });
+        device_.fetch(
+            {.url = std::move(url), .method = "POST", .body = std::move(form), .timeout = std::chrono::seconds(5)},
+            [done = std::move(done)](const platform::HttpResponse& response) {
+                const auto reply = nlohmann::json::parse(response.body, nullptr, false);
+                const auto code = reply.find("resultCode");
+                const bool readable = response.ok() && code != reply.end() && code->is_number_integer();
+                done(readable ? std::optional(code->get<int>()) : std::nullopt, reply);
+            });
     }
 
     void sendProducts(const Arguments& /*none*/) {
@@ -106,7 +107,8 @@ private:
         line.text("price", Style::Heading).says(price == prices.end() ? "" : price->second);
         sheet.page().label("TestPayNote");
         const Box buttons = sheet.page().buttonRow();
-        sheet.choice(buttons, "cancelBtn", "Cancel", Tone::Plain, [=, this] { send(Receiver::shop, "PayFail", productId); });
+        sheet.choice(buttons, "cancelBtn", "Cancel", Tone::Plain,
+                     [=, this] { send(Receiver::shop, "PayFail", productId); });
         sheet.choice(buttons, "payBtn", "TestPay", Tone::Go, [=, this] {
             arguments.size() > 1 ? payPartnerOrder(productId, arguments[1]) : completePurchase(productId, "PaySuccess");
         });
@@ -116,7 +118,8 @@ private:
         static constexpr int paid = 200;
         post(device_.settings.addresses.paymentServer + "/partner/pay", cat("{orderID:", orderId, ";}"),
              [this, productId](std::optional<int> code, const nlohmann::json&) {
-                 code == paid ? completePurchase(productId, "VeskarPaySuccess") : send(Receiver::shop, "PayFail", productId);
+                 code == paid ? completePurchase(productId, "VeskarPaySuccess")
+                              : send(Receiver::shop, "PayFail", productId);
              });
     }
 
@@ -167,7 +170,8 @@ private:
         sheet.page().label("TestShareNote", Style::Note);
         const Box buttons = sheet.page().buttonRow();
         sheet.choice(buttons, "cancelBtn", "Cancel", Tone::Plain, [this] { send(Receiver::share, "ShareResult"); });
-        sheet.choice(buttons, "shareBtn", "TestShare", Tone::Go, [this] { send(Receiver::share, "ShareResult", "Finished"); });
+        sheet.choice(buttons, "shareBtn", "TestShare", Tone::Go,
+                     [this] { send(Receiver::share, "ShareResult", "Finished"); });
     }
 
     void offerPartnerLogin(const Arguments& /*none*/) {

@@ -41,12 +41,15 @@ public:
     explicit TestShareKit(platform::Device& device) : device_(device) {}
 
     void showPlatformList(const platform::ShareContent& content, int /*x*/, int /*y*/) override {
-        static constexpr std::pair<SharePlatform, const char*> platforms[] = {
-            {SharePlatform::SinaWeibo, "Weibo"},       {SharePlatform::QZone, "QZone"},
-            {SharePlatform::WeChat, "WeChat"},         {SharePlatform::QQ, "QQ"},
-            {SharePlatform::WeChatMoments, "Moments"}, {SharePlatform::Facebook, "Facebook"},
-            {SharePlatform::Twitter, "Twitter"},       {SharePlatform::Instagram, "Instagram"},
-            {SharePlatform::Mail, "Mail"}};
+        static constexpr std::pair<SharePlatform, const char*> platforms[] = {{SharePlatform::SinaWeibo, "Weibo"},
+                                                                              {SharePlatform::QZone, "QZone"},
+                                                                              {SharePlatform::WeChat, "WeChat"},
+                                                                              {SharePlatform::QQ, "QQ"},
+                                                                              {SharePlatform::WeChatMoments, "Moments"},
+                                                                              {SharePlatform::Facebook, "Facebook"},
+                                                                              {SharePlatform::Twitter, "Twitter"},
+                                                                              {SharePlatform::Instagram, "Instagram"},
+                                                                              {SharePlatform::Mail, "Mail"}};
 
         const Sheet sheet("TestShare", "TestShareTitle");
         sheet.page().label("TestShareNote");

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/rules/localization.h"
-#include "frame/rules/split.h"
 #include "frame/rules/numeric.h"
+#include "frame/rules/split.h"
 #include "home/rules/progress.h"
 #include "inventory/rules/equipment_slots.h"
 #include "knights/rules/base_stats.h"

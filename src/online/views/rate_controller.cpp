@@ -17,23 +17,27 @@ using SDConstants::ChannelType;
 constexpr std::array askingBattleCounts{3, 8, 15, 25, 50, 100, 150};
 
 Alert question(const char* key, PopoutCallback action) {
-    return {.message = T(key), .type = PopoutWindowAlertType::ConfrimOrCancel, .action = std::move(action), .style = "con"};
+    return {
+        .message = T(key), .type = PopoutWindowAlertType::ConfrimOrCancel, .action = std::move(action), .style = "con"};
 }
 
 void answered(SLPopoutController& /*window*/, PopoutWindowAlertActionType answer) {
     if (answer == PopoutWindowAlertActionType::OnConfirm) return HLRateController::goToRate();
     settings().QuillmarchRateState = 1;
-    SLPopoutController::FeedbackPopout(question("RATE_FEEDBACK_CONTENT", onConfirm(HLRateController::goToSendFeedBack)));
+    SLPopoutController::FeedbackPopout(
+        question("RATE_FEEDBACK_CONTENT", onConfirm(HLRateController::goToSendFeedBack)));
 }
 
 }  // namespace
 
 bool HLRateController::checkRateState() {
-    return settings().QuillmarchRateState == 0 && std::ranges::count(askingBattleCounts, settings().battleTimes.get()) > 0;
+    return settings().QuillmarchRateState == 0 &&
+           std::ranges::count(askingBattleCounts, settings().battleTimes.get()) > 0;
 }
 
 void HLRateController::checkIfShowRate() {
-    const bool storeTakesRatings = isChannel(ChannelType::IOS) || isChannel(ChannelType::DOVIVI) || isChannel(ChannelType::GP);
+    const bool storeTakesRatings =
+        isChannel(ChannelType::IOS) || isChannel(ChannelType::DOVIVI) || isChannel(ChannelType::GP);
     if (!storeTakesRatings || gameManager().isOfficialFennroVersion || !checkRateState()) return;
     SLPopoutController::RatePopout(question("RATE_CONTENT", answered));
 }

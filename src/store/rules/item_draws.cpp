@@ -38,7 +38,11 @@ Row drawRow(std::string_view table, const std::function<bool(const Row&)>& eligi
 
 void giveEquipment(EquipType kind, const Row& row) {
     if (!row) return;
-    addEquipment(kind, {.id = row.integer("id"), .lv = row.integer("level"), .upLv = 0, .num = 1, .type = equipTypeOf(kind, row["type"])});
+    addEquipment(kind, {.id = row.integer("id"),
+                        .lv = row.integer("level"),
+                        .upLv = 0,
+                        .num = 1,
+                        .type = equipTypeOf(kind, row["type"])});
 }
 
 int drawPermanentPotion(const std::array<int, 3>& weights) {

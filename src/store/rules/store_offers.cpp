@@ -19,9 +19,10 @@ struct NoviceGift {
 
 NoviceGift noviceGift(int gift) {
     QVRSettingData& stored = settings();
-    return std::array<NoviceGift, 3>{{{stored.NoviceGift1Showed, stored.NoviceGift1StartTTime, stored.NoviceGift1Finish},
-                                      {stored.NoviceGift2Showed, stored.NoviceGift2StartTTime, stored.NoviceGift2Finish},
-                                      {stored.NoviceGift3Showed, stored.NoviceGift3StartTTime, stored.NoviceGift3Finish}}}
+    return std::array<NoviceGift, 3>{
+        {{stored.NoviceGift1Showed, stored.NoviceGift1StartTTime, stored.NoviceGift1Finish},
+         {stored.NoviceGift2Showed, stored.NoviceGift2StartTTime, stored.NoviceGift2Finish},
+         {stored.NoviceGift3Showed, stored.NoviceGift3StartTTime, stored.NoviceGift3Finish}}}
         .at(gift);
 }
 

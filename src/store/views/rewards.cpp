@@ -24,9 +24,9 @@ void rewardCoins(const Number& coins, Action onOk) {
 void rewardPotionGift(int potionId, int potions, int gold, int gems) {
     const Row row = SDDataManager::ReadFromCSV("potion").findById(potionId);
     SDDataManager::addPotion(potionId, false, potions);
-    SLPopoutController::CreateDailyNoviceGiftBuySuccessPopoutAlert(
-        potions, gems, row ? row["image"] : "", SDDataManager::getPotionNameById(potionId),
-        {.title = T("YouGot"), .message = cat("X", gold)});
+    SLPopoutController::CreateDailyNoviceGiftBuySuccessPopoutAlert(potions, gems, row ? row["image"] : "",
+                                                                   SDDataManager::getPotionNameById(potionId),
+                                                                   {.title = T("YouGot"), .message = cat("X", gold)});
     SDDataManager::AddCoin(gold);
     SDDataManager::ChangeGem(gems);
 }

@@ -3,8 +3,8 @@
 #include "frame/rules/setup_language.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/widgets/adapters.h"
-#include "ui/kit.h"
 #include "online/views/online_scene.h"
+#include "ui/kit.h"
 
 namespace game {
 namespace {

@@ -55,7 +55,8 @@ void HLInvitePanel::build(Node& root) {
 void HLInvitePanel::buildRewards(ui::Box column) {
     rewardHintText = column.text("rewardHint", Style::Note);
     const auto list = column.scrollList("tiers", 8).box();
-    for (std::size_t tier = 0; tier < tierGems.size(); ++tier) invites.push_back(list.add<HLSingleInvite>(cat("tier", tier)));
+    for (std::size_t tier = 0; tier < tierGems.size(); ++tier)
+        invites.push_back(list.add<HLSingleInvite>(cat("tier", tier)));
     myCodeText = column.stack().on(Surface::Strip).text("myCode", Style::Value).fontSize(30);
     const auto buttons = column.buttonRow();
     buttons.button("copyBtn", "InviteCopy", Tone::Info, [this] { copyBtnTapped(); });

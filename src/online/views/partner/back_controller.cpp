@@ -57,11 +57,11 @@ void HLAndroidBackController::exitVQ() {
 }
 
 void HLAndroidBackController::saveDataBeforeExit() {
-    SLPopoutController::CreatePopoutAlert(
-        {.message = T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。"), .action = onConfirm([this] {
-             gameManager().isUploadingVQData = true;
-             uploadData();
-         })});
+    SLPopoutController::CreatePopoutAlert({.message = T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。"),
+                                           .action = onConfirm([this] {
+                                               gameManager().isUploadingVQData = true;
+                                               uploadData();
+                                           })});
 }
 
 void HLAndroidBackController::uploadData() {

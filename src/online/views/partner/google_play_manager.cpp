@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 /// A host message that sets a field of the start screen, when that is showing.
-auto tellStartScreen(bool HLStartScene::*field, bool value) {
+auto tellStartScreen(bool HLStartScene::* field, bool value) {
     return [field, value](const std::string&) {
         if (auto* startScene = findPanel<HLStartScene>()) startScene->*field = value;
     };
@@ -27,15 +27,15 @@ const std::string& activeScene() {
 }  // namespace
 
 void HLGooglePlayManager::awake() {
-    listener_ = device().answers.listen(
-        platform::HostReceiver::login,
-        {{"LoginSuccess", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, true)},
-         {"LoginFail", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, false)},
-         {"CheckPermissionSuccess", tellStartScreen(&HLStartScene::isAllPermissionOK, true)},
-         {"CheckPermissionFail", tellStartScreen(&HLStartScene::isAllPermissionOK, false)},
-         {"VQLoginSuccess", &VQLoginSuccess},
-         {"VQLoginFail", [](const std::string&) { gameManager().isVQLogin = false; }},
-         {"SwitchToOpenScene", [this](const std::string&) { SwitchToOpenScene(); }}});
+    listener_ =
+        device().answers.listen(platform::HostReceiver::login,
+                                {{"LoginSuccess", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, true)},
+                                 {"LoginFail", tellStartScreen(&HLStartScene::isDeviceSupportGooglePlay, false)},
+                                 {"CheckPermissionSuccess", tellStartScreen(&HLStartScene::isAllPermissionOK, true)},
+                                 {"CheckPermissionFail", tellStartScreen(&HLStartScene::isAllPermissionOK, false)},
+                                 {"VQLoginSuccess", &VQLoginSuccess},
+                                 {"VQLoginFail", [](const std::string&) { gameManager().isVQLogin = false; }},
+                                 {"SwitchToOpenScene", [this](const std::string&) { SwitchToOpenScene(); }}});
 }
 
 void HLGooglePlayManager::loginVQ() {

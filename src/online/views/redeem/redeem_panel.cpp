@@ -82,9 +82,9 @@ bool HLRedeem::redeemMakerCode(const std::string& code) {
         if (!matches(code, isPartnerFirst ? codes.partnerFirst : codes.maker.at(index))) continue;
         IntField& used = *states[index];
         if (used == 1) {
- CheckRedeemFailWithResultCode(alreadyUsed);
- return true;
-}
+            CheckRedeemFailWithResultCode(alreadyUsed);
+            return true;
+        }
         used = 1;
         if (isPartnerFirst && !givePotionGift({.potionId = 10090, .potions = 8, .gold = 88888, .gems = 188})) used = 0;
         if (!partner) {
@@ -121,7 +121,8 @@ bool HLRedeem::redeemPartnerCode(const std::string& code) {
         getGem(seasonalGems);
     } else if (matches(code, codes[3]) && !stored.giftCodeRedeemed1 && isBefore({2019, 6, 1})) {
         stored.giftCodeRedeemed1 = true;
-        if (!givePotionGift({.potionId = 10090, .potions = 5, .gold = 99999, .gems = 188})) stored.giftCodeRedeemed1 = false;
+        if (!givePotionGift({.potionId = 10090, .potions = 5, .gold = 99999, .gems = 188}))
+            stored.giftCodeRedeemed1 = false;
     } else if (std::ranges::any_of(codes, [&](const std::string& own) { return matches(code, own); })) {
         CheckRedeemFailWithResultCode(notAvailable);
     } else {
@@ -153,7 +154,8 @@ bool HLRedeem::givePartnerStarterGift() {
 void HLRedeem::check() {
     const auto verdict = verifyRedeemCode(inputField->text());
     if (!verdict) return CheckRedeemFail();
-    verdict->resultCode == 0 ? CheckRedeemSuccess(verdict->type) : CheckRedeemFailWithResultCode(cat(verdict->resultCode));
+    verdict->resultCode == 0 ? CheckRedeemSuccess(verdict->type)
+                             : CheckRedeemFailWithResultCode(cat(verdict->resultCode));
 }
 
 void HLRedeem::succeed() {
@@ -162,7 +164,8 @@ void HLRedeem::succeed() {
 }
 
 void HLRedeem::CheckRedeemSuccess(const std::string& type) {
-    static constexpr std::pair<std::string_view, int> gemsOfType[] = {{"gem300", 300}, {"gem1000", 1000}, {"defaultType", 100}};
+    static constexpr std::pair<std::string_view, int> gemsOfType[] = {
+        {"gem300", 300}, {"gem1000", 1000}, {"defaultType", 100}};
     succeed();
     for (const auto& [name, gems] : gemsOfType) {
         if (name == type) getGem(gems);

@@ -9,12 +9,17 @@
 namespace game {
 
 void HLAchievementPanel::build(Node& root) {
-    const auto page = ui::window(root, "AchievementsTitle", {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
+    const auto page = ui::window(root, "AchievementsTitle",
+                                 {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
     achieveParent = page.scrollList("achievements").into(scrollRect).box();
     if (!HLAchieveLead::isAvailable()) return;
     const ui::Box platform = page.buttonRow();
-    platform.button("leaderboardBtn", "PlatformLeaderboard", Tone::Info, HLAchieveLead::leaderboardBtnTapped).small().icon("Icons/leaderboard");
-    platform.button("platformAchieveBtn", "PlatformAchievements", Tone::Info, HLAchieveLead::achieveBtnTapped).small().icon("Icons/achievements");
+    platform.button("leaderboardBtn", "PlatformLeaderboard", Tone::Info, HLAchieveLead::leaderboardBtnTapped)
+        .small()
+        .icon("Icons/leaderboard");
+    platform.button("platformAchieveBtn", "PlatformAchievements", Tone::Info, HLAchieveLead::achieveBtnTapped)
+        .small()
+        .icon("Icons/achievements");
 }
 
 void HLAchievementPanel::initAchievePanel() {
@@ -46,7 +51,8 @@ void HLAchievementPanel::resetScollViewPosition() {
 
 void HLAchievementPanel::closeBtnTapped() {
     // The top bar and the guild hall have one each.
-    for (auto* badge : world().scenes().active().getAllInChildren<HLRedDotAchievement>(Search::All)) badge->CheckRedDot();
+    for (auto* badge : world().scenes().active().getAllInChildren<HLRedDotAchievement>(Search::All))
+        badge->CheckRedDot();
     hide();
 }
 

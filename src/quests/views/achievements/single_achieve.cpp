@@ -18,11 +18,20 @@ const char* iconOf(std::string_view kind) {
         const char* sprite;
     };
     constexpr std::array<Icon, 14> icons{{
-        {"passLv", "Icons/floor"},          {"castleLv", "Icons/guild"},     {"killEnemy", "Icons/battle"},
-        {"killBoss", "Icons/boss"},         {"ownKnight", "Icons/knight"},   {"ownKnightFightForce", "Icons/fightForce"},
-        {"forgeEquip", "Icons/forge"},      {"ownEquip", "Icons/armor"},     {"forgePotion", "Icons/potion"},
-        {"usePotion", "Icons/heart"},       {"finishTarget", "Icons/quests"}, {"earnGold", "Icons/gold"},
-        {"earnGem", "Icons/gem"},           {"login", "Icons/calendar"},
+        {"passLv", "Icons/floor"},
+        {"castleLv", "Icons/guild"},
+        {"killEnemy", "Icons/battle"},
+        {"killBoss", "Icons/boss"},
+        {"ownKnight", "Icons/knight"},
+        {"ownKnightFightForce", "Icons/fightForce"},
+        {"forgeEquip", "Icons/forge"},
+        {"ownEquip", "Icons/armor"},
+        {"forgePotion", "Icons/potion"},
+        {"usePotion", "Icons/heart"},
+        {"finishTarget", "Icons/quests"},
+        {"earnGold", "Icons/gold"},
+        {"earnGem", "Icons/gem"},
+        {"login", "Icons/calendar"},
     }};
     const auto icon = std::ranges::find(icons, kind, &Icon::kind);
     return icon == icons.end() ? "Quests/trophy" : icon->sprite;
@@ -47,7 +56,9 @@ void HLSingleAchieve::build(Node& root) {
     const ui::Box side = row.column(2).width(136).align(Align::Centre);
     reward_ = RewardLine(side.column(0).align(Align::Start), 21);
     achieveReceiveBtn = side.button("claimBtn", "", Tone::Go, [this] { achieveBtnTapped(); })
-                            .small().width(136).sound(static_cast<int>(Sound::TargetOrAchieveReward));
+                            .small()
+                            .width(136)
+                            .sound(static_cast<int>(Sound::TargetOrAchieveReward));
     redDotAchieve = achieveReceiveBtn->node().add<HLBasicRedDotController>();
     imgRewardReceived = side.image("received", "Quests/received").size(62);
 }

@@ -10,7 +10,8 @@ class HLBasicRedDotController;
 /// A row of the achievements. Its button is named "claimBtn".
 class HLSingleAchieve : public Component {
 public:
-    HLSingleAchieve(Row row, bool received) : id(row.integer("id")), isAchieveReceived(received), row_(std::move(row)) {}
+    HLSingleAchieve(Row row, bool received)
+        : id(row.integer("id")), isAchieveReceived(received), row_(std::move(row)) {}
 
     int id;
     bool isAchieveReceived;

@@ -27,7 +27,8 @@ void announce(std::string_view notice) {
 void HLActivityPanel::build(Node& root) {
     const auto page = ui::window(root, "ActivityHub", {.onClose = [this] { closeActivityBtnTapped(); }, .height = 830});
     const ui::Box list = page.scrollList("entries").into(scrollRect).box();
-    const ui::Box firstClear = addEntry(list, "passLvRewardBtn", "Store/firstCharge", "FirstClearRewards", [this] { passLvRewardBtnTapped(); });
+    const ui::Box firstClear = addEntry(list, "passLvRewardBtn", "Store/firstCharge", "FirstClearRewards",
+                                        [this] { passLvRewardBtnTapped(); });
     firstClearBadge_ = firstClear.node().add<HLBasicRedDotController>();
     addEntry(list, "versionBtn", "Hiring/contract", "ActivityVersion", VersionContentBtnTapped);
     addEntry(list, "quickGuideBtn", "Portraits/speaker2", "ActivityGuide", QuickGuideBtnTapped);

@@ -28,7 +28,9 @@ void addAmounts(ui::Box wheel) {
     for (int index = 0; index < std::ssize(wheelPrizes); ++index) {
         const ui::Box spoke = wheel.group().size(0);
         spoke.node().rotation = static_cast<float>(-index * degreesPerPrize);
-        spoke.text("amount", Style::Caption).at(Anchor::Centre, {0, fromCentre}).says(cat(wheelPrizes.at(index).amount));
+        spoke.text("amount", Style::Caption)
+            .at(Anchor::Centre, {0, fromCentre})
+            .says(cat(wheelPrizes.at(index).amount));
     }
 }
 
@@ -44,8 +46,10 @@ void HLLuckyPanel::build(Node& root) {
 
     page.label("LuckyWheelHint", Style::Note);
     const ui::Box buttons = page.buttonRow().into(canvasGroup);
-    buttons.button("adsSpinBtn", "LuckyWheelFreeSpin", Tone::Magic, [] { ads().watchAdsForLuckyWheel(); }).icon("Icons/video");
-    buttons.button("gemSpinBtn", "LuckyWheelSpin", Tone::Go, [this] { getRewardByGem(); }).priced("Icons/gem", cat(spinPrice));
+    buttons.button("adsSpinBtn", "LuckyWheelFreeSpin", Tone::Magic, [] { ads().watchAdsForLuckyWheel(); })
+        .icon("Icons/video");
+    buttons.button("gemSpinBtn", "LuckyWheelSpin", Tone::Go, [this] { getRewardByGem(); })
+        .priced("Icons/gem", cat(spinPrice));
     blockImg = ui::Box(root).blocker();
 }
 

@@ -62,7 +62,8 @@ void HLReddotShare::CheckRedDot() {
 }
 
 void HLRedDotStore::CheckRedDot() {
-    const bool bagsAreFull = bagLacksRoom(EquipType::Armor) && bagLacksRoom(EquipType::Handheld) && bagLacksRoom(EquipType::Stone);
+    const bool bagsAreFull =
+        bagLacksRoom(EquipType::Armor) && bagLacksRoom(EquipType::Handheld) && bagLacksRoom(EquipType::Stone);
     setShown(!bagsAreFull && settings().randomGoodsRefreshTime != todayText());
 }
 

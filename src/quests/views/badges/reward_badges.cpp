@@ -30,8 +30,10 @@ void HLReddotActivity::CheckRedDot() {
 }
 
 void HLReddotChargeConsume::CheckRedDot() {
-    const bool charge = showChild(childReddot1, isRebateDue(chargeTiers, player().playerChargeNum, settings().chargeGotState));
-    const bool consume = showChild(childReddot2, isRebateDue(consumeTiers, player().playerConsumeGemNum, settings().consumeGotState));
+    const bool charge =
+        showChild(childReddot1, isRebateDue(chargeTiers, player().playerChargeNum, settings().chargeGotState));
+    const bool consume =
+        showChild(childReddot2, isRebateDue(consumeTiers, player().playerConsumeGemNum, settings().consumeGotState));
     setShown(charge || consume);
 }
 

@@ -71,18 +71,22 @@ void HLCongressNPC::showDialog() {
 
 void HLCongressNPC::showDialogComplete() {
     const std::string reward = cat(T("GotRewards"), ":", gemMark, targetBonusGemNum, coinMark, targetBonusGoldNum);
-    talk(targetDialogComplete, "dialogs_complete", cat(T("CompleteQuest"), targetDes, "?\n", reward), &HLCongressNPC::claim);
+    talk(targetDialogComplete, "dialogs_complete", cat(T("CompleteQuest"), targetDes, "?\n", reward),
+         &HLCongressNPC::claim);
 }
 
-void HLCongressNPC::talk(const std::string& script, std::string name, std::string question, void (HLCongressNPC::*confirmed)()) {
+void HLCongressNPC::talk(const std::string& script, std::string name, std::string question,
+                         void (HLCongressNPC::*confirmed)()) {
     const Alert alert{.message = std::move(question),
                       .type = PopoutWindowAlertType::ConfrimOrCancel,
-                      .action = [member = Ref(this), confirmed](SLPopoutController&, PopoutWindowAlertActionType answer) {
-                          hideDialogLayer();
-                          if (answer == PopoutWindowAlertActionType::OnConfirm) (*member.*confirmed)();
-                      },
+                      .action =
+                          [member = Ref(this), confirmed](SLPopoutController&, PopoutWindowAlertActionType answer) {
+                              hideDialogLayer();
+                              if (answer == PopoutWindowAlertActionType::OnConfirm) (*member.*confirmed)();
+                          },
                       .style = "con"};
-    playDialog(SLDialogsManager::createADialog(script, false), std::move(name), [alert] { SLPopoutController::CreatePopoutAlert(alert); });
+    playDialog(SLDialogsManager::createADialog(script, false), std::move(name),
+               [alert] { SLPopoutController::CreatePopoutAlert(alert); });
 }
 
 void HLCongressNPC::accept() {

@@ -116,7 +116,8 @@ const DialogScript& SLDialogsManager::getDimensionBossDia(bool endFlag, int inde
     constexpr std::array laterOpenings{6, 4, 5};
     constexpr std::array laterClosings{6, 4, 6};
     if (index < 0) return dialogs_dboss_0;
-    if (index >= std::ssize(openings)) index = (endFlag ? laterClosings : laterOpenings).at(index % laterOpenings.size());
+    if (index >= std::ssize(openings))
+        index = (endFlag ? laterClosings : laterOpenings).at(index % laterOpenings.size());
     return *(endFlag ? closings : openings).at(index);
 }
 

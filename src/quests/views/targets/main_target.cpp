@@ -56,7 +56,8 @@ std::string shortened(const std::string& text) {
 void HLMainTarget::build(Node& root) {
     const ui::Box bar = ui::Box(root).asRow(10).on(Surface::Parchment).padding({74, 0, 24, 4}).height(70).minWidth(400);
     bar.tappable([this] { mainTargetBtnTapped(); });
-    const auto rays = bar.image("doneAnim", "Fx/rays").size(130).color(ui::colors::gold).centredOn(Anchor::Left, {32, 6});
+    const auto rays =
+        bar.image("doneAnim", "Fx/rays").size(130).color(ui::colors::gold).centredOn(Anchor::Left, {32, 6});
     rotateTo(rays.node(), -360, 8).ease(Ease::Linear).loops(Tween::forever).realTime();
     doneAnim = rays;
     targetHintImg = bar.icon({}, 72).centredOn(Anchor::Left, {32, 6});
@@ -98,7 +99,8 @@ void HLMainTarget::initTarget(bool addNewTarget) {
     showTarget();
 }
 
-void HLMainTarget::addNewMainTarget(int id, const std::string& targetType, int targetId, const std::string& missionType) {
+void HLMainTarget::addNewMainTarget(int id, const std::string& targetType, int targetId,
+                                    const std::string& missionType) {
     QVRTargetData& record = *player().mainTarget;
     record.id = id;
     record.targetType = targetType;

@@ -12,10 +12,12 @@ void MainTargetDetail::build(Node& root) {
     targetDetailContent = page.text("content", Style::Heading);
     targetProgress = page.bar("progress", Tone::Info).height(36);
     reward_ = RewardLine(page.row(36).on(Surface::Well).centred(), 32);
-    targetStateBtn = page.button("stateBtn", "", Tone::Go, [this] {
-        // While it fades out, the button already stands for the next target.
-        if (!closing()) target_->TargetStateBtnTapped();
-    }).width(300);
+    targetStateBtn = page.button("stateBtn", "", Tone::Go,
+                                 [this] {
+                                     // While it fades out, the button already stands for the next target.
+                                     if (!closing()) target_->TargetStateBtnTapped();
+                                 })
+                         .width(300);
 }
 
 void MainTargetDetail::showTarget(HLMainTarget& target) {

@@ -26,7 +26,9 @@ void HLTargetPanel::initTargetPanel() {
     int index = 0;
     for (const auto& quest : SDDataManager::getTargets()) {
         if (!questRow(quest->id)) continue;
-        ui::Box(*targetParent).add<HLSingleTarget>(cat("target", index++), quest->id.get(), quest->NPCID.get())->initTarget();
+        ui::Box(*targetParent)
+            .add<HLSingleTarget>(cat("target", index++), quest->id.get(), quest->NPCID.get())
+            ->initTarget();
     }
     refreshTargetNum();
 }

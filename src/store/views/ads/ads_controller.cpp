@@ -52,7 +52,8 @@ void HLAdsController::watchAdsFor5Gem() {
     if (!onPartnerChannel()) {
         request(Reward::Gem5);
     } else if (requireConfirmedClock() &&
-               (DateTime::now() - DateTime::parseMoment(settings().watchVideoFor5Gem)).totalHours() >= partnerGemHours) {
+               (DateTime::now() - DateTime::parseMoment(settings().watchVideoFor5Gem)).totalHours() >=
+                   partnerGemHours) {
         gameManager().type = Reward::Gem5;
         HLAdsInit::isRewardShouldGiven() = true;
     }
@@ -145,7 +146,8 @@ void HLAdsController::adsNotReady() {
 }
 
 void HLAdsController::getRewardByTicket() {
-    if (SDDataManager::getAdsTicketsNum() == 0) return gameManager().createHintPopout(T(ticketTextKey("TicketNotEnough")));
+    if (SDDataManager::getAdsTicketsNum() == 0)
+        return gameManager().createHintPopout(T(ticketTextKey("TicketNotEnough")));
     SDDataManager::changeAdsTicketsNum(-1);
     HLAdsInit::isRewardShouldGiven() = true;
 }

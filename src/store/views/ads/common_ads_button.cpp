@@ -22,10 +22,14 @@ void HLCommonAdsBtn::build(Node& root) {
     const auto row = ui::Box(root).asRow().align(Align::Stretch);
     goldNumText = row.button("goldBtn", "Upgrade", Tone::Gold, [this] { goldBtnTapped(); }).priced({}).grow()->price;
     adsTicketBtn = row.button("adsTicketBtn", "Upgrade", Tone::Magic, [this] { adsTicketBtnTapped(); })
-                       .priced("Icons/ticket").grow().hidden();
+                       .priced("Icons/ticket")
+                       .grow()
+                       .hidden();
     adsBtn = row.button("adsBtn", "Upgrade", Tone::Magic, [] { ads().watchAdsForEquipUpgrade(); })
-                 .priced("Icons/video", T("Free")).grow();
-    gemBtn = row.button("gemBtn", "Upgrade", Tone::Magic, [this] { gemBtnTapped(); }).priced("Icons/gem").grow().hidden();
+                 .priced("Icons/video", T("Free"))
+                 .grow();
+    gemBtn =
+        row.button("gemBtn", "Upgrade", Tone::Magic, [this] { gemBtnTapped(); }).priced("Icons/gem").grow().hidden();
     adsTicketsNumText = adsTicketBtn->price;
     gemNumText = gemBtn->price;
     refreshGoldUpgradePrice(1);

@@ -9,8 +9,8 @@
 #include "home/rules/currencies.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
-#include "store/rules/offer_tables.h"
 #include "quests/views/rewards/knight_reveal.h"
+#include "store/rules/offer_tables.h"
 
 namespace game {
 namespace {
@@ -35,8 +35,7 @@ void HLChargeGift::build(Node& root) {
     page.label("ChargeGiftNote");
 
     const auto knight = page.row().on(Surface::Card);
-    knight.itemFrame("knight")->show(cat("Icons/Career/", priest),
-                                     giftStars);
+    knight.itemFrame("knight")->show(cat("Icons/Career/", priest), giftStars);
     const auto words = knight.column(4).grow().align(Align::Start);
     words.label("ChargeGiftKnight", Style::Heading);
     words.stars("stars")->show(giftStars);
@@ -70,7 +69,8 @@ void HLChargeGift::chargeGotBtnTapped() {
     // Everything is given now, so that closing the panel during the show loses nothing.
     settings().ChargeGiftGotState = true;
     revealKnight({.id = hiring::drawKnightId(priest, giftStars),
- .rarity = giftStars, .exp = world().random().range(leastExp, mostExp + 1)});
+                  .rarity = giftStars,
+                  .exp = world().random().range(leastExp, mostExp + 1)});
     SDDataManager::AddCoin(giftCoins);
     for (const int id : materialIds) SDDataManager::addMaterial(id, materialCount);
     QVRDataManager::Save();

@@ -1,8 +1,8 @@
 #include "store/views/offers/double_coin_panel.h"
 
+#include "frame/rules/countdown_text.h"
 #include "frame/rules/date_time.h"
 #include "frame/views/popouts/popout_controller.h"
-#include "frame/rules/countdown_text.h"
 #include "frame/views/widgets/ornaments.h"
 #include "home/rules/progress.h"
 #include "online/rules/host.h"
@@ -25,7 +25,8 @@ bool isAdsOnly() {
 }
 
 bool isOffered() {
-    const bool fromTheStart = isChannel(ChannelType::OFFICIAL) || isChannel(ChannelType::DOVIVI) || isChannel(ChannelType::VESKAR);
+    const bool fromTheStart =
+        isChannel(ChannelType::OFFICIAL) || isChannel(ChannelType::DOVIVI) || isChannel(ChannelType::VESKAR);
     return fromTheStart || SDDataManager::GetDimension() > 0 || SDDataManager::GetMaxPassLevel() >= floorOfLateOffer;
 }
 
@@ -48,9 +49,8 @@ public:
         addShowpiece(page, "Store/doubleGold", 240);
         page.label(isAdsOnly() ? "DoubleCoinMinutes" : "DoubleCoinDay");
         cdBtnText2 = page.text("timeLeft", Style::Value).height(34);
-        buyBtn = page.button("buyBtn", "", Tone::Go, [] {
-            isAdsOnly() ? ads().watchAdsFor500Coin() : HLPurchasePanel::buyDoubleCoin();
-        });
+        buyBtn = page.button("buyBtn", "", Tone::Go,
+                             [] { isAdsOnly() ? ads().watchAdsFor500Coin() : HLPurchasePanel::buyDoubleCoin(); });
         if (isAdsOnly()) buyBtn->setIcon("Icons/video");
     }
 };
@@ -60,7 +60,8 @@ void HLDoubleCoinPanel::build(Node& root) {
     const auto button =
         ui::Box(root).asStack().iconButton("doubleCoinBtn", "Store/doubleGold", [this] { doubleCoinBtnTapped(); });
     doubleCoinBtn = button;
-    cdBtnText = button.box().text("caption", Style::Small).fontSize(20).maxWidth(124).centredOn(Anchor::Bottom, {0, -2});
+    cdBtnText =
+        button.box().text("caption", Style::Small).fontSize(20).maxWidth(124).centredOn(Anchor::Bottom, {0, -2});
 }
 
 void HLDoubleCoinPanel::start() {
@@ -88,7 +89,8 @@ void HLDoubleCoinPanel::update() {
 
 void HLDoubleCoinPanel::showCountdown(const std::string& time) {
     cdBtnText->setText(time.empty() ? T("DoubleCoinShort") : time);
-    if (const auto* window = doubleCoinStore.ifShown()) window->cdBtnText2->setText(time.empty() ? "" : T("TimeLeft") + time);
+    if (const auto* window = doubleCoinStore.ifShown())
+        window->cdBtnText2->setText(time.empty() ? "" : T("TimeLeft") + time);
 }
 
 void HLDoubleCoinPanel::doubleCoinBtnTapped() {

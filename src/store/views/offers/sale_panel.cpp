@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "frame/rules/date_time.h"
 #include "frame/rules/countdown_text.h"
+#include "frame/rules/date_time.h"
 #include "home/rules/currencies.h"
 #include "store/rules/offer_tables.h"
 #include "store/views/rewards.h"
@@ -92,7 +92,8 @@ void HLSalePanel::build(Node& root) {
         ui::window(root, "SaleTitle", {.onClose = [this] { closeBtnTapped(); }, .height = ui::metrics::windowHeight});
     cdTimeText = page.stat("countdown", "SaleRestock", "Icons/hourglass");
     const auto grid = page.scrollGrid("packs", 2).box();
-    for (std::size_t index = 0; index < packs.size(); ++index) saleItems.push_back(grid.add<HLSingleSale>(cat("pack", index)));
+    for (std::size_t index = 0; index < packs.size(); ++index)
+        saleItems.push_back(grid.add<HLSingleSale>(cat("pack", index)));
 }
 
 void HLSalePanel::saleBtnTapped() {

@@ -53,7 +53,9 @@ void HLIPAManager::update() {
 
 void ShopListener::awake() {
     for (const Product& sold : allProducts()) itemsID.push_back(sold.id());
-    const auto method = [this](void (ShopListener::*answer)(const std::string&)) { return std::bind_front(answer, this); };
+    const auto method = [this](void (ShopListener::*answer)(const std::string&)) {
+        return std::bind_front(answer, this);
+    };
     listener_ = device().answers.listen(
         platform::HostReceiver::shop,
         {{"Products", method(&ShopListener::Products)},

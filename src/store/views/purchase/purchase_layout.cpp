@@ -1,3 +1,4 @@
+#include "frame/views/widgets/ornaments.h"
 #include "hiring/views/hire/special_hire.h"
 #include "online/rules/host.h"
 #include "online/rules/parameter_server.h"
@@ -10,7 +11,6 @@
 #include "store/views/offers/summon_panel.h"
 #include "store/views/purchase/purchase_flow.h"
 #include "store/views/purchase/purchase_panel.h"
-#include "frame/views/widgets/ornaments.h"
 
 namespace game {
 namespace {
