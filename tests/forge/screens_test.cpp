@@ -39,7 +39,8 @@ protected:
     }
 
     static void giveWeaponMaterials(int forges) {
-        for (const auto& [id, required] : Recipe::find(ForgeType::Handheld, 1)->ingredients) {
+        const auto recipe = Recipe::find(ForgeType::Handheld, 1);
+        for (const auto& [id, required] : recipe.value().ingredients) {
             if (id != 0) addMaterial(id, required * forges);
         }
     }
