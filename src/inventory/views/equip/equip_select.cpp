@@ -75,6 +75,18 @@ void SDEquipSelect::showWornItem() {
     equipedItemLevel->setText(isWorn ? cat(T("LV."), worn->equipLv + worn->equipUpLv) : "");
     equipedItemName->setText(isWorn ? getEquipName(tableNameOf(kindOf(slot)), worn->equipId) : "");
     equipedItem->show(row ? equipmentSprite(row) : "Sprites/empty", row ? row.integer("rarity") : 0);
+    if (!isWorn) setEquipDetailPanelEmpty();
+}
+
+void SDEquipSelect::setEquipDetailPanelEmpty() {
+    equipedOrRemoveBtn->setInteractable(false);
+    equipedOrRemoveBtn->setText("");
+    equipItem->show("Sprites/empty", 0);
+    equipUpTimes->initequipUpNum(0);
+    for (const auto& text : {equipName, levelText, heroStatus}) text->setText("");
+    for (const StatRow& row : statRows) {
+        for (const auto& text : {row.item, row.hero, row.changed}) text->setText("");
+    }
 }
 
 void SDEquipSelect::equipedItemBtnTapped() {
@@ -96,6 +108,7 @@ void SDEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
         equipDetailPanel->setScale(1);
         uiEffects().showAnimFadeIn(*equipDetailPanel);
     }
+    equipedOrRemoveBtn->setInteractable(true);
     equipedOrRemoveBtn->setText(T(isEquiped ? "RemoveEquip" : "Equip"));
     equipedOrRemoveBtn->setTone(isEquiped ? Tone::Danger : Tone::Go);
     suitCareerText->setText("");
@@ -105,8 +118,7 @@ void SDEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
     StatBlock item;
     item.initData(row.integer("level"), BaseStats::ofItem(row, equipUpLv), equipId, "");
     setEquipStatus(row);
-    const std::string effects = effectLines(item);
-    heroStatus->setText(effects.empty() ? T("EquipDesText") : effects);
+    showEquipStatus(item);
 
     if (isEquiped) {
         StatBlock nothing;
@@ -133,6 +145,11 @@ void SDEquipSelect::setEquipStatus(const Row& row) {
         if (stat.factor() > 1) value *= stat.factor();
         statRows.at(i).item->setText(refinedStat(value, currEquipUpLv).ToString());
     }
+}
+
+void SDEquipSelect::showEquipStatus(const StatBlock& item) const {
+    const std::string effects = effectLines(item);
+    heroStatus->setText(effects.empty() ? T("EquipDesText") : effects);
 }
 
 void SDEquipSelect::setEuipChangeStates(const StatBlock& incoming) {

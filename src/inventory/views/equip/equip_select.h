@@ -92,7 +92,10 @@ private:
     void buildComparison(ui::Box pane);
 
     void showWornItem();
+    /// Blanks the detail pane and disables its action.
+    void setEquipDetailPanelEmpty();
     void setEquipStatus(const Row& row);
+    void showEquipStatus(const StatBlock& item) const;
     void setEuipChangeStates(const StatBlock& incoming);
     void setEquipStatusChanged(const StatBlock& before, const StatBlock& after) const;
     static void setTextColor(Text& text, bool isUp);
