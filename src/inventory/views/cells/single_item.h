@@ -80,6 +80,13 @@ private:
     bool deliverKnight();
     void chooseKnightToBattle() const;
     void chooseKnightToDispatch() const;
+    void chooseKnightToTrainConsume() const;
+    void chooseKnightToPromoteConsume() const;
+    void chooseKnightToTrain() const;
+    void chooseKnightToStarUp() const;
+    void chooseKnightToWake() const;
+    void chooseKnightToReplace() const;
+    void chooseKnightToPromote() const;
 
     Look look_;
 };

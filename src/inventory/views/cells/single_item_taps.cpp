@@ -17,6 +17,12 @@
 #include "knights/views/roster/knight_manage_panel.h"
 
 namespace game {
+namespace {
+
+/// The panel that holds training, star-up, waking and promotion.
+constexpr Link<HLKnightsUpPanel> growthPanels{};
+
+}  // namespace
 
 void SDSingleItem::BtnTapped() {
     if (type != SDConstants::ItemsType::Hero) return equipmentTapped();
@@ -36,18 +42,17 @@ void SDSingleItem::equipmentTapped() {
 
 bool SDSingleItem::deliverKnight() {
     using Mode = SDConstants::KnightSelectType;
-    const Link<HLKnightsUpPanel> growth;
     switch (gameManager().knightSelectType) {
         case Mode::Battle: chooseKnightToBattle(); break;
         case Mode::Dispatch: chooseKnightToDispatch(); break;
         case Mode::UsePotion: panel<HLBagItemDetail>().useOnePotionBtnTapped(itemHashcode, nameText->text()); break;
-        case Mode::Train: growth->trainPanel->chooseKnightToTrain(itemHashcode); break;
-        case Mode::TrainConsume: growth->trainPanel->addKnightToTrain(itemHashcode); break;
-        case Mode::PromoteConsume: growth->promotePanel->addKnightToTrain(itemHashcode); break;
-        case Mode::StarUp: growth->starUpPanel->chooseKnightToTrain(itemHashcode); break;
-        case Mode::Wake: growth->wakePanel->chooseKnightToTrain(itemHashcode); break;
-        case Mode::Promote: growth->promotePanel->chooseKnightToTrain(itemHashcode); break;
-        case Mode::Replace: panel<HLReplaceKnight>().chooseKnightToReplace(itemHashcode); break;
+        case Mode::Train: chooseKnightToTrain(); break;
+        case Mode::TrainConsume: chooseKnightToTrainConsume(); break;
+        case Mode::PromoteConsume: chooseKnightToPromoteConsume(); break;
+        case Mode::StarUp: chooseKnightToStarUp(); break;
+        case Mode::Wake: chooseKnightToWake(); break;
+        case Mode::Promote: chooseKnightToPromote(); break;
+        case Mode::Replace: chooseKnightToReplace(); break;
         case Mode::Mission:
         case Mode::Recruit:
         case Mode::All: return false;
@@ -65,6 +70,34 @@ void SDSingleItem::chooseKnightToDispatch() const {
     SDDataManager::removeFromTeam(itemHashcode);
     SDDataManager::addToDispatchTeam(gameManager().currentHeroTeamIndex, itemHashcode);
     if (auto* mines = shownPanel<HLDispatchPanel>()) mines->initDispatchPanel();
+}
+
+void SDSingleItem::chooseKnightToTrain() const {
+    growthPanels->trainPanel->chooseKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToTrainConsume() const {
+    growthPanels->trainPanel->addKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToPromoteConsume() const {
+    growthPanels->promotePanel->addKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToStarUp() const {
+    growthPanels->starUpPanel->chooseKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToWake() const {
+    growthPanels->wakePanel->chooseKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToPromote() const {
+    growthPanels->promotePanel->chooseKnightToTrain(itemHashcode);
+}
+
+void SDSingleItem::chooseKnightToReplace() const {
+    panel<HLReplaceKnight>().chooseKnightToReplace(itemHashcode);
 }
 
 void SDSingleItem::HeroInfoBtnTapped() {
