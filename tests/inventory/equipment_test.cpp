@@ -50,6 +50,27 @@ TEST_F(EquipmentTest, CareersWearOnlyTheirTypes) {
     EXPECT_EQ(getHandheldSuitCareerText(7), "Suits: " + T("NONE"));
 }
 
+TEST_F(EquipmentTest, TheAutoEquipBadgeWantsAnEmptySlotAndAnUnwornItemThatSuitsIt) {
+    addSoldier(1);
+    addSoldier(2, 4);  // with a second stone slot
+    EXPECT_FALSE(canFillEmptySlot(1)) << "the placeholder weapon suits nobody";
+    const EquipStack ring = addToBag(stone, ringId, 2);
+    EXPECT_TRUE(canFillEmptySlot(1));
+    equip(1, EquipSlot::Stone1, ring, 0);
+    equip(2, EquipSlot::Stone1, ring, 0);
+    EXPECT_FALSE(canFillEmptySlot(2));
+
+    addToBag(stone, ringId);
+    EXPECT_FALSE(canFillEmptySlot(1));
+    EXPECT_TRUE(canFillEmptySlot(2));
+    equip(2, EquipSlot::Stone2, ring, 0);
+    equip(1, EquipSlot::MasterHand, addToBag(EquipType::Handheld, swordId), 0);
+    EXPECT_FALSE(canFillEmptySlot(1)) << "the off hand is empty, but the only sword is worn";
+    addToBag(EquipType::Handheld, swordId + 1);
+    EXPECT_TRUE(canFillEmptySlot(1));
+    EXPECT_FALSE(canFillEmptySlot(99));
+}
+
 TEST_F(EquipmentTest, OnlyANewUnequippedStackOverflowsAFullBag) {
     addSoldier(1);
     equip(1, EquipSlot::Armor, addToBag(armor, tunicId), 0);

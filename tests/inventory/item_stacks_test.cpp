@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quests/rules/achievements.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -25,6 +26,7 @@ TEST_F(ItemStacksTest, EqualCopiesMergeAndAFreedIndexIsReused) {
 }
 
 TEST_F(ItemStacksTest, RefiningMovesAnOwnedCopyAndNeverMakesOne) {
+    const int owned = getAchievementDataByType("ownEquip");
     addStoneUpLv(7, 0);
     EXPECT_TRUE(GetAllStones().empty());
     addStone(7, 4, 0, 2, 1);
@@ -32,6 +34,7 @@ TEST_F(ItemStacksTest, RefiningMovesAnOwnedCopyAndNeverMakesOne) {
     ASSERT_EQ(GetAllStones().size(), 1);
     const QVRStoneData& stone = *GetAllStones()[0];
     EXPECT_EQ((std::vector<int>{stone.lv, stone.upLv, stone.stoneType, stone.num}), (std::vector{4, 1, 2, 1}));
+    EXPECT_EQ(getAchievementDataByType("ownEquip"), owned + 2) << "the refined copy counts as owned again";
 }
 
 TEST_F(ItemStacksTest, StacksBeyondThe199thKeepKeysOfTheirOwn) {
