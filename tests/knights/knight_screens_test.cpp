@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/views/unit/stat_sheets.h"
+#include "forge/views/forging/forge_panel.h"
 #include "home/rules/currencies.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stacks.h"
@@ -139,6 +140,19 @@ TEST_F(KnightScreensTest, ThePreviewTellsTheTruthAndAFullBagAsksBeforeLosingAnIt
     game.play("tap equipedOrRemoveBtn\n tap confirmButton\n expect not SDEquipSelect");
     EXPECT_EQ(detail().HP.ToString(), promisedHp);
     EXPECT_THAT(ownedStacks(EquipType::Armor), ElementsAre(EquipStack{tunicId + 4, 1, 1, 2, 0}));
+}
+
+TEST_F(KnightScreensTest, TheForgeShortcutWaitsForTheForgeAndThenOpensOnWeaponsInFront) {
+    addSoldier(1);
+    player().kingdomLv = 0;
+    detail().open(1);
+    game.play("tap armorBtn\n tap gotoForgeBtn\n expect \"has not been built yet\"\n tap okayButton");
+    EXPECT_FALSE(shownPanel<HLForgePanel>());
+
+    player().kingdomLv = 1;
+    settings().tut_forge = 1;
+    game.play(
+        cat("tap gotoForgeBtn\n expect \"", T("ForgeWeapon"), "\"\n tap HLForgePanel/closeBtn\n expect SDEquipSelect"));
 }
 
 TEST_F(KnightScreensTest, TheDialogDoesNotOutliveTheDetailThatItServes) {
