@@ -92,6 +92,12 @@ const Entry comparison(
     "inventory/comparison",
     {.prepare = fillGuild,
      .open = inRoster("tap cell8\n tap autoEquipBtn\n tap masterHandBtn\n tap SDEquipSelect/cell1")});
+const Entry wornItem("inventory/worn-item",
+                     {.prepare = fillGuild, .open = inRoster("tap cell8\n tap autoEquipBtn\n tap masterHandBtn")});
+const Entry bagFull("inventory/bag-full",
+                    {.prepare = fillGuild,
+                     .open = inRoster("tap cell8\n tap autoEquipBtn\n set playerData handheldUnlockedNum 1\n"
+                                      "tap masterHandBtn\n tap equipedOrRemoveBtn")});
 const Entry goodsCards("inventory/goods", {.open = openGoods});
 
 }  // namespace
