@@ -140,6 +140,8 @@ TEST_F(KnightScreensTest, ThePreviewTellsTheTruthAndAFullBagAsksBeforeLosingAnIt
     game.play("tap equipedOrRemoveBtn\n tap confirmButton\n expect not SDEquipSelect");
     EXPECT_EQ(detail().HP.ToString(), promisedHp);
     EXPECT_THAT(ownedStacks(EquipType::Armor), ElementsAre(EquipStack{tunicId + 4, 1, 1, 2, 0}));
+    EXPECT_THAT(unequippedStacks(EquipType::Armor, false), ElementsAre(EquipStack{tunicId + 4, 1, 1, 1, 0}))
+        << "the slot holds the stack's level, not the level shown";
 }
 
 TEST_F(KnightScreensTest, TheForgeShortcutWaitsForTheForgeAndThenOpensOnWeaponsInFront) {
