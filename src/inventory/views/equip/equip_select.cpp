@@ -204,6 +204,10 @@ void SDEquipSelect::setTextColor(Text& text, bool isUp) {
     text.color = isUp ? ui::colors::brightGood : Color::white();
 }
 
+void SDEquipSelect::setTextColor(Text& text, const Number& change) {
+    setTextColor(text, change > Number());
+}
+
 void SDEquipSelect::equipOrRemoveBtnTapped() {
     // The dialog still takes taps while it fades out, and the item in the pane has moved by then.
     if (closing()) return;

@@ -9,6 +9,7 @@
 namespace game {
 
 class HLEquipUpTimes;
+class Number;
 class SDHeroDetail;
 class SDPageController;
 struct StatBlock;
@@ -77,8 +78,16 @@ public:
     void showStaticSkill(std::string_view word) const;
     void showActiveSkill(std::string_view word) const;
 
-    void previousBtnTapped() { currentPageIndex = std::max(currentPageIndex - 1, 0); }
-    void nextBtnTapped() { currentPageIndex = std::min(currentPageIndex + 1, maxPageIndex); }
+    // The list shows every item at once, so its pages only count.
+    void previousBtnTapped() {
+        currentPageIndex = std::max(currentPageIndex - 1, 0);
+        showPage();
+    }
+    void nextBtnTapped() {
+        currentPageIndex = std::min(currentPageIndex + 1, maxPageIndex);
+        showPage();
+    }
+    void showPage() {}
     void equipedItemBtnTapped();
     void equipOrRemoveBtnTapped();
     static void gotoForgeBtnTapped();
@@ -99,6 +108,7 @@ private:
     void setEuipChangeStates(const StatBlock& incoming);
     void setEquipStatusChanged(const StatBlock& before, const StatBlock& after) const;
     static void setTextColor(Text& text, bool isUp);
+    static void setTextColor(Text& text, const Number& change);
 
     void changeSlot();
     void refreshState();
