@@ -53,6 +53,7 @@ TEST(NumberTest, ScalesThroughAFloatAndRoundsTwice) {
     };
     for (const auto& [value, factor, product] : products) EXPECT_EQ(Number(value) * factor, product) << factor;
     EXPECT_EQ(Number(12345) / 7, 1764);
+    EXPECT_EQ(Number(12345) / 100, 123);
     EXPECT_EQ(Number(25) / 50, 0);
     EXPECT_EQ(Number("1234567890123456789") * 1, Number("1234567890123460000"));
     EXPECT_EQ(powerOfTen(400, "3") * 0.5F, powerOfTen(399, "15"));
@@ -72,13 +73,21 @@ using NumberDisplayTest = GameTest;
 
 TEST_F(NumberDisplayTest, TruncatesAndUsesTheUnitsOfTheLanguage) {
     const std::array<const char*, 4> cases[] = {
+        {"", "0", "0", "0"},
         {"9999", "9999", "9999", "9999"},
         {"10000", "10.0K", "1.0万", "1.0萬"},
+        {"12345", "12.3K", "1.2万", "1.2萬"},
         {"999999", "999.9K", "99.9万", "99.9萬"},
+        {"1000000", "1.0M", "100.0万", "100.0萬"},
+        {"1234567", "1.2M", "123.4万", "123.4萬"},
         {"123456789", "123.4M", "12.3千万", "12.3千萬"},
+        {"999999999", "999.9M", "99.9千万", "99.9千萬"},
+        {"1000000000", "1B", "1十亿", "1十億"},
         {"1000001000", "1B", "1十亿", "1十億"},
+        {"1234567890", "1.234B", "1.234十亿", "1.234十億"},
         {"10050000000", "10.05B", "10.05十亿", "10.05十億"},
         {"12345678901234", "12.345T", "12.345万亿", "12.345萬億"},
+        {"1500000000000000", "1.5AA", "1.5AA", "1.5AA"},
         {"12.5 AN", "12.5AN", "12.5AN", "12.5AN"},
         {"2 BZ", "2BZ", "2BZ", "2BZ"},
     };

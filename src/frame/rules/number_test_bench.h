@@ -11,6 +11,8 @@ namespace game {
 class NumberTest : public Component {
 public:
     std::string strNumber1 = "12345";
+    /// A second number to try; none of the logs reads it.
+    std::string strNumber2 = "654321";
     int strNumber3 = 10;
 
     void start() override { TestNumber(); }
