@@ -80,6 +80,16 @@ TEST_F(TopBarTest, TheStoreAndTheSettingsTakeEachOthersPlaceAndKeepThePause) {
     EXPECT_TRUE(gameManager().isGamePaused);
 }
 
+TEST_F(TopBarTest, TheAppleAndGoogleEditionsOpenTheirOwnSettingsAndStore) {
+    gameManager().IsHideGem = false;
+    for (const auto edition : {SDConstants::ChannelType::IOS, SDConstants::ChannelType::GP}) {
+        gameManager().channelType = edition;
+        enterScene();
+        driver.play("tap settingBtn\n expect HLSettingPanel\n tap topBar/storeBtn\n expect HLPurchasePanel");
+        EXPECT_TRUE(gameManager().isGamePaused);
+    }
+}
+
 TEST_F(TopBarTest, TheSettingsThatTheGameManagerKnowsGoWithTheirScene) {
     gameManager().settingPanelVeskar = panel<HLSettingPanel>();
     gameManager().gotoSettingPanelVeskar();
