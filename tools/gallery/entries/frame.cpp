@@ -64,6 +64,12 @@ void showMessages() {
     for (const char* key : {"CoinsNotEnough", "GuildFull", "MatchTime"}) showMessage(T(key));
 }
 
+void showToast() {
+    UIButtonTapped& tests = panel<UIButtonTapped>();
+    tests.show();
+    tests.ProductPurchaseSuccess(T("PurchaseSuccess"));
+}
+
 void showDailyReward() {
     Popout::CreateDailySubRewardPopoutAlert(
         {"material10001", T("Coins"), "material10012", T("Diamonds"), "X30", "X24", "X27"}, {.type = asks});
@@ -100,6 +106,7 @@ const Entry screens[] = {
     {"frame/bar/introduction", fromTopBar("tap settingBtn\n tap introBtn")},
     {"frame/bar/developer", showing([] { panel<HLDebugManager>().show(); })},
     {"frame/bar/service-tests", showing([] { panel<UIButtonTapped>().show(); })},
+    {"frame/bar/toast", showing(showToast, 0.5)},
     {"frame/bar/spotlight", {.open = [](Driver& game) { showSpotlight(game, false); }, .settle = 1.5}},
     {"frame/bar/spotlight-continue", {.open = [](Driver& game) { showSpotlight(game, true); }, .settle = 1.5}},
 

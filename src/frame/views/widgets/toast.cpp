@@ -10,7 +10,7 @@ constexpr float lifetime = 1;
 }  // namespace
 
 void Toast::build(Node& root) {
-    anchor = ui::Box(root).group("toastAnchor").offset({0, -420});
+    anchor = ui::Box(root).group("toastAnchor").offset({0, -540});
     toast = [](Node& copy) {
         const ui::Box strip = ui::Box(copy).asStack().on(ui::Surface::Shade).maxWidth(640).order(ui::orders::blocker);
         strip.text("text", ui::Style::Light);
