@@ -64,6 +64,14 @@ TEST_F(PopoutTest, MessagesShareFourSlotsAcrossScenes) {
     EXPECT_EQ(nextHeight(), 100) << "the slot is free again once the message rises";
 }
 
+TEST_F(PopoutTest, AMessageThatLandsOnAnotherLeavesItAsItWas) {
+    const Ref first = Popout::CreatePopoutMessage("first");
+    const float alpha = first->node().alpha;
+    for (int i = 0; i < 4; ++i) Popout::CreatePopoutMessage("later");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->node().alpha, alpha);
+}
+
 TEST_F(PopoutTest, ChoosesTheWindowByStyleAndEdition) {
     EXPECT_EQ(Popout::CreatePopoutAlert({.style = "con"}).node().name, "PopoutConfirmCon");
     EXPECT_EQ(Popout::CreatePopoutAlert({.style = "Con"}).node().name, "PopoutConfirm");

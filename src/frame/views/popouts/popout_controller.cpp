@@ -14,7 +14,6 @@ constexpr float tapLockTime = 0.5F;
 /// Outlives scene switches, although the messages that it counts do not.
 struct MessageSlots {
     int messageFlowIndex = 0;
-    std::array<Ref<Node>, messageSlots> occupants;
 };
 
 int& messageFlowIndex() {
@@ -64,10 +63,6 @@ void SLPopoutController::ShowMsgFlow(int sortingOrder) {
     unfold(sortingOrder);
     int& slot = messageFlowIndex();
     alertWindow->position = {0, static_cast<float>(slot) * messageSlotHeight};
-    // Two messages in one slot would both be unreadable.
-    Ref<Node>& occupant = world().state<MessageSlots>().occupants.at(slot);
-    if (occupant && occupant.get() != &node()) occupant->alpha = 0;
-    occupant = node();
     slot = (slot + 1) % messageSlots;
     if (alert_.type == PopoutWindowAlertType::MessageDismissWithDelay) {
         startRoutine(DismissMsgFlow(messageLength() / 80 + 0.5F));
