@@ -164,10 +164,19 @@ const Entry mountainResult("battle/result-mountain", onFloor(
                                                              scene().gameFail();
                                                          },
                                                          GameType::Mountain));
+const Entry climbResult("battle/result-victory", onFloor(100, [](Driver&) {
+                            earnSpoils();
+                            gameManager().currentLevel = 101;
+                            scene().gameSuccess();
+                        }));
 const Entry bossResult("battle/result-boss", onFloor(1, [](Driver&) {
                            gameManager().gameType = GameType::DimensionBoss;
                            earnSpoils();
                            scene().gameSuccess();
+                       }));
+const Entry bossDefeat("battle/result-boss-loss", onFloor(1, [](Driver&) {
+                           gameManager().gameType = GameType::DimensionBoss;
+                           scene().gameFail();
                        }));
 const Entry gates("battle/gates", {.prepare =
                                        [](Driver& game) {
@@ -175,7 +184,7 @@ const Entry gates("battle/gates", {.prepare =
                                            player().maxPassLevel = player().newBestLevel = 500;
                                        },
                                    .scene = "HomeScene",
-                                   .open = [](Driver& game) { game.dragFrom({200, 300}, {-550, 0}, false); }});
+                                   .open = [](Driver& game) { game.dragFrom({200, 300}, {-650, 0}, false); }});
 const Entry levels("battle/levels", {.open = openLevelSelect});
 const Entry chapters("battle/chapters", inThirdRealm("tap chapterSelectBtn"));
 const Entry chapterList("battle/chapter-list", inThirdRealm("tap chapterSelectBtn\n wait 1\n tap listTab"));
