@@ -76,5 +76,20 @@ TEST_F(Effects, AGroupFadesOnlyTheKindsItIsToldTo) {
     EXPECT_EQ(text.color, Color::white());
 }
 
+TEST_F(Effects, AScenePictureFadesWithItsGroupAndLoopingParticlesStartInFullFlow) {
+    Node& group = stage.addChild("group");
+    Node& figure = group.addChild("figure");
+    const auto& picture = figure.add<SpriteRenderer>();
+    figure.add<SpriteAlphaHelper>();
+    group.alpha = 0.25F;
+    step();
+    EXPECT_EQ(picture.color.a, 0.25F);
+
+    auto& sparks = stage.addChild("sparks").add<ParticleSystem>(Emitter{.rate = 20, .loop = true, .life = {2}});
+    stage.add<ParticleSystemManager>().particleSystems.emplace_back(sparks);
+    step();
+    EXPECT_GE(sparks.particleCount(), 35);
+}
+
 }  // namespace
 }  // namespace game
