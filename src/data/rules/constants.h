@@ -47,6 +47,7 @@ inline constexpr const char* AnimName_ATTACK = "attack01";
 inline constexpr const char* AnimName_ATTACK_ENEMY = "attack";
 inline constexpr const char* AnimName_CAST = "cast";
 inline constexpr float AnimTime_ATTACK = 0.38F;  // seconds
+inline constexpr float AnimTime_CAST = 0.5F;     // seconds
 
 // Multiplies the gold that enemies drop
 inline constexpr int goldRatio = 1;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/rules/constants.h"
 #include "engine/scene/node.h"
 #include "frame/rules/game_namespace.h"
 #include "frame/rules/number.h"
@@ -32,7 +33,7 @@ public:
 
     // Seconds of game time.
     static constexpr float moveTowardAndBackTime = 0.2F;
-    static constexpr float castLastTime = 0.5F;
+    static constexpr float castLastTime = SDConstants::AnimTime_CAST;
     static constexpr float skillLastTime = 0.4F;
     static constexpr float bulletLastTime = 0.4F;
     static constexpr float endWaitTime = 0.1F;
