@@ -2,6 +2,7 @@
 
 #include "forge/rules/forge_level.h"
 #include "forge/rules/recipes.h"
+#include "forge/rules/special_materials.h"
 #include "forge/views/bag/bag_cell.h"
 #include "forge/views/bag/bag_page.h"
 #include "forge/views/bag/bag_panel.h"
@@ -65,16 +66,21 @@ protected:
     playtest::Driver game{{.options = {.language = "en"}}};
 };
 
-TEST_F(ForgeScreens, ATapOnTheFadingDialogSellsNothingMore) {
+TEST_F(ForgeScreens, ATapOnTheFadingDialogSellsOrDecomposesNothingMore) {
+    constexpr int decomposable = 10025;
     giveItems("material", 10005);
-    giveItems("material", 10001, 5);
+    giveItems("material", decomposable, 5);
     playInBag("tap materialTab\n tap cell0\n tap sellOneBtn");
     const Number paid = GetCoin();
     HLBagItemDetail& dialog = panel<HLBagItemDetail>();
-    for (const auto tap : {&HLBagItemDetail::sellOneBtnTapped, &HLBagItemDetail::sellAllBtnTapped}) (dialog.*tap)();
+    for (const auto tap :
+         {&HLBagItemDetail::sellOneBtnTapped, &HLBagItemDetail::sellAllBtnTapped, &HLBagItemDetail::resolveBtnTapped}) {
+        (dialog.*tap)();
+    }
     EXPECT_GT(paid, 0);
     EXPECT_EQ(GetCoin(), paid);
-    EXPECT_EQ(getMaterialNum(10001), 5);
+    EXPECT_EQ(getMaterialNum(decomposable), 5);
+    EXPECT_EQ(getMaterialNum(awakeStoneId), 0);
 }
 
 TEST_F(ForgeScreens, AStackThatIsWorthNothingOffersNoQuickSell) {
