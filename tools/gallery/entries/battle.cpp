@@ -11,6 +11,7 @@
 #include "gallery/entry.h"
 #include "home/rules/currencies.h"
 #include "home/rules/progress.h"
+#include "playtest/items.h"
 #include "playtest/knights.h"
 
 namespace gallery {
@@ -109,6 +110,10 @@ const Entry turn("battle/turn", onFloor(27));
 const Entry strike("battle/strike", onFloor(58, [](Driver& game) {
                        game.tapAt(fight().remainingEnermyUnits.front()->EffectPlayPos->worldPosition());
                    }));
+const Entry potionTarget("battle/potion-target", onFloor(27, [](Driver& game) {
+                             playtest::giveItems("potion", 10019, 2);
+                             game.play("tap potionBtn\n tap HLPotionPanel/cell0\n tap useBtn\n wait 0.5");
+                         }));
 const Entry boss("battle/boss", onFloor(40, [](Driver&) {
                      const BattleUnits& knights = fight().remainingHeroUnits;
                      knights.at(0)->showTauntState();
