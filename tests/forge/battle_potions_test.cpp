@@ -115,8 +115,10 @@ TEST_F(BattlePotions, AReviveRaisesTheFallen) {
 
 TEST_F(BattlePotions, CancellingOrLeavingGivesThePotionBackOnce) {
     const int id = choose("damage:").integer("id");
-    game.play("tap cancelBtn");
+    EXPECT_FALSE(fight().skillDetailPanel->activeSelf());
+    game.play("tap cancelBtn\n wait 0.4");
     EXPECT_EQ(SDDataManager::getPotionNum(id), 1);
+    EXPECT_TRUE(fight().skillDetailPanel->activeSelf());
 
     game.play("wait 1\n tap potionBtn\n tap HLPotionPanel/cell0\n tap useBtn");
     game.jumpToScene("HomeScene");

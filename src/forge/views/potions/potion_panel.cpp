@@ -64,6 +64,8 @@ void HLPotionDetail::useBtnTapped() {
     battleManager = findPanel<SDBattleManager>();
     battleManager->potionTarget = target;
     battleManager->showPotionTarget(isRevivePotion(usedId_));
+    // The chosen skill's card would tell of an attack that is not coming.
+    battleManager->hideSkillDetail();
     gameManager().isUsingPotion = true;
     parseSpecialStr();
     SDDataManager::addAchievementDataByType("usePotion", 1);
