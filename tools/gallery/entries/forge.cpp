@@ -68,6 +68,7 @@ const Entry worn("forge/item-worn", in(openEquipmentDetail, "", 1));
 const Entry potion("forge/item-potion", inBag("tap propTab\n tap cell7"));
 const Entry stone("forge/item-summon-stone", inBag("tap materialTab\n tap cell10"));
 const Entry summon("forge/summon", inBag("tap materialTab\n tap cell10\n tap summonBtn"));
+const Entry summoned("forge/summon-knight", inBag("tap materialTab\n tap cell10\n tap summonBtn", 3));
 const Entry recipe("forge/recipe", inForge());
 const Entry hammer("forge/hammer", inForge("tap produceBtn", 0.75));
 const Entry result("forge/result", inForge("tap produceBtn", 5));
