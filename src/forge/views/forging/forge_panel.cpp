@@ -66,12 +66,15 @@ void HLForgePanel::initForgePanel() {
     tap1BtnTapped();
     keepTip->show(player().keepForge);
     forgeMaterialLayer->isProcessForge = false;
-    if (settings().tut_forge == 0) {
-        settings().tut_forge = 1;
-        startTutorial(&SLTutsManager::tut_forge);
-    }
+    checkTut();
     refreshLevel();
     refreshProgressBar();
+}
+
+void HLForgePanel::checkTut() {
+    if (settings().tut_forge != 0) return;
+    settings().tut_forge = 1;
+    startTutorial(&SLTutsManager::tut_forge);
 }
 
 int HLForgePanel::getUpdgradeCoin() {

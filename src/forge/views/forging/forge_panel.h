@@ -26,6 +26,8 @@ public:
     Ref<Node> blockImg;
 
     void initForgePanel();
+    /// Shows the forge's tutorial on the first visit.
+    void checkTut();
     void forgeHandheldBtnTapped() { openRecipes(ForgeType::Handheld); }
     void forgeArmorBtnTapped() { openRecipes(ForgeType::Armor); }
     void forgeStoneBtnTapped() { openRecipes(ForgeType::Stone); }
