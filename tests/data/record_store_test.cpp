@@ -122,7 +122,10 @@ TEST_F(SaveFilesTest, NothingIsWrittenAfterAFailedOpening) {
     const std::string saved = device().files.read(saveFileName);
     for (const bool missingResource : {true, false}) {
         EXPECT_FALSE(missingResource ? Init("no_such_data") : InitFromText("{"));
+        // As at a first start: nothing was loaded, and the start-up builds records from the types' defaults.
+        masterData() = {};
         ModifiedData().clear();
+        SDDataManager::SetupDatas();
         SaveBackup();
         Save();
         EXPECT_EQ(GetSavedData(), "");
