@@ -127,5 +127,11 @@ TEST_F(RecordSetupTest, OnlyTheRegularTablesAreCachedAndAllOfThemLoad) {
     EXPECT_ANY_THROW(ReadFromCSV("noSuchTable"));
 }
 
+TEST(GetIntegerTest, ReadsWholeNumbersAndGivesZeroForAnythingElse) {
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {"-3", -3},        {"1.5", 0}, {"ten", 0},
+                                                 {"", 0},    {"2147483648", 0}, {"12a", 0}};
+    for (const auto& [cell, value] : cases) EXPECT_EQ(getInteger(cell), value) << cell;
+}
+
 }  // namespace
 }  // namespace game
