@@ -39,6 +39,13 @@ void fillGuild(Driver& /*game*/) {
     }
 }
 
+/// The first knight works in a mine, and the bag has room for no armour that a dismissal would free.
+void sendFirstToMine(Driver& game) {
+    fillGuild(game);
+    SDDataManager::addToDispatchTeam(0, 1);
+    bagCapacity(EquipType::Armor) = 1;
+}
+
 ui::Box addPage(std::string_view titleKey) {
     return ui::window(world().scenes().active().addChild("page"), titleKey);
 }
@@ -82,6 +89,13 @@ const Entry roster("knights/roster", {.prepare = fillGuild, .open = openRoster})
 const Entry newRoster("knights/roster-new", {.open = openRoster});
 const Entry detail("knights/detail", {.prepare = fillGuild, .open = inRoster("tap cell1\n tap autoEquipBtn")});
 const Entry bareDetail("knights/detail-bare", {.prepare = fillGuild, .open = inRoster("tap cell0")});
+const Entry minerDetail("knights/detail-miner", {.prepare = sendFirstToMine, .open = inRoster("tap cell0")});
+const Entry preciousDismissal("knights/dismiss-precious",
+                              {.prepare = fillGuild, .open = inRoster("tap cell1\n tap fireFromTeamBtn")});
+const Entry fullBagDismissal(
+    "knights/dismiss-full-bag",
+    {.prepare = sendFirstToMine,
+     .open = inRoster("tap cell1\n tap autoEquipBtn\n tap fireFromTeamBtn\n tap confirmButton\n wait 1")});
 const Entry selector("knights/selector", {.prepare = fillGuild, .open = openSelector});
 const Entry emptySelector("knights/selector-empty", {.open = openSelector});
 const Entry team("knights/team", {.prepare = fillGuild, .open = openTeam});
