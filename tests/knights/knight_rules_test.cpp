@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "frame/rules/game_manager.h"
 #include "home/rules/buildings.h"
+#include "home/rules/currencies.h"
 #include "home/rules/skill_temples.h"
 #include "knights/rules/basic_property.h"
 #include "knights/rules/careers.h"
@@ -146,6 +147,27 @@ TEST_F(KnightRulesTest, ARebornKnightKeepsItsFiveBoostsInOrder) {
     EXPECT_EQ(knight->n_mgDamagePotionAdd, "50");
     EXPECT_THROW(setHeroRebornOwned(1, 1, 0, 8, "10|20", "", 0, 0), std::invalid_argument);
     EXPECT_EQ(getCurrentHireNum(), 1);
+}
+
+TEST_F(KnightRulesTest, TheRosterKeepsItsPlacesAndTheBoardItsCandidates) {
+    setMaxKnightHireNum(75);
+    EXPECT_EQ(getMaxKnightHireNum(), 60);
+    setMaxKnightHireNum(12);
+    for (int key = 1; key <= 3; ++key) addSoldier(key);
+    EXPECT_TRUE(checkIfCanHireKnight());
+    EXPECT_FALSE(checkIfCanHireTenKnight()) << "12 - 3 leaves room for nine";
+
+    for (int place = 0; place < SDConstants::maxHireNumPerTime; ++place) setEmployerHired(place);
+    EXPECT_TRUE(checkIfEmployersIsEmpty());
+    setEmployer(8, knightIdOf(0, 1, 5), 1, 0, false);
+    EXPECT_FALSE(checkIfEmployersIsEmpty());
+
+    SetHeroTeam(0, 2);
+    const int gems = GetGem();
+    fireAllKnights();
+    EXPECT_EQ(getCurrentHireNum(), 0);
+    EXPECT_TRUE(checkIFHeroTeamEmpty());
+    EXPECT_EQ(GetGem(), gems + 2000);
 }
 
 TEST_F(KnightRulesTest, TheExchangeSortFixesTheOrderOfEqualKnights) {

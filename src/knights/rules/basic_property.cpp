@@ -77,15 +77,61 @@ void StatBlock::initDataEmpty() {
 }
 
 void StatBlock::initHeroData(CareerType type, int grade, const ROHeroData& base, int wakeNum) {
+    using Body = void (StatBlock::*)(int, const ROHeroData&, int);
+    constexpr std::array<Body, SDDataManager::careerCount> bodies = {
+        &StatBlock::initSoldierData, &StatBlock::initMageData,    &StatBlock::initPriestData,
+        &StatBlock::initArcherData,  &StatBlock::initPaladinData, &StatBlock::initThiefData,
+        &StatBlock::initTrampData,   &StatBlock::initElfData,     &StatBlock::initAngelData};
     if (type >= CareerType::Soldier && type < CareerType::NONE) {
-        initData(base.starNum, base, base.heroid, base.name);
-        addGrowth(type, grade);
-        AddGradeMultiplier(grade);
-        AddWakeMultiplier(wakeNum);
-        AddStarNumMultiplier(base.starNum);
-        AddSkillTempleMultiplier(type);
+        (this->*bodies.at(static_cast<int>(type)))(grade, base, wakeNum);
     }
     Name = T(base.name);
+}
+
+// The careers differ only in their growth, which the table above holds.
+void StatBlock::initSoldierData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Soldier, grade, base, wakeNum);
+}
+
+void StatBlock::initMageData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Mage, grade, base, wakeNum);
+}
+
+void StatBlock::initPriestData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Priest, grade, base, wakeNum);
+}
+
+void StatBlock::initArcherData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Archer, grade, base, wakeNum);
+}
+
+void StatBlock::initPaladinData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Paladin, grade, base, wakeNum);
+}
+
+void StatBlock::initThiefData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Thief, grade, base, wakeNum);
+}
+
+void StatBlock::initTrampData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Tramp, grade, base, wakeNum);
+}
+
+void StatBlock::initElfData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Elf, grade, base, wakeNum);
+}
+
+void StatBlock::initAngelData(int grade, const ROHeroData& base, int wakeNum) {
+    initCareerData(CareerType::Angel, grade, base, wakeNum);
+}
+
+void StatBlock::initCareerData(CareerType type, int grade, const ROHeroData& base, int wakeNum) {
+    initData(base.starNum, base, base.heroid, base.name);
+    addGrowth(type, grade);
+    AddGradeMultiplier(grade);
+    AddWakeMultiplier(wakeNum);
+    AddStarNumMultiplier(base.starNum);
+    AddSkillTempleMultiplier(type);
 }
 
 void StatBlock::initHeroData(const QVRHeroData& knight) {

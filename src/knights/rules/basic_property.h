@@ -42,12 +42,24 @@ struct StatBlock {
     /// The same for an owned knight, with the boosts of its potions.
     void initHeroData(const QVRHeroData& knight);
 
+    // The careers' bodies of `initHeroData`. They leave the name a text key.
+    void initSoldierData(int grade, const ROHeroData& base, int wakeNum);
+    void initMageData(int grade, const ROHeroData& base, int wakeNum);
+    void initPriestData(int grade, const ROHeroData& base, int wakeNum);
+    void initArcherData(int grade, const ROHeroData& base, int wakeNum);
+    void initPaladinData(int grade, const ROHeroData& base, int wakeNum);
+    void initThiefData(int grade, const ROHeroData& base, int wakeNum);
+    void initTrampData(int grade, const ROHeroData& base, int wakeNum);
+    void initElfData(int grade, const ROHeroData& base, int wakeNum);
+    void initAngelData(int grade, const ROHeroData& base, int wakeNum);
+
     /// Applies the party's percentages to HP, strength, MP and magic damage.
     void addRelicEffect();
     /// Adds every fighting value of `other`.
     void addStats(const StatBlock& other);
 
 private:
+    void initCareerData(SDConstants::CareerType type, int grade, const ROHeroData& base, int wakeNum);
     void addGrowth(SDConstants::CareerType type, int grade);
     void AddGradeMultiplier(int grade);
     void AddWakeMultiplier(int wakeNum);

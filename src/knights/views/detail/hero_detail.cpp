@@ -24,7 +24,11 @@ void SDHeroDetail::InitHeroDetailPanel(int hashcode) {
     heroHashcode = hashcode;
 
     setHero(*knight);
-    for (const EquipSlot slot : equipSlots) setSlot(slot);
+    setArmor(hashcode);
+    setMasterHand(hashcode);
+    setSlaveHand(hashcode);
+    setStone(hashcode, false);
+    setStone(hashcode, true);
     InitHeroBasicProperties();
     setStatus();
     card->showKnight(*knight);
@@ -60,11 +64,11 @@ void SDHeroDetail::setHero(const QVRHeroData& knight) {
     logDebug(cat("name is ", node().name));
 }
 
-void SDHeroDetail::setSlot(EquipSlot slot) {
+void SDHeroDetail::setSlot(int hashcode, EquipSlot slot) {
     auto& [frame, stats] = slots_.at(static_cast<int>(slot));
     const bool usable = slot != EquipSlot::Stone2 || canEquipTwoStones;
     frame->setActive(usable);
-    const auto worn = usable ? wornItem(heroHashcode, slot) : nullptr;
+    const auto worn = usable ? wornItem(hashcode, slot) : nullptr;
     const Row row = worn && worn->equipId != 0 ? equipmentRow(kindOf(slot), worn->equipId) : Row();
     if (!row) {
         stats.initDataEmpty();

@@ -53,11 +53,26 @@ public:
     void InitHeroDetailPanel(int hashcode);
     static std::string getStatustext(int state);
 
-    void armorBtnTapped() { showEquipDialog(EquipSlot::Armor); }
-    void masterHandBtnTapped() { showEquipDialog(EquipSlot::MasterHand); }
-    void slaveHandBtnTapped() { showEquipDialog(EquipSlot::SlaveHand); }
-    void stone1BtnTapped() { showEquipDialog(EquipSlot::Stone1); }
-    void stone2BtnTapped() { showEquipDialog(EquipSlot::Stone2); }
+    // The steps of `InitHeroDetailPanel`, for the knight `heroHashcode`.
+    void setArmor(int heroHashcode) { setSlot(heroHashcode, EquipSlot::Armor); }
+    void setMasterHand(int heroHashcode) { setSlot(heroHashcode, EquipSlot::MasterHand); }
+    void setSlaveHand(int heroHashcode) { setSlot(heroHashcode, EquipSlot::SlaveHand); }
+    void setStone(int heroHashcode, bool isSecondStone) {
+        setSlot(heroHashcode, isSecondStone ? EquipSlot::Stone2 : EquipSlot::Stone1);
+    }
+
+    // The equipment dialog on one slot.
+    void showArmorDetailPanel() { showEquipDialog(EquipSlot::Armor); }
+    void showMasterHandheldDetailPanel() { showEquipDialog(EquipSlot::MasterHand); }
+    void showSlaveHandheldDetailPanel() { showEquipDialog(EquipSlot::SlaveHand); }
+    void showStone1DetailPanel() { showEquipDialog(EquipSlot::Stone1); }
+    void showStone2DetailPanel() { showEquipDialog(EquipSlot::Stone2); }
+
+    void armorBtnTapped() { showArmorDetailPanel(); }
+    void masterHandBtnTapped() { showMasterHandheldDetailPanel(); }
+    void slaveHandBtnTapped() { showSlaveHandheldDetailPanel(); }
+    void stone1BtnTapped() { showStone1DetailPanel(); }
+    void stone2BtnTapped() { showStone2DetailPanel(); }
     void altarBtnTapped();
     void removeFromTeamBtnTapped(bool ifCloseDetailPanel);
     void fireBtnTapped();
@@ -80,7 +95,7 @@ private:
     void buildActions(ui::Box page);
 
     void setHero(const QVRHeroData& knight);
-    void setSlot(EquipSlot slot);
+    void setSlot(int hashcode, EquipSlot slot);
     void InitHeroBasicProperties();
     void setStatus();
     void setRemoveFromTeamBtnStatus(int state);
