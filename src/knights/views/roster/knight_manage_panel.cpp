@@ -49,8 +49,12 @@ void HLKnightManagePanel::build(Node& root) {
     buttons
         .button("illustrationBtn", "CollectionTitle", Tone::Magic,
                 [] { panel<HLIllustarionPanel>().illustrationBtnTapped(); })
-        .icon("Icons/collection");
-    buttons.button("gotoHireBtn", "GoToHire", Tone::Go, [this] { gotoHireBtnTapped(); }).icon("Icons/hire");
+        .icon("Icons/collection")
+        .small();
+    buttons.button("gotoDecorationBtn", "Deco", Tone::Gold, [this] { gotoDecorationPanelBtnTapped(); })
+        .icon("Icons/home")
+        .small();
+    buttons.button("gotoHireBtn", "GoToHire", Tone::Go, [this] { gotoHireBtnTapped(); }).icon("Icons/hire").small();
 }
 
 void HLKnightManagePanel::buildUnlockCell() {
