@@ -91,7 +91,6 @@ void HLKnightManagePanel::showKnight(int hashcode) {
     if (closing()) return;
     // A panel that was opened over the roster may have run, and ended, a selection of its own.
     startSelection();
-    clickKnightHintText->setText("");
     heroDetail->open(hashcode);
 }
 
