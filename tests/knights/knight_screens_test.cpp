@@ -104,22 +104,18 @@ TEST_F(KnightScreensTest, AWornItemWithoutATableRowCountsAsNothing) {
     EXPECT_EQ(detail().HP, detail()._hero.HP);
 }
 
-TEST_F(KnightScreensTest, TheSpareTwinOfAWornItemIsListedAndSwappingForItCostsNothing) {
+TEST_F(KnightScreensTest, TheDialogHidesOnlyTheTwinOfTheItemInItsOwnSlot) {
     addSoldier(1);
     addSoldier(2);
     SetHeroTeam(0, 2);
     equip(1, EquipSlot::SlaveHand, addToBag(EquipType::Handheld, swordId, 2, 0), 0);
-    equip(2, EquipSlot::MasterHand, addToBag(EquipType::Handheld, swordId, 1, 1), 0);
-    bagCapacity(EquipType::Handheld) = static_cast<int>(unequippedStacks(EquipType::Handheld, false).size());
+    equip(2, EquipSlot::MasterHand, addToBag(EquipType::Handheld, swordId, 2, 1), 0);
     detail().open(1);
-    game.play("tap slaveHandBtn");
-    const SDPageController& list = *panel<SDEquipSelect>().pageController;
-    EXPECT_THAT(listed(list, &SDSingleItem::itemUpLv), ElementsAre(0));
-    EXPECT_THAT(listed(list, &SDSingleItem::itemNum), ElementsAre(1));
-
-    game.play("tap SDEquipSelect/cell0\n tap equipedOrRemoveBtn\n expect not SDEquipSelect");
-    EXPECT_EQ(outfitOf(1).at(static_cast<int>(EquipSlot::SlaveHand)).id, swordId);
-    EXPECT_EQ(unequippedCount(EquipType::Handheld, swordId, 0), 1);
+    const auto refineLevels = [] { return listed(*panel<SDEquipSelect>().pageController, &SDSingleItem::itemUpLv); };
+    game.play("tap masterHandBtn");
+    EXPECT_THAT(refineLevels(), ElementsAre(1, 0));
+    game.play("tap SDEquipSelect/closeBtn\n tap slaveHandBtn");
+    EXPECT_THAT(refineLevels(), ElementsAre(1));
 }
 
 TEST_F(KnightScreensTest, ThePreviewTellsTheTruthAndAFullBagAsksBeforeLosingAnItem) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "inventory/rules/equipment_slots.h"
+#include "inventory/rules/bag_capacity.h"
 #include "inventory/views/cells/single_item.h"
 #include "inventory/views/equip/equip_select.h"
 #include "knights/rules/levels.h"
@@ -170,7 +170,12 @@ void SDPageController::listRoster(const std::vector<Knight>& knights) {
 }
 
 void SDPageController::listEquipment(EquipType kind, void (SDSingleItem::*fill)(int, int)) {
-    const std::vector<EquipStack> stacks = unequippedStacksFor(kind, careerType, true);
+    std::vector<EquipStack> stacks = unequippedStacksFor(kind, careerType, true);
+    // A spare copy of the very item in the slot would change nothing.
+    const EquipStack worn = outfitOf(equipSelect->heroHashcode).at(static_cast<int>(equipSelect->slot));
+    std::erase_if(stacks, [&worn](const EquipStack& stack) {
+        return stack.id == worn.id && stack.lv == worn.lv && stack.upLv == worn.upLv;
+    });
     itemsCount = static_cast<int>(stacks.size());
     equipSelect->refeshEmptyEquipPanel(itemsCount < 1);
 
