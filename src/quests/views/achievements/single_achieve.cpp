@@ -65,7 +65,7 @@ void HLSingleAchieve::build(Node& root) {
 
 void HLSingleAchieve::initAchieve() {
     achieveReqNum = row_.integer("achieveNum");
-    achieveCurrNum = SDDataManager::getAchievementDataByType(row_["achieveType"]);
+    achieveCurrNum = getAchieveCurrNum(row_["achieveType"]);
     achieveBonusGoldNum = row_.integer("rewardGold") * SDDataManager::getDoubleCoinRatio();
     achieveBonusGemNum = row_.integer("rewardDiamond") * SDConstants::achieveGemRatio;
     const bool reached = achieveCurrNum >= achieveReqNum;
@@ -84,6 +84,10 @@ void HLSingleAchieve::initAchieve() {
     achieveReceiveBtn->node().alpha = isAchieveFinished ? 1 : 0.5F;
     achieveReceiveBtn->setText(T(isAchieveFinished ? "GotRewards" : "AchievementNotReached"));
     redDotAchieve->setShown(isAchieveFinished);
+}
+
+int HLSingleAchieve::getAchieveCurrNum(std::string_view kind) {
+    return SDDataManager::getAchievementDataByType(kind);
 }
 
 void HLSingleAchieve::achieveBtnTapped() {

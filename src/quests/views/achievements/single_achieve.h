@@ -30,6 +30,8 @@ public:
     Ref<HLBasicRedDotController> redDotAchieve;
 
     void initAchieve();
+    /// The lifetime value that an achievement of that kind measures.
+    static int getAchieveCurrNum(std::string_view kind);
     void achieveBtnTapped();
 
     void build(Node& root) override;
