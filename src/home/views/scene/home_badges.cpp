@@ -45,6 +45,7 @@ void SDHomeScene::addBadges() {
         fieldPanel->redDotController,
         leaguePanel->redDotDeco,
         leaguePanel->redDotTrain,
+        leaguePanel->redDotCongress,
     };
 }
 
