@@ -4,6 +4,7 @@
 #include "hiring/views/hire/guild_room.h"
 #include "home/rules/progress.h"
 #include "quests/rules/daily_rewards.h"
+#include "quests/rules/reward_draws.h"
 #include "quests/views/activity/activity_panel.h"
 #include "quests/views/rewards/knight_reveal.h"
 
@@ -20,8 +21,15 @@ void HLPassLvItem::getReawrd() {
     if (isRewardReceived) return showMessage(T("C5_Got"));
     if (prize.type == SignUpType::Knight && !requireGuildRoom()) return;
     player().firstTimePassLvReward[lvIndex] = 1;
+    if (prize.type == SignUpType::Knight) return getKnight();
     rewards::give(prize);
     initPassLvRewardItem();
+}
+
+void HLPassLvItem::getKnight() {
+    if (!requireGuildRoom()) return;
+    initPassLvRewardItem();
+    revealKnight(rewards::getRandomRareKnight(prize.amount));
 }
 
 void FirstClearPanel::build(Node& root) {

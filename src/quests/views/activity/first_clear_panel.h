@@ -18,6 +18,8 @@ public:
 
     void initPassLvRewardItem();
     void getReawrd();
+    /// Reveals the floor's knight, and shows the cell as claimed.
+    void getKnight();
 };
 
 /// The eight first-clear rewards, "passLv0" to "passLv7", each over its piece of the way there.
