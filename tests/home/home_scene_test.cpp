@@ -355,6 +355,21 @@ TEST_F(Home, AMinesSeatShowsItsKnightAndOpensTheSelector) {
     game.play("expect SDHeroesSelect");
 }
 
+TEST_F(Home, TheMinesTotalsFollowEachUnlockAndUpgrade) {
+    SetCoin(1000);
+    arrive();
+    const auto panelShows = [&](std::string_view line) {
+        const auto texts = panel<HLDispatchPanel>().node().getAllInChildren<Text>(Search::ActiveOnly);
+        return std::ranges::any_of(texts, [line](const Text* text) { return text->text() == line; });
+    };
+    game.play("tap minesBtn");
+    EXPECT_TRUE(panelShows("0/s"));
+    game.play("tap woodMission/unlockBtn");
+    EXPECT_TRUE(panelShows("1/s"));
+    game.play("tap woodMission/upgradeBtn");
+    EXPECT_TRUE(panelShows("2/s"));
+}
+
 TEST_F(Home, TheCastleGrantsKnightPlacesOnlyForANewMultipleOfThree) {
     SetCoin(1'000'000);
     arrive();
