@@ -10,6 +10,7 @@
 #include "home/views/scene/home_scene.h"
 #include "online/rules/host.h"
 #include "online/rules/submit_controller.h"
+#include "online/views/partner/veskar_restore.h"
 #include "store/rules/products.h"
 #include "store/rules/veskar_pay.h"
 #include "store/views/purchase/purchase_panel.h"
@@ -89,11 +90,22 @@ std::optional<std::string> ShopListener::GetPrice(int index) const {
 
 void ShopListener::PaySuccess(const std::string& productId) {
     logDebug("Dovrel PaySuccess:" + productId);
-    const Product* paid = findProduct(productId);
-    if (!paid) return;
-    addChargeNum(paid->charge);
-    purchasePanel->grant(*paid);
-    QVRDataManager::Save();
+    if (const Product* paid = findProduct(productId)) {
+        addChargeNum(paid->charge);
+        purchasePanel->grant(*paid);
+        QVRDataManager::Save();
+    }
+    if (isChannel(SDConstants::ChannelType::VESKAR)) startRoutine(IEUploadSave());
+}
+
+Routine ShopListener::IEUploadSave() {
+    constexpr float uploadDelay = 2;
+    co_await seconds(uploadDelay);
+    if (findPanel<HLVeskarLeanCloud>()) {
+        HLVeskarLeanCloud::uploadData();
+    } else {
+        logDebug("Dovrel no partner cloud to upload the purchase to");
+    }
 }
 
 void ShopListener::addChargeNum(int amount) {

@@ -51,6 +51,9 @@ public:
     void onApplicationFocus(bool focused) override;
 
 private:
+    /// The partner keeps a cloud copy of the save, which should hold what was just paid for.
+    static Routine IEUploadSave();
+
     std::shared_ptr<const void> listener_;
 };
 
