@@ -18,7 +18,7 @@ void HLSpecialHire::build(Node& root) {
     words.label("SIGNUP_RANDOM_5_STAR_KNIGHT", Style::Heading).fontSize(27).left();
     words.label("SpecialHireDes", Style::Note).left();
     CDTime = words.text("daysLeft", Style::Value).fontSize(22).color(ui::colors::bad).left();
-    buyBtn = row.button("buyBtn", "", Tone::Go, onBuy_).width(160);
+    buyBtn = row.button("buyBtn", "", Tone::Go, onBuy_).small().width(156);
     buyBtn->setText(price_);
 }
 
