@@ -7,6 +7,7 @@
 #include "frame/rules/date_time.h"
 #include "frame/rules/device.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "online/rules/host.h"
 #include "online/rules/time_manager.h"
 #include "quests/rules/daily_rewards.h"
 #include "quests/views/badges/badges.h"
@@ -86,6 +87,8 @@ void HLSignUpPanel::refershGetrewardBtn(int index) {
         grayScale = !rewards::checkDailyGem();
     }
     claimBtn_->setText(T(grayScale ? "C5_Got" : "GotRewards"));
+    if (videoGemsBtn_)
+        videoGemsBtn_->setActive(index == DailyGems && grayScale && !isChannel(SDConstants::ChannelType::VESKAR));
     checkBadges();
 }
 

@@ -49,13 +49,15 @@ public:
 private:
     void buildPage(int index);
     void buildFund(ui::Box page);
-    static void buildDailyGems(ui::Box page);
+    void buildDailyGems(ui::Box page);
     void buildOnline(ui::Box page);
     void setUpPage(int index);
     void checkBadges();
 
     Ref<ui::Tabs> tabs_;
     Ref<ui::PushButton> claimBtn_;
+    /// Offers the day's gems once more for a video, once they have been claimed.
+    Ref<Node> videoGemsBtn_;
     std::vector<Ref<HLBasicRedDotController>> tabBadges_;
 };
 

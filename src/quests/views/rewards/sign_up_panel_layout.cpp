@@ -5,6 +5,7 @@
 #include "quests/views/rewards/reward_cells.h"
 #include "quests/views/rewards/sign_up_panel.h"
 #include "store/rules/offer_tables.h"
+#include "store/views/ads/ads_controller.h"
 #include "store/views/offers/single_fond.h"
 
 namespace game {
@@ -85,6 +86,12 @@ void HLSignUpPanel::buildDailyGems(ui::Box page) {
     addShowpiece(well, "Store/gemPack/4", 340);
     well.text("amount", Style::Title).fontSize(56).says(cat("X", dailyFreeGems));
     well.label("DailyGemsHint", Style::Note);
+    // A video grants the gems and marks the day whatever it held, so it is offered only once the free claim is spent.
+    const auto video =
+        well.button("videoGemsBtn", "", Tone::Magic, [] { ads().watchAdsFor20Gem(); }).icon("Icons/video").width(440);
+    video->setText(T("DailyGemsVideo", dailyFreeGems));
+    videoGemsBtn_ = video.node();
+    videoGemsBtn_->setActive(false);
 }
 
 void HLSignUpPanel::buildOnline(ui::Box page) {
