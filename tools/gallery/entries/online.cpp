@@ -6,6 +6,7 @@
 #include "online/rules/host.h"
 #include "online/views/account/invite_panel.h"
 #include "online/views/account/save_manager.h"
+#include "store/rules/veskar_pay.h"
 
 namespace gallery {
 namespace {
@@ -13,16 +14,28 @@ namespace {
 using namespace game;
 
 /// Plays the script on the account tab of the settings, and then runs `finish`.
-Recipe account(std::string phone, std::string script, Action finish = [] {}) {
+Recipe account(
+    std::string phone, std::string script, Action finish = [] {},
+    SDConstants::ChannelType channel = SDConstants::ChannelType::DOVIVI) {
     return {.prepare = [phone](Driver&) { player().lastLoginPhoneNumber = phone; },
             .open =
-                [script, finish](Driver& game) {
+                [script, finish, channel](Driver& game) {
+                    // The account tab is laid out for the edition when the settings are first built.
+                    gameManager().channelType = channel;
+                    gameManager().isDovIviVersion = channel != SDConstants::ChannelType::VESKAR;
                     addTopBar(world().scenes().active());
                     panel<HLSettingPanel>().show();
                     panel<HLSettingPanel>().initSettingPanel();
                     game.play("tap accountTab\n" + script);
                     finish();
                 }};
+}
+
+/// The partner's account is logged in by the host.
+Recipe partnerAccount() {
+    Recipe recipe = account("", "", [] {}, SDConstants::ChannelType::VESKAR);
+    recipe.prepare = [](Driver&) { HLVeskarPay::Instance().p_userId = "player1"; };
+    return recipe;
 }
 
 Recipe showing(const Action& open) {
@@ -48,6 +61,7 @@ void showLeaderboard() {
 }
 
 constexpr const char* phone = "13800000000";
+constexpr const char* upload = "tap uploadBtn\n tap confirmButton\n tap okayButton";
 
 const Entry entries[] = {
     {"online/logged-out", account("", "")},
@@ -56,6 +70,11 @@ const Entry entries[] = {
     {"online/cover", account(phone, "", [] { HLSaveManager::showLoading("ac_uploading"); })},
     {"online/invites", account(phone, "tap inviteBtn\n wait 1", inviteThreeFriends)},
     {"online/invite-entry", account(phone, "tap inviteBtn\n tap inputTab")},
+    {"online/download-time", account(phone, std::string(upload) + "\n tap downloadBtn\n wait 1")},
+    {"online/no-cloud-save", account(phone, "tap downloadBtn\n wait 1")},
+    {"online/partner-account", partnerAccount()},
+    {"online/game-center", account(
+                               "", "", [] {}, SDConstants::ChannelType::IOS)},
     {"online/redeem", account(phone, "tap redeemBtn\n tap codeInput\n type gift2026")},
     {"host/partner-login", showing([] { callHost("loginBtnTapped", {""}); })},
     {"host/share", showing([] { device().shareKit->showPlatformList({}, 0, 0); })},
