@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/views/popouts/popout_controller.h"
+#include "online/rules/external_manager.h"
 #include "online/rules/push_manager.h"
 #include "online/views/rate_controller.h"
 #include "online/views/redeem/redeem_panel.h"
@@ -99,6 +100,23 @@ TEST(Reminders, PausingMovesThroughThemOnlyWhileTheyAreOn) {
     settings().enablePush = true;
     EXPECT_THAT(pause(), testing::ElementsAre(1, 1, 0));
     EXPECT_THAT(pause(), testing::ElementsAre(1, 1, 1));
+}
+
+TEST(GameServices, LeaderboardAsksForTheSignInFirstAndDeveloperBuildsSkipOnlyTheOldForm) {
+    Storefront game("GP");
+    ExternalManagerGP::ShowLeaderboard();
+    game.play("expect not TestLeaderboard\n tap TestSignIn/signInBtn\n wait 0.5");
+    ExternalManagerGP::ShowLeaderboard();
+    game.play("expect TestLeaderboard\n tap TestLeaderboard/closeBtn");
+
+    std::vector<std::string>& calls = game.recordHost();
+    gameManager().isDebug = true;
+    ExternalManager::ShareApp("come and play", "shot.png");
+    ExternalManager::BuyProduct("gem300");
+    ExternalManager::RestoreTransaction();
+    ExternalManagerGP::ShareApp("come and play", "shot.png");
+    ExternalManagerGP::RestoreTransaction();
+    EXPECT_THAT(calls, testing::ElementsAre("ShareApp(come and play, Share Tallowby, shot.png)", "GetPurchases()"));
 }
 
 }  // namespace
