@@ -70,6 +70,7 @@ const Entry entries[] = {
     {"online/cover", account(phone, "", [] { HLSaveManager::showLoading("ac_uploading"); })},
     {"online/invites", account(phone, "tap inviteBtn\n wait 1", inviteThreeFriends)},
     {"online/invite-entry", account(phone, "tap inviteBtn\n tap inputTab")},
+    {"online/upload-question", account(phone, "tap uploadBtn")},
     {"online/download-time", account(phone, std::string(upload) + "\n tap downloadBtn\n wait 1")},
     {"online/no-cloud-save", account(phone, "tap downloadBtn\n wait 1")},
     {"online/partner-account", partnerAccount()},
