@@ -5,6 +5,7 @@
 #include "data/rules/store/save_format.h"
 #include "frame/views/settings/setting_panel.h"
 #include "frame/views/widgets/count_down.h"
+#include "online/rules/account.h"
 #include "online/views/account/account_page.h"
 #include "online/views/account/invite_panel.h"
 #include "online/views/account/save_manager.h"
@@ -163,6 +164,22 @@ TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
     game.play(
         "tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap "
         "downloadBtn");
+}
+
+TEST(PhoneLogin, EntriesAreLooselyCheckedAndTheBackendDecides) {
+    const struct {
+        const char* text;
+        bool phone;
+        bool code;
+    } cases[] = {
+        {"13800000000", true, true},  {"1380000000012", true, true}, {"1,123456789", true, true},
+        {"12800000000", false, true}, {"1380000000", false, true},   {"13800 00000", false, false},
+        {"ab123456", false, true},    {"12345", false, false},       {"12 345 678", false, false},
+    };
+    for (const auto& [text, phone, code] : cases) {
+        EXPECT_EQ(looksLikePhoneNumber(text), phone) << text;
+        EXPECT_EQ(looksLikeSmsCode(text), code) << text;
+    }
 }
 
 TEST(PhoneLogin, StoresTheNumberThatWasVerifiedAndLimitsCodes) {
