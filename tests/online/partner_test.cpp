@@ -99,5 +99,27 @@ TEST(BackKey, LeavesAtOnceDuringTheLogoAndOnlyOnThePartnerEdition) {
     }
 }
 
+TEST(BackKey, ButtonsGoBackOneSceneAndAskFirstWhereARunWouldEnd) {
+    playtest::Driver game({.options = {.language = "en"}});
+    game.play("include steps/settled-home.play\n knight 0 3");
+    gameManager().currentLevel = gameManager().startLevel = 1;
+    game.play("scene GameScene\n wait 1");
+    gameManager().goldRate = 2;
+    HLAndroidBackController& back = HLAndroidBackController::Instance();
+    back.changeScene();
+    game.play("tap cancelButton\n wait 1");
+    EXPECT_EQ(world().scenes().activeName(), "GameScene");
+    back.changeScene();
+    game.play("tap confirmButton\n until HomeScene/topBar\n until not blackLayer");
+    EXPECT_EQ(gameManager().goldRate, 1);
+
+    back.addToStack(world().scenes().active());
+    back.changeScene();
+    EXPECT_THAT(back.popStacks, testing::IsEmpty());
+    game.play("until Open/HLStartScene\n until not blackLayer");
+    back.changeScene();
+    game.play("tap confirmButton\n quits");
+}
+
 }  // namespace
 }  // namespace game
