@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "data/rules/player_time.h"
 #include "data/rules/store/save_files.h"
+#include "engine/core/assets.h"
 #include "frame/rules/localization.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "online/rules/autosave.h"
@@ -79,6 +82,14 @@ TEST_F(OnlineTimeTest, AutosaveAndPlayTimeGoByRealTime) {
     runFor(30);
     restartWithoutSaving();
     EXPECT_EQ(player().kingdomName, "Saved");
+}
+
+TEST_F(OnlineTimeTest, DataFileIsReadLineByLineAndAMissingOneIsNamed) {
+    device().files.write("notes.txt", "first\r\nsecond");
+    EXPECT_EQ(Files::ReadDataFile("notes"), "first\nsecond\n");
+    EXPECT_EQ(Files::ReadDataFile("sprites.json"), world().assets().read("sprites.json"));
+    EXPECT_THAT([] { Files::ReadDataFile("nothing"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Couldn't load nothing file.")));
 }
 
 }  // namespace
