@@ -6,6 +6,7 @@
 #include "frame/views/settings/setting_panel.h"
 #include "frame/views/widgets/count_down.h"
 #include "online/rules/account.h"
+#include "online/rules/backend_requests.h"
 #include "online/views/account/account_page.h"
 #include "online/views/account/invite_panel.h"
 #include "online/views/account/save_manager.h"
@@ -164,6 +165,23 @@ TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
     game.play(
         "tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap "
         "downloadBtn");
+}
+
+TEST_F(CloudSaveTest, DeveloperUploadAndSignUpReachTheBackend) {
+    saveManager().testUpload();
+    game.play("expect \"safe in the cloud\"\n tap okayButton");
+    const auto sample = backend.find(HLSaveManager::TEST_USER_UPLAD_NAME);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->getInt("coin"), 20);
+    EXPECT_EQ(sample->getInt("gem"), 123456);
+
+    device().settings.keys.signUpPassword = "from the settings";
+    saveManager().registerUser();
+    game.wait(1);
+    // A second sign-up under the same name is refused.
+    const CloudRequest again = CloudRequest::signUp(ann);
+    game.wait(1);
+    EXPECT_FALSE(again.succeeded());
 }
 
 TEST(PhoneLogin, EntriesAreLooselyCheckedAndTheBackendDecides) {
