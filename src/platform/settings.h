@@ -80,11 +80,11 @@ struct Keys {
                                              "floor150", "floor200", "floor300", "floor400", "floor500"};
 };
 
-/// Gift codes. An empty one matches nothing.
+/// The gift codes that the game itself knows, as the maker and the partner hand them out. An empty one matches nothing.
 struct Codes {
-    std::array<std::string, 5> maker;
-    std::array<std::string, 4> partner;
-    std::string partnerFirst;
+    std::array<std::string, 5> maker{"quillmarch", "knights50", "tower50", "castle50", "summer2019"};
+    std::array<std::string, 4> partner{"veskar10", "veskar8", "veskar200", "veskar188"};
+    std::string partnerFirst = "veskarnew";
 };
 
 /// How the local services and the test host answer.

@@ -40,7 +40,7 @@ TEST_F(LaunchOptions, OptionsWinOverTheFileAndTheFileOverTheDefaults) {
     EXPECT_TRUE(settings.edition.useByteDance);
     EXPECT_EQ(settings.systemLanguage, platform::SystemLanguage::ChineseTraditional);
     EXPECT_FALSE(settings.edition.DEBUG_CN_VERSION_ONLY || settings.edition.DEBUG_TEST_TCN);
-    EXPECT_THAT(settings.codes.maker, testing::ElementsAre("one", "two", "", "", ""));
+    EXPECT_THAT(settings.codes.maker, testing::ElementsAre("one", "two", "tower50", "castle50", "summer2019"));
     EXPECT_EQ(settings.keys.adUnits.at("wheel"), "77");
 }
 
