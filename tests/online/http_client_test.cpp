@@ -1,6 +1,7 @@
 #include "online/rules/http_client.h"
 
 #include "engine/scene/scenes.h"
+#include "frame/rules/game_manager.h"
 #include "online/rules/parameter_server.h"
 #include "support/canned_server.h"
 #include "support/game_test.h"
@@ -78,6 +79,22 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
     }
     EXPECT_EQ(server.requests()[0].body,
               "{appName:quillmarch;platform:android;language:chinese;channel:official_dovivi;}");
+}
+
+TEST_F(HttpClientTest, OtherEditionsLeaveTheDovIviSwitchAloneAndThePartnerAsksAsItself) {
+    device().settings.addresses.parameterServer = server.address();
+    server.answer({.body = R"({"resultCode":0,"key1":"OFF","key2":"OFF","key3":"OFF"})"});
+    gameManager().channelType = SDConstants::ChannelType::VESKAR;
+    Node& scene = world().scenes().active();
+    const auto& dovIvi = scene.addChild("dovIvi").add<HLOnlineParam>(0);
+    auto& forced = scene.addChild("forced").add<HLOnlineParamVeskar>(0, false);
+    forced.forceToShow = true;
+    const auto& partner = scene.addChild("partner").add<HLOnlineParamVeskar>(2);
+    step();
+    EXPECT_TRUE(dovIvi.activeSelf() && forced.activeSelf());
+    EXPECT_FALSE(partner.activeSelf());
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].body, "{appName:quillmarch;platform:android;language:chinese;channel:veskar;}");
 }
 
 }  // namespace
