@@ -91,6 +91,21 @@ TEST(PartnerSubmits, NeedAWholeRoleAndThePartnerChannel) {
     EXPECT_THAT(calls, testing::ElementsAre("exitGameSubmit(2, ann, Avalon, 1767585600)"));
 }
 
+TEST(PartnerSubmits, ACrossingIsReportedOnlyOnceADimensionIsReachedAndAlwaysFreesTheBackKey) {
+    Storefront game("VESKAR");
+    const auto& calls = game.recordHost();
+    player().kingdomName = "Avalon";
+    player().VQAccount = "ann";
+    for (const int dimension : {0, 3}) {
+        player().dimension = dimension;
+        HLAndroidBackController::Instance().isExiting = true;
+        world().scenes().active().addChild("crossing").add<HLCrossDimensionSubmitt>();
+        game.wait(0.1);
+        EXPECT_FALSE(HLAndroidBackController::Instance().isExiting);
+    }
+    EXPECT_THAT(calls, testing::ElementsAre(testing::StartsWith("crossDimensionSubmit(3, ann, Avalon, ")));
+}
+
 TEST(BackKey, LeavesAtOnceDuringTheLogoAndOnlyOnThePartnerEdition) {
     for (const std::string channel : {"DOVIVI", "VESKAR"}) {
         playtest::Driver game({.options = {.channel = channel}});
