@@ -193,7 +193,7 @@ void SLTutsManager::writeFirstVisits() {
     };
     tut_promote.events = {
         pointAt(growth("promotePanel/knightSlot"), "GuidePromoteKnight"),
-        pointAt(growth("promoteTab"), "GuidePromoteStart"),
+        pointAt(growth("promotePanel/startBtn"), "GuidePromoteStart"),
     };
     tut_jobs.events = {
         pointAt(control<HLDispatchPanel>("woodMission"), "GuideMines"),
