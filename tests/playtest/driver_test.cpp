@@ -163,6 +163,22 @@ TEST(PlaytestMonkey, FindsAFaultTheSameWayForTheSameSeed) {
     EXPECT_NE(report("5"), report("6"));
 }
 
+TEST(PlaytestSetup, AMistypedOptionIsNamedBeforeAnyGameStarts) {
+    const std::pair<playtest::Setup, const char*> mistakes[] = {
+        {{.now = "20260230120000"}, "--now: \"20260230120000\""},
+        {{.now = "20260105120060"}, "--now"},
+        {{.now = "2026010512000"}, "--now"},
+        {{.now = "19691231235959"}, "--now"},
+        {{.size = "720x"}, "--size"},
+        {{.seed = "seven"}, "--seed"},
+        {{.options = {.language = "fr"}}, "unknown language \"fr\""},
+    };
+    for (const auto& [setup, cause] : mistakes) {
+        EXPECT_THAT([&] { setup.check(); }, ThrowsMessage<std::runtime_error>(HasSubstr(cause))) << cause;
+    }
+    EXPECT_NO_THROW(playtest::Setup{.now = "20240229235959"}.check());
+}
+
 TEST(PlaytestFolder, ASecondGameOnItIsRefused) {
     Driver first;
     EXPECT_THAT([&] { Driver({.options = {.dataDir = first.device().files.folder()}}); },

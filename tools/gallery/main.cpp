@@ -75,6 +75,8 @@ int run(const app::Arguments& arguments) {
     commandLine.positional("DIR", folder, "Where the pictures go");
     if (!commandLine.parse(arguments)) return EXIT_SUCCESS;
     if (!setup.options.dataDir.empty()) throw std::runtime_error("--data-dir: every picture is taken in a new game");
+    // A mistyped option would spoil every picture alike: say so once.
+    setup.check();
 
     setup.options.setUpLog();
     Gallery gallery(setup, folder);

@@ -1,8 +1,6 @@
 #include "playtest/driver.h"
 
-#include <ctime>
 #include <filesystem>
-#include <limits>
 #include <sstream>
 
 #include "engine/core/assets.h"
@@ -37,31 +35,12 @@ std::chrono::nanoseconds spanOf(double seconds) {
     return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
 }
 
-platform::LocalTime parseMoment(const std::string& text) {
-    std::tm fields{};
-    const char* end = strptime(text.c_str(), "%Y%m%d%H%M%S", &fields);
-    const int year = fields.tm_year + 1900;
-    if (text.size() != 14 || !end || *end != '\0' || year < 1970 || year > 2199) {
-        throw std::runtime_error(cat("--now: \"", text, "\" is not a time of the form yyyyMMddHHmmss"));
-    }
-    return platform::LocalTime(std::chrono::seconds(timegm(&fields)));
-}
-
-Vec2 parseSize(const std::string& text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string::npos) throw std::runtime_error(cat("--size: \"", text, "\" is not of the form WxH"));
-    const auto side = [](const std::string& digits) {
-        return static_cast<float>(app::parseInteger(digits, "--size", 16, 8192));
-    };
-    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
-}
-
 }  // namespace
 
 Driver::Driver(const Setup& setup)
-    : seed_(app::parseInteger(setup.seed, "--seed", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
-      screenSize_(parseSize(setup.size)),
-      trueClock_(parseMoment(setup.now)),
+    : seed_(setup.seedNumber()),
+      screenSize_(setup.screenSize()),
+      trueClock_(setup.start()),
       deviceClock_(trueClock_.localNow()) {
     app::Options options = setup.options;
     if (options.dataDir.empty()) options.dataDir = temporaryFolder_.emplace().path();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/core/geometry.h"
+#include "platform/clock.h"
 
 namespace playtest {
 
@@ -19,6 +21,13 @@ struct Setup {
     std::function<void(platform::Settings&)> adjust = {};
 
     void declare(app::CommandLine& commandLine);
+
+    /// Each throws std::runtime_error, naming the option, when it was mistyped.
+    int seedNumber() const;
+    platform::LocalTime start() const;
+    engine::Vec2 screenSize() const;
+    /// Throws as a game started with these options would, without starting one.
+    void check() const;
 };
 
 }  // namespace playtest
