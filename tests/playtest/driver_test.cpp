@@ -4,6 +4,7 @@
 
 #include "data/rules/data_manager.h"
 #include "engine/engine.h"
+#include "frame/rules/localization.h"
 
 namespace playtest {
 namespace {
@@ -50,6 +51,8 @@ const SceneRegistration scene("Bench", [](Node& root) {
     addButton(root, "broken", {-220, 200}).addListener([] { Ref<Node>()->destroy(); });
     addButton(root, "blank", {0, 200}).addListener([] { static_cast<void>(Sprite("No/such")); });
     addButton(root, "leave", {220, 200}).addListener([] { world().requestQuit(); });
+    addButton(root, "mute", {-220, 100}).addListener([] { world().audio().playEffect("No/such"); });
+    addButton(root, "untranslated", {0, 100}).addListener([] { static_cast<void>(game::T("NoSuchText")); });
     addList(root);
 });
 
@@ -87,6 +90,8 @@ TEST_F(Playtest, AFailureNamesItsLineAndItsCause) {
         {"tap \"Secret\"", "covered by Bench/lid"},
         {"tap broken", "Button"},
         {"tap blank", "missing sprite \"No/such\""},
+        {"tap mute", "missing sound \"No/such\""},
+        {"tap untranslated", "missing text key \"NoSuchText\""},
         {"until not buy 1", "buy is still shown"},
         {"type hello", "no input field"},
         {"wait soon", "not a number"},
