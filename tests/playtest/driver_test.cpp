@@ -5,6 +5,7 @@
 #include "data/rules/data_manager.h"
 #include "engine/engine.h"
 #include "frame/rules/localization.h"
+#include "playtest/commands.h"
 
 namespace playtest {
 namespace {
@@ -182,6 +183,19 @@ TEST(PlaytestSetup, AMistypedOptionIsNamedBeforeAnyGameStarts) {
         EXPECT_THAT([&] { setup.check(); }, ThrowsMessage<std::runtime_error>(HasSubstr(cause))) << cause;
     }
     EXPECT_NO_THROW(playtest::Setup{.now = "20240229235959"}.check());
+}
+
+TEST(PlaytestSetup, AScriptsOwnOptionsAreReadAndCheckedAtTheirLine) {
+    const auto setupOf = [](const std::string& lines) {
+        std::istringstream input(lines);
+        Script script(input, "opening", playFolder());
+        return playtest::setupOf(script);
+    };
+    EXPECT_EQ(setupOf("# English\noptions --language en --seed 7").seed, "7");
+    for (const char* mistake : {"options --language fr", "options --colour red", "options --now 20260230120000"}) {
+        EXPECT_THAT([&] { setupOf(mistake); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::string("opening:1: ") + mistake + ": ")));
+    }
 }
 
 TEST(PlaytestFolder, ASecondGameOnItIsRefused) {

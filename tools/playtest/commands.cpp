@@ -173,6 +173,24 @@ std::filesystem::path playFolder() {
     return std::filesystem::path(app::findAssetFolder()).parent_path().parent_path() / "tests/play";
 }
 
+Setup setupOf(Script& script) {
+    Setup setup;
+    if (!script.peek() || script.peek()->name != "options") return setup;
+    const Command command = *script.next();
+    app::Arguments arguments;
+    for (const Word& word : command.arguments) arguments.push_back(word.text);
+    app::CommandLine commandLine("options", "");
+    setup.declare(commandLine);
+    try {
+        commandLine.parse(arguments);
+        if (!setup.options.config.empty()) setup.options.config = script.folder() / setup.options.config;
+        setup.check();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(cat(script.place(), ": ", command.line, ": ", error.what()));
+    }
+    return setup;
+}
+
 void runScript(Driver& driver, Script& script) {
     try {
         runCommands(driver, script, 0);

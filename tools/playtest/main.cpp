@@ -8,20 +8,6 @@ namespace {
 
 using namespace playtest;
 
-/// What the script's first line, "options ...", asks for. A settings file is named relative to the script.
-Setup setupOf(Script& script) {
-    Setup setup;
-    if (!script.peek() || script.peek()->name != "options") return setup;
-    const Command command = *script.next();
-    app::Arguments arguments;
-    for (const Word& word : command.arguments) arguments.push_back(word.text);
-    app::CommandLine commandLine("options", "");
-    setup.declare(commandLine);
-    commandLine.parse(arguments);
-    if (!setup.options.config.empty()) setup.options.config = script.folder() / setup.options.config;
-    return setup;
-}
-
 bool parse(const app::Arguments& arguments, Setup& setup, std::string& scriptFile) {
     app::CommandLine commandLine("playtest",
                                  "Plays a script against the real game, with no display: see docs/playtest.md.");
