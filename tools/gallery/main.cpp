@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "gallery/entry.h"
@@ -77,6 +78,9 @@ int run(const app::Arguments& arguments) {
     if (!setup.options.dataDir.empty()) throw std::runtime_error("--data-dir: every picture is taken in a new game");
     // A mistyped option would spoil every picture alike: say so once.
     setup.check();
+    if (std::ranges::none_of(entries(), [&](const auto& entry) { return entry.first.starts_with(prefix); })) {
+        throw std::runtime_error("--only: no screen's name begins with \"" + prefix + '"');
+    }
 
     setup.options.setUpLog();
     Gallery gallery(setup, folder);
