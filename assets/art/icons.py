@@ -42,6 +42,7 @@ def _icons():
 
 def _download(file):
     file.parent.mkdir(parents=True, exist_ok=True)
+    print(f"Fetching the icon set {PACKAGE} with npm, into {file.parent}", file=sys.stderr)
     with tempfile.TemporaryDirectory(dir=file.parent) as folder:
         try:
             subprocess.run(["npm", "pack", "--silent", PACKAGE], cwd=folder, check=True, stdout=subprocess.DEVNULL)
