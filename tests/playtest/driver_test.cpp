@@ -57,6 +57,20 @@ const SceneRegistration scene("Bench", [](Node& root) {
     addList(root);
 });
 
+Node& addText(Node& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text) {
+    Node& node = parent.addChild(name);
+    node.position = position;
+    node.setSize(size);
+    node.add<Text>(text);
+    return node;
+}
+
+const SceneRegistration crowded("Crowded", [](Node& root) {
+    addText(root, "roomy", {0, 300}, {600, 100}, "Fits");
+    addText(root, "cramped", {0, 0}, {60, 30}, "A line far too long for its box");
+    addText(root, "tucked", {0, -300}, {60, 30}, "A line far too long for its box, but hidden").setActive(false);
+});
+
 struct Playtest : testing::Test {
     Playtest() { game.play("scene Bench"); }
     std::string taps() { return std::exchange(game.world().state<Taps>().names, ""); }
@@ -113,6 +127,13 @@ TEST_F(Playtest, TheTreeLeavesOutWhatCannotBeSeen) {
     EXPECT_THAT(game.screen().describe(false), AllOf(HasSubstr("\"Buy now\""), HasSubstr("off  Bench/off"),
                                                      Not(HasSubstr("Secret")), Not(HasSubstr("faded"))));
     EXPECT_THAT(game.screen().describe(true), HasSubstr("\"Secret\" (covered)"));
+}
+
+TEST(PlaytestGallery, FindsTheShownTextsThatOverflowTheirBoxes) {
+    Driver game;
+    game.play("scene Crowded");
+    EXPECT_THAT(game.screen().overflowingTexts(),
+                testing::ElementsAre("Crowded/cramped \"A line far too long for its box\" overflows its box"));
 }
 
 TEST(PlaytestScreenshot, HasTheSizeThatWasAskedFor) {
