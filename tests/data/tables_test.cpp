@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/strings.h"
 #include "engine/scene/world.h"
+#include "frame/rules/localization.h"
+#include "knights/rules/levels.h"
+#include "quests/rules/quest_sheet.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -255,6 +259,21 @@ TEST_F(Tables, LevelCurvesAddUp) {
     rows("knightLvUp").back().expectWithin("allExp", 192450, 192450);
 }
 
+TEST_F(Tables, HiresLandOnTheLevelsThatTheBoardAdvertises) {
+    struct Hire {
+        int firstExp, lastExp, firstLevel, lastLevel;
+    };
+    // By the highest rarity of a career: the experience that the board draws, and the levels that its help names.
+    // None may pass level 30, where a knight of two stars stops.
+    for (const Hire& hire : {Hire{71, 324, 5, 10}, {596, 674, 10, 15}, {676, 3049, 15, 25}, {3051, 5949, 25, 30}}) {
+        const int first = SDDataManager::getLevelByExp(Number(hire.firstExp));
+        const int last = SDDataManager::getLevelByExp(Number(hire.lastExp));
+        EXPECT_TRUE(within(first, hire.firstLevel, hire.lastLevel) && within(last, hire.firstLevel, hire.lastLevel))
+            << "knightLvUp puts experience " << hire.firstExp << " to " << hire.lastExp << " on levels " << first
+            << " to " << last << ", not within " << hire.firstLevel << " to " << hire.lastLevel;
+    }
+}
+
 TEST_F(Tables, TheCastleCanReachEveryLevelAndSkipsNone) {
     for (const auto& row : rows("decoration")) {
         const int level = row.integer("castleLv");
@@ -398,6 +417,29 @@ TEST_F(Tables, PotionsNameAFunctionThatFitsTheirUse) {
     }
 }
 
+TEST_F(Tables, LastingPotionsComeInTiersOfThreeWeakestFirst) {
+    // The mountain's door describes one of each permanent kind by these keys, whatever potion it shows.
+    const std::map<string, string> descriptions{{"addHPPermanent", "Potion_DES_19"},
+                                                {"addSTRPermanent", "Potion_DES_20"},
+                                                {"addMPPermanent", "Potion_DES_21"},
+                                                {"addMgDamagePermanent", "Potion_DES_22"}};
+    const auto amountOf = [](const Row& potion) { return std::stoi(split(potion["special"], ':').at(1)); };
+    for (int first = 10078; first <= 10090; first += 3) {
+        const Row weakest = table("potion").findById(first);
+        for (int id = first + 1; id < first + 3; ++id) {
+            const Row weaker = table("potion").findById(id - 1);
+            const CheckedRow potion{table("potion").findById(id), "table potion, id " + to_string(id)};
+            potion.expect("special", potionFunction(potion["special"]) == potionFunction(weakest["special"]),
+                          "must be of the kind of " + to_string(first));
+            potion.expect("special", amountOf(potion) > amountOf(weaker), "must be stronger than " + to_string(id - 1));
+        }
+    }
+    for (const auto& row : rows("potion")) {
+        const auto found = descriptions.find(potionFunction(row["special"]).first);
+        if (found != descriptions.end()) row.expect("des", row["des"] == found->second, "must be " + found->second);
+    }
+}
+
 TEST_F(Tables, ChestsTheForgeAndTheShopAlwaysFindAPotion) {
     const auto expectPotion = [](const string& column, int value) {
         expectCandidate(rows("potion"), "a potion of " + column + " " + to_string(value), [&](const Row& row) {
@@ -445,6 +487,7 @@ TEST_F(Tables, QuestsAreInOrderAndCanBeMetWhereTheyAreOffered) {
         const int id = isGuide ? 11001 + position : 12001 + position - guideQuests;
         ++position;
         row.expectWithin("id", id, id);
+        expectText(row, "name");
         expectText(row, "description");
         expectDialog(row, "dialog");
         expectDialog(row, "dialog_complete");
@@ -474,6 +517,15 @@ TEST_F(Tables, EveryMainTargetCanBeMetWhenItComesUp) {
         expectText(row, "description");
         if (!row["dialog_complete"].empty()) expectDialog(row, "dialog_complete");
         expectReward(row);
+
+        for (const Language language : {Language::English, Language::SimplifiedChinese, Language::TraditionalChinese}) {
+            setLanguage(language);
+            QuestSheet sheet;
+            sheet.readQuest(row, QuestReader::MainTarget, 0);
+            row.expect("description", decodeUtf8(sheet.targetDes).size() <= 19,
+                       "must fit the bar's 19 characters: " + sheet.targetDes);
+        }
+        setLanguage(Language::English);
 
         const auto mission = split(row["mission"], ',');
         if (mission.at(0) == "passLv") progress.floor = std::stoi(mission.at(2));
