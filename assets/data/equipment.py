@@ -16,8 +16,8 @@ STATS = (
 )
 
 # What a whole common outfit of each level adds. Level 6 takes a longer stride, as the monsters do at floor 101.
-OUTFIT_HP = (24, 55, 120, 250, 520, 1500, 3200, 5800, 9500, 15_000)
-OUTFIT_ATTACK = (7, 15, 30, 62, 130, 380, 800, 1450, 2400, 3800)
+OUTFIT_HP = (24, 55, 120, 220, 460, 1500, 3200, 5800, 9500, 15_000)
+OUTFIT_ATTACK = (7, 15, 30, 55, 115, 380, 800, 1450, 2400, 3800)
 OUTFIT_MP = (6, 9, 13, 18, 24, 36, 50, 66, 84, 110)
 BUDGETS = {
     "hp": OUTFIT_HP,
