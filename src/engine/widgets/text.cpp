@@ -121,6 +121,8 @@ private:
             Fonts& fonts = world().assets().fonts();
             letter.glyph = fonts.glyph(letter.code, style_.typeface, settings.traditional);
             letter.advance = letter.glyph.advance;
+            // Outlines grow into the gap between words; widen it by as much, or "Not yet" reads as one word.
+            if (letter.code == U' ') letter.advance += 2 * style_.outline / style_.size;
             if (!letters.empty()) letters.back().advance += fonts.kerning(letters.back().glyph, letter.glyph);
         }
         letters.push_back(letter);
