@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/engine.h"
@@ -65,8 +66,9 @@ protected:
     CharacterModelController& holder = world().scenes().surviving().addChild("holder").add<CharacterModelController>();
 };
 
-// The fixture fails a test in which a picture or an animation is missing.
-TEST_F(CharacterModelTest, EveryKnightPictureExistsAndIsReached) {
+// The fixture fails a test in which a picture or an animation is missing. No two parts may look alike, or two
+// careers would carry the same shield or sword.
+TEST_F(CharacterModelTest, EveryKnightPictureExistsIsReachedAndIsItsOwn) {
     std::set<std::string> seen;
     for (int career = 0; career < 9; ++career) {
         for (int draw = 0; draw < 300; ++draw) {
@@ -81,6 +83,11 @@ TEST_F(CharacterModelTest, EveryKnightPictureExistsAndIsReached) {
         const auto sprites = world().assets().spritesIn(cat("Sprites/AnimationImage/", folder));
         EXPECT_FALSE(sprites.empty()) << folder;
         for (const Sprite sprite : sprites) EXPECT_TRUE(seen.contains(std::string(sprite.path()))) << sprite.path();
+    }
+    std::map<std::string, std::string> pathOfPixels;
+    for (const std::string& path : seen) {
+        const auto [first, added] = pathOfPixels.emplace(world().assets().read(path + ".png").value(), path);
+        EXPECT_TRUE(added) << path << " looks like " << first->second;
     }
 
     auto& development = holder.node().addChild("development").add<CMTemplate>();

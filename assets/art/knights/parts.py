@@ -45,7 +45,7 @@ CAREER_GEAR = [
     ("PriestAnimImage/EquipImage/magic_book", weapons.book, (1, 2, 4, 5, 10), WEAPON_FRAME),
     ("ArcherAnimImage/EquipImage/bow_", weapons.bow, (1, 2, 3, 4, 5), WEAPON_FRAME),
     ("PaladinAnimImage/EquipImage/hammer", weapons.hammer, (2, 3, 4, 6, 10), WEAPON_FRAME),
-    ("PaladinAnimImage/EquipImage/shield", weapons.shield, (4, 5, 6, 7, 10), SHIELD_FRAME),
+    ("PaladinAnimImage/EquipImage/shield", weapons.holy_shield, (4, 5, 6, 7, 10), SHIELD_FRAME),
     ("TrampAnimImage/EquipImage/sticks_", weapons.cudgel, NUMBERS, WEAPON_FRAME),
     ("ElfAnimImage/EquipImage/magic_wand_", weapons.flower_wand, NUMBERS, WEAPON_FRAME),
     ("AngelAnimImage/EquipImage/angle_staff_", weapons.holy_staff, NUMBERS, WEAPON_FRAME),

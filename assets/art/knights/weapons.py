@@ -229,13 +229,23 @@ def _device(level, g):
     return devices[level - 1]
 
 
-def shield(level):
+HOLY_CROSS = "M-5-21H5V-9H16V1H5V21H-5V1H-16V-9H-5Z"
+
+
+def shield(level, holy=False):
+    """A paladin's shield is the shield of its level with a cross in place of its device."""
     grade = GRADES[level - 1]
     shape = SHIELDS[level - 1]
     field = {4: p.BLUE, 6: p.RED}.get(level, grade.metal)
     rim = p.line(shape, (p.GOLD if level == 6 else grade.trim).base, 11)
     wings = p.paired(p.wing(-16, 0, p.SNOW, 0.42, 32)) if level == len(GRADES) else ""
-    return _aura(level, 0, 0, 38, 38) + wings + p.solid(shape, field, rim + _device(level, grade), 4)
+    cross = p.inked(HOLY_CROSS, (p.RED if level == len(GRADES) else p.GOLD).base, 2.5) + _jewel(level, 0, -4, 4.5)
+    device = cross if holy else _device(level, grade)
+    return _aura(level, 0, 0, 38, 38) + wings + p.solid(shape, field, rim + device, 4)
+
+
+def holy_shield(level):
+    return shield(level, holy=True)
 
 
 def orb(level):
