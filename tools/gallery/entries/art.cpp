@@ -29,6 +29,25 @@ void showSheet(const std::vector<std::string>& folders) {
         grid.group().height(canvasWidth / static_cast<float>(columns)).image("picture", picture).fill(3);
 }
 
+/// Each frame animation as a row of its frames, named after its folder.
+void showStrips(const std::vector<std::string>& sequences) {
+    constexpr int columns = 8;
+    const ui::Box page = ui::Box(world().scenes().active()).group().fill();
+    page.wash("sheet", sheetColor);
+    const ui::Box grid = page.grid(columns, 0).width(canvasWidth);
+    for (const std::string& sequence : sequences) {
+        const std::vector<Sprite> frames = world().assets().spritesIn(sequence);
+        for (int column = 0; column < columns; ++column) {
+            const ui::Box cell = grid.group().height(canvasWidth / columns);
+            if (column < std::ssize(frames)) cell.image("frame", frames.at(column)).fill(3);
+            if (column == 0) {
+                const std::string name = sequence.substr(sequence.rfind('/') + 1);
+                cell.text("name", ui::Style::Small).fontSize(13).says(name).at(Anchor::TopLeft, {6, 0});
+            }
+        }
+    }
+}
+
 Entry sheet(const std::string& name, std::vector<std::string> folders) {
     return Entry("art/" + name, {.open = [folders = std::move(folders)](Driver&) { showSheet(folders); }});
 }
@@ -42,6 +61,14 @@ const Entry sheets[] = {
     sheet("battle-signs", {"Hud"}),
     sheet("rewards", {"Store", "Quests"}),
 };
+
+const Entry strips("art/frame-animations", {.open = [](Driver&) {
+                       showStrips({"Fx/fire", "Fx/blueFire", "Fx/twinkle", "Fx/runningLight", "Start/fire",
+                                   "Story/fire", "Story/mask", "Knights/shiningStar",
+                                   "Sprites/ShareImage/animation_zuanshi_xing",
+                                   "Sprites/AnimationImage/SpecialHireImage/animation_sales_promotion",
+                                   "Sprites/AnimationImage/SpecialHireImage/animation_light"});
+                   }});
 
 }  // namespace
 }  // namespace gallery
