@@ -1,12 +1,15 @@
 """Runs the asset build on a tiny project: python3 tests/tools/asset_build_test.py"""
 
+import array
 import json
+import math
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+import wave
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -23,6 +26,18 @@ from pathlib import Path
 
 def tables():
     yield "names", ["name"], [[Path(__file__).with_name("name.txt").read_text()]]
+"""
+
+TICK = """
+import io, math, wave
+from array import array
+
+def sounds():
+    content = io.BytesIO()
+    with wave.open(content, "wb") as file:
+        file.setparams((1, 2, 44100, 0, "NONE", ""))
+        file.writeframes(array("h", (round(3000 * math.sin(i / 10)) for i in range(2205))).tobytes())
+    yield "tick", content.getvalue()
 """
 
 
@@ -75,6 +90,14 @@ class AssetBuildTest(unittest.TestCase):
         self.build()
         terms = self.built_json("text.json")["terms"]
         self.assertEqual(terms, {"Two": ["a,\nb", "骑\n士", "騎\n士"], "Own": ["own", "骑士", "武士"]})
+
+    def test_brings_even_a_short_effect_to_the_loudness_of_the_others(self):
+        self.write({"audio/tick.py": TICK})
+        self.build()
+        with wave.open(str(self.out / "Audio/Effects/tick.wav")) as file:
+            samples = array.array("h", file.readframes(file.getnframes()))
+        level = 20 * math.log10(math.sqrt(sum(sample * sample for sample in samples) / len(samples)) / 32768)
+        self.assertAlmostEqual(level, -17, delta=0.5)
 
     def test_names_the_source_of_a_fault(self):
         for name, text, complaint in (

@@ -95,6 +95,8 @@ def _gain(recording, loudness, stretch):
     with wave.open(str(recording)) as file:
         samples = array("h", file.readframes(file.getnframes()))
         window = round(stretch * file.getframerate()) * file.getnchannels()
+    # A sound shorter than the stretch is as loud as it is over its own length.
+    window = max(1, min(window, len(samples)))
     energy = array("d", accumulate((sample * sample for sample in samples), initial=0))
     starts = range(0, len(samples), window // 10)
     loudest = max(energy[min(start + window, len(samples))] - energy[start] for start in starts)
