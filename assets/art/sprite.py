@@ -27,7 +27,8 @@ class Sprite:
     """A picture, measured in canvas units with y down as in SVG.
 
     `origin` is the top-left corner of the view box and `pivot` a point in the same coordinates (by default
-    the middle). A `border` of (left, top, right, bottom) makes a nine-slice.
+    the middle). A `border` of (left, top, right, bottom) makes a nine-slice. A `density` gives the pixels to a
+    unit, for a picture that is shown larger than its size.
     """
 
     path: str
@@ -37,6 +38,7 @@ class Sprite:
     pivot: tuple | None = None
     border: tuple | None = None
     origin: tuple = (0, 0)
+    density: float | None = None
 
     def svg(self):
         return (
@@ -49,8 +51,9 @@ class Sprite:
         """The sprite's entry in sprites.json, where the pivot runs from 0 to 1 from the bottom left."""
         left, top = self.origin
         x, y = self.pivot or (left + self.width / 2, top + self.height / 2)
-        return {
+        layout = {
             "size": [self.width, self.height],
             "pivot": [round((x - left) / self.width, 5), round(1 - (y - top) / self.height, 5)],
             "border": list(self.border or (0, 0, 0, 0)),
         }
+        return layout | ({"density": self.density} if self.density else {})

@@ -20,6 +20,7 @@ from art.sprite import Sprite
 
 def sprites():
     yield Sprite("Marks/dot", SIDE, 20, '<circle r="5"/>', pivot=(0, 10), origin=(-10, -10))
+    yield Sprite("Marks/sharpDot", SIDE, 20, '<circle r="5"/>', density=4)
 """
 TABLE = """
 from pathlib import Path
@@ -77,6 +78,8 @@ class AssetBuildTest(unittest.TestCase):
         self.write({"art/sizes.py": "SIDE = 40", "data/name.txt": "Bea"})
         self.build()
         self.assertEqual(int.from_bytes((self.out / "Marks/dot.png").read_bytes()[16:20]), 60)
+        self.assertEqual(int.from_bytes((self.out / "Marks/sharpDot.png").read_bytes()[16:20]), 160)
+        self.assertEqual(self.built_json("sprites.json")["Marks/sharpDot"]["density"], 4)
         self.assertEqual((self.out / "Data/names.csv").read_text(), "name\nBea\n")
 
         (self.project / "assets/art/dot.py").unlink()

@@ -6,6 +6,8 @@ from art.knights import pen as p
 from art.sprite import Sprite
 
 ROOT = "Sprites/AnimationImage/"
+# Cards show a knight at up to twice the size it has on the field, so its parts have twice the pixels.
+PART_DENSITY = 3
 
 # Centred on the face, since the hair hangs from the middle of these pictures.
 FACE_FRAME = (-54, -166, 108, 108)
@@ -68,7 +70,8 @@ FIXED_HAIR = [
 
 def framed(path, frame, markup, pivot=(0, 0)):
     left, top, width, height = frame
-    return Sprite(path, width, height, markup, pivot=pivot, origin=(left, top))
+    density = PART_DENSITY if path.startswith(ROOT) else None
+    return Sprite(path, width, height, markup, pivot=pivot, origin=(left, top), density=density)
 
 
 def _hair(folder, number, hairdo, offset):

@@ -79,6 +79,7 @@ Assets::Assets(std::string folder) : folder_(std::move(folder)) {
         if (const auto border = entry.find("border"); border != entry.end() && border->is_array()) {
             info.border = Insets(border->at(0), border->at(1), border->at(2), border->at(3));
         }
+        info.density = entry.value("density", info.density);
         sprites_.emplace(path, std::move(info));
     }
 }

@@ -21,6 +21,8 @@ struct SpriteInfo {
     Vec2 pivot{0.5F, 0.5F};
     /// The edges that keep their size when the picture is stretched.
     Insets border;
+    /// Pixels of the picture to a canvas unit.
+    float density = 1.5F;
 };
 
 /// A picture among the assets, or none. Cheap to copy; its pixels are loaded when it is first drawn.

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-/// The asset build renders this many pixels to a canvas unit.
-constexpr float spritePixelsPerUnit = 1.5F;
 constexpr int mostReductions = 3;
 
 std::uint8_t byteOf(float channel) {
@@ -39,8 +37,8 @@ float Painter::pixelScale() const {
 
 TextureKey Painter::textureFor(Sprite sprite, float magnification) const {
     int reduction = 0;
-    for (float shown = magnification * pixelScale() / spritePixelsPerUnit; shown < 0.52F && reduction < mostReductions;
-         shown *= 2) {
+    for (float shown = magnification * pixelScale() / sprite.info()->density;
+         shown < 0.52F && reduction < mostReductions; shown *= 2) {
         ++reduction;
     }
     return {sprite.info(), reduction, grey_};

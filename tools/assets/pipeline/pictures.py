@@ -10,6 +10,7 @@ from .common import SOURCES, BuildError, Output, digest, find_sources, json_byte
 sys.path.insert(0, str(SOURCES))
 from art.sprite import Sprite  # noqa: E402
 
+# As many as the engine expects of a sprite that states no density.
 PIXELS_PER_UNIT = 1.5
 
 
@@ -28,7 +29,8 @@ def outputs(generated):
 
 def _rendering(path, source, layout, markup_key, file=None):
     """The PNG of an SVG `file`, or else of the markup cached under `markup_key`."""
-    width, height = (max(1, round(side * PIXELS_PER_UNIT)) for side in layout["size"])
+    density = layout.get("density", PIXELS_PER_UNIT)
+    width, height = (max(1, round(side * density)) for side in layout["size"])
 
     def render(target):
         markup = (file or store.location(markup_key)).read_bytes()
