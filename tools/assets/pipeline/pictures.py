@@ -12,19 +12,41 @@ from art.sprite import Sprite  # noqa: E402
 
 # As many as the engine expects of a sprite that states no density.
 PIXELS_PER_UNIT = 1.5
+# Screens show these pictures up to about 1.7 times their size (the star of an empty altar and the orb of a summons
+# nearly 3 times), so they have more pixels to a unit, which keeps them sharp on a screen 1080 wide. The first prefix
+# that fits counts, and a sprite's own density comes before them all.
+DENSITIES = [
+    ("Knights/shiningStar/", 4),
+    ("Icons/summon", 4.5),
+    ("Icons/", 2),
+    ("Knights/", 2),
+    ("Sprites/add", 2),
+    ("Store/", 2.5),
+    ("Forge/", 2.5),
+    ("Sprites/EquipImage/", 2.5),
+    ("Sprites/RelicImage/", 2.5),
+    ("Sprites/HLSkillIcon_assets/", 2.5),
+    ("Portraits/", 2),
+    ("Figures/", 2),
+]
 
 
 def outputs(generated):
     layouts = {}
     for file in find_sources("art", "*.svg"):
         sprite = _describe_file(file)
-        layouts[sprite.path] = sprite.layout()
+        layouts[sprite.path] = _with_density(sprite.path, sprite.layout())
         yield _rendering(sprite.path, source_name(file), layouts[sprite.path], digest(file.read_bytes()), file)
     for source, result in generated.items():
         for sprite in result["sprites"]:
-            layouts[sprite["path"]] = sprite["layout"]
-            yield _rendering(sprite["path"], source, sprite["layout"], sprite["content"])
+            layouts[sprite["path"]] = _with_density(sprite["path"], sprite["layout"])
+            yield _rendering(sprite["path"], source, layouts[sprite["path"]], sprite["content"])
     yield literal("sprites.json", "assets/art", json_bytes(dict(sorted(layouts.items()))))
+
+
+def _with_density(path, layout):
+    density = next((density for prefix, density in DENSITIES if path.startswith(prefix)), None)
+    return {"density": density} | layout if density else layout
 
 
 def _rendering(path, source, layout, markup_key, file=None):
