@@ -1,5 +1,6 @@
 #include "data/rules/data_manager.h"
 #include "frame/rules/device.h"
+#include "frame/rules/number.h"
 #include "frame/views/developer/debug_manager.h"
 #include "frame/views/developer/test_panel.h"
 #include "frame/views/loading/loading_scene.h"
@@ -120,9 +121,9 @@ const Entry screens[] = {
     {"frame/popout/guide", notice("PopoutConfirmConLong5")},
     {"frame/popout/maker", notice("PopoutConfirmConLong6")},
     {"frame/popout/training", showing(showTrainingResult)},
-    {"frame/popout/gold", showing([] { Popout::CreateCoinRewardsPopoutAlert({.message = "①12.5K"}); })},
+    {"frame/popout/gold", showing([] { Popout::CreateCoinRewardsPopoutAlert({.message = "①" + Number(12'500).ToString()}); })},
     {"frame/popout/gems", showing([] { Popout::CreateGemRewardsPopoutAlert({.message = "②100"}); })},
-    {"frame/popout/materials", showing([] { Popout::CreateMaterialRewardsPopoutAlert("7.2K", "3.6K", "0", {}); })},
+    {"frame/popout/materials", showing([] { Popout::CreateMaterialRewardsPopoutAlert(Number(7'200).ToString(), Number(3'600).ToString(), "0", {}); })},
     {"frame/popout/first-defeat", showing([] { Popout::CreateFirstFailPopoutAlert({.message = T("FirstTimeFailText")}); })},
     {"frame/popout/month-card", showing([] { Popout::CreateVipStorePurchasePopoutAlert({.type = asks}); })},
     {"frame/popout/gift-offer", showing([] { Popout::CreateNoviceGiftPurchasePopoutAlert({.message = "X15000", .type = asks}); })},
@@ -132,7 +133,7 @@ const Entry screens[] = {
     {"frame/popout/gift-result-no-gear", showing([] { showWithoutGear([](const Alert& gift) { Popout::CreateNoviceGiftBuySuccessPopoutAlert("", "", {.message = gift.message}); }); })},
     {"frame/popout/notice", showing([] { Popout::CreateAnnoucePopout("PopoutConfirmConLong", {.message = T("C7ShareText15")}); })},
     {"frame/popout/ads-explained", showing([] { Popout::CreateFirstAdsExplainPopoutAlert({.message = T("ADS_EXPLAIN")}); })},
-    {"frame/popout/free-gold", showing([] { Popout::CreateFreeCoinPopoutAlert({.title = T("WatchForFreeCoin"), .message = "12.5K", .type = asks}); })},
+    {"frame/popout/free-gold", showing([] { Popout::CreateFreeCoinPopoutAlert({.title = T("WatchForFreeCoin"), .message = Number(12'500).ToString(), .type = asks}); })},
     {"frame/popout/level-caps", showing([] { Popout::CreateForgeUnlockPopoutAlert({.message = T("LOADING_HINT_TEXT_4"), .type = asks}); })},
     {"frame/popout/rate", showing([] { Popout::RatePopout({.message = T("RATE_CONTENT"), .type = asks}); })},
     {"frame/popout/feedback", showing([] { Popout::FeedbackPopout({.message = T("RATE_FEEDBACK_CONTENT"), .type = asks}); })},
