@@ -1,5 +1,6 @@
 #include "support/storefront.h"
 
+#include "forge/rules/items.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "frame/views/top_bar/player_info_controller.h"
 #include "inventory/rules/bag_capacity.h"
@@ -75,11 +76,10 @@ void fillPotionBag() {
 }
 
 int equipmentOwned() {
-    constexpr int placeholderId = 9999;
     int copies = 0;
     for (const EquipType kind : equipKinds) {
         for (const EquipStack& stack : ownedStacks(kind)) {
-            if (stack.id != placeholderId) copies += stack.num;
+            if (stack.id != placeholderItemId) copies += stack.num;
         }
     }
     return copies;

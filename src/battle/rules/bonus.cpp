@@ -6,6 +6,7 @@
 #include "battle/rules/floor_draws.h"
 #include "data/rules/data_manager.h"
 #include "data/rules/player_time.h"
+#include "forge/rules/items.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/game_manager.h"
 #include "home/rules/currencies.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int floorsPerItemLevel = 20;
 constexpr int topEquipLevel = 10;
 constexpr int topPotionLevel = 5;
-constexpr int unobtainableEquipId = 9999;
 constexpr int unobtainablePotionId = 99999;
 
 constexpr int gemPercent = 40;
@@ -64,7 +64,7 @@ int getEquipGoodId(BonusType type, int level, int rarity) {
     for (const Row& row : tableOf(type)) {
         if (row.integer("rarity") == rarity && row.integer("level") == level) ids.push_back(row.integer("id"));
     }
-    std::erase(ids, unobtainableEquipId);
+    std::erase(ids, placeholderItemId);
     return drawFrom(ids);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/rules/data_gateway.h"
 #include "data/rules/repairs.h"
+#include "forge/rules/items.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/game_manager.h"
 #include "inventory/rules/item_stacks.h"
@@ -17,7 +18,6 @@ constexpr int statueCount = 10;
 constexpr int unlockedStatueCount = 6;
 constexpr int jobCount = 6;
 constexpr int firstRelicId = 10001;
-constexpr int placeholderHandheldId = 9999;
 constexpr int placeholderHandheldLevel = 5;
 constexpr int floorsPerChapter = 500;
 
@@ -167,7 +167,7 @@ void createRecords() {
     setupAchievement();
     if (player().league && player().decorations) checkCareerUnlocked();
     if (player().handhelds.empty()) {
-        addHandheld(placeholderHandheldId, placeholderHandheldLevel, 0, static_cast<int>(HandheldType::UnEquiped), 1);
+        addHandheld(placeholderItemId, placeholderHandheldLevel, 0, static_cast<int>(HandheldType::UnEquiped), 1);
     }
 }
 

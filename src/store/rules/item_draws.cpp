@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "forge/rules/items.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stats.h"
 #include "knights/rules/base_stats.h"
@@ -11,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int placeholderId = 9999;
 constexpr int firstPermanentPotion = 10078;
 constexpr int permanentPotionCount = 12;
 
@@ -25,7 +25,7 @@ Row drawEquipment(EquipType kind, int rarity, LevelWindow levels) {
     return drawRow(tableNameOf(kind), [&](const Row& row) {
         const int level = row.integer("level");
         return row.integer("rarity") == rarity && level >= levels.lowest && level <= levels.highest &&
-               row.integer("id") != placeholderId;
+               row.integer("id") != placeholderItemId;
     });
 }
 
