@@ -77,7 +77,7 @@ void claimQuests(Hands& hands) {
 
 void acceptPetitions(Hands& hands) {
     constexpr int mostRefreshes = 3;
-    const auto needsQuest = [] { return targetAsksFor("coucilTarget") && getTargets().size() == 0; };
+    const auto needsQuest = [] { return targetAsksFor("coucilTarget") && getTargets().empty(); };
     if (!checkIfPlayerFinishGuideTarget() || (!routineOffer() && !needsQuest())) return;
     hands.tap("leagueBtn");
     hands.tap("HLLeague/congressBtn");
