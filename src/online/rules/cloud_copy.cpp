@@ -47,8 +47,8 @@ bool isVersion(std::string_view text) {
 
 }  // namespace
 
-engine::Routine IEUpload(std::string userName, Form form, bool& uploaded) {
-    uploaded = false;
+engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded) {
+    *uploaded = false;
     BackendObject::Fields payload;
     for (const IntField* setting : travellingSettings()) payload[setting->name] = setting->get();
     const std::string save = QVRDataManager::GetSavedData();
@@ -64,7 +64,7 @@ engine::Routine IEUpload(std::string userName, Form form, bool& uploaded) {
     for (auto& [field, value] : payload) object.set(field, std::move(value));
     const CloudRequest saving = CloudRequest::save(object);
     co_await saving.answered();
-    uploaded = saving.succeeded();
+    *uploaded = saving.succeeded();
 }
 
 bool holdsSave(const BackendObject* object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/routine.h"
@@ -14,9 +15,9 @@ enum class Form {
     GameCenter,
 };
 
-/// Writes the save, as it is now, to the user's object, which is made when there is none. `uploaded` must outlive the
-/// step: make it a variable of the step that awaits this one.
-engine::Routine IEUpload(std::string userName, Form form, bool& uploaded);
+/// Writes the save, as it is now, to the user's object, which is made when there is none. `uploaded` is shared so
+/// that the step never writes to a caller that has gone.
+engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded);
 
 /// False for an object that only the invites have written.
 bool holdsSave(const platform::BackendObject* object);

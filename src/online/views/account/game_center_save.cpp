@@ -42,10 +42,10 @@ void HLLeanCloudManager::uploadBtnTapped() {
 }
 
 Routine HLLeanCloudManager::IEUpload() {
-    bool uploaded = false;
+    const auto uploaded = std::make_shared<bool>(false);
     co_await CloudCopy::IEUpload(getUserUniqId(), CloudCopy::Form::GameCenter, uploaded);
-    popOutMsg(T(uploaded ? "UPLOAD_DATA_SUCCESS_HINT" : "OP_FAIL"));
-    if (uploaded) co_await IEShowUploadTime();
+    popOutMsg(T(*uploaded ? "UPLOAD_DATA_SUCCESS_HINT" : "OP_FAIL"));
+    if (*uploaded) co_await IEShowUploadTime();
 }
 
 void HLLeanCloudManager::downloladBtnTapped() {

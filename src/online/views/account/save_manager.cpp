@@ -109,9 +109,9 @@ void HLSaveManager::uploadBtnTapped() {
 
 Routine HLSaveManager::IEUpload() {
     showLoading("ac_uploading");
-    bool succeeded = false;
+    const auto succeeded = std::make_shared<bool>(false);
     co_await CloudCopy::IEUpload(getUserUniqId(), CloudCopy::Form::Account, succeeded);
-    succeeded ? uploaded() : fail();
+    *succeeded ? uploaded() : fail();
 }
 
 void HLSaveManager::uploaded() {

@@ -69,10 +69,10 @@ void HLAndroidBackController::uploadData() {
 }
 
 Routine HLAndroidBackController::IEUploadAndExit() {
-    bool uploaded = false;
+    const auto uploaded = std::make_shared<bool>(false);
     co_await IEUploadPartnerSave(uploaded);
     isExiting = false;
-    if (!uploaded) co_return;
+    if (!*uploaded) co_return;
     hideLoading();
     gameManager().isUploadingVQData = false;
     exitVQ();

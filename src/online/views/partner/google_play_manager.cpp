@@ -66,10 +66,10 @@ void HLGooglePlayManager::uploadData() {
 }
 
 Routine HLGooglePlayManager::IEUploadAndSwitch() {
-    bool uploaded = false;
+    const auto uploaded = std::make_shared<bool>(false);
     co_await IEUploadPartnerSave(uploaded);
     isUploading = false;
-    if (uploaded) returnToStartForAccountSwitch();
+    if (*uploaded) returnToStartForAccountSwitch();
 }
 
 void HLGooglePlayManager::popOutMsg(const std::string& message) {
@@ -85,11 +85,11 @@ void HLGooglePlayManager::hideLoading() {
     panel<LoadingCover>().hide();
 }
 
-Routine IEUploadPartnerSave(bool& uploaded) {
+Routine IEUploadPartnerSave(std::shared_ptr<bool> uploaded) {
     HLGooglePlayManager::showLoading();
     logDebug("Dovrel自动上传数据中...");
     co_await CloudCopy::IEUpload(gameManager().lastVQLoginAccount, CloudCopy::Form::Account, uploaded);
-    if (uploaded) co_return;
+    if (*uploaded) co_return;
     logDebug("Dovrel自动上传数据失败1");
     gameManager().isUploadingVQData = false;
     HLGooglePlayManager::popOutMsg(T("OP_FAIL"));

@@ -33,7 +33,7 @@ private:
 };
 
 /// Uploads the save of the partner account that entered the game, behind the cover. A failure is shown.
-Routine IEUploadPartnerSave(bool& uploaded);
+Routine IEUploadPartnerSave(std::shared_ptr<bool> uploaded);
 /// Whether the active scene has a game whose progress the partner account would lose.
 bool sceneHoldsProgress();
 /// Loads the start screen for another partner account.
