@@ -24,7 +24,6 @@ namespace {
 constexpr int floorsPerItemLevel = 20;
 constexpr int topEquipLevel = 10;
 constexpr int topPotionLevel = 5;
-constexpr int unobtainablePotionId = 99999;
 
 constexpr int gemPercent = 40;
 constexpr int gemsPerChest = 10;
@@ -82,7 +81,7 @@ int getPotionGoodId(int level) {
             ids.push_back(row.integer("id"));
         }
     }
-    std::erase(ids, unobtainablePotionId);
+    std::erase(ids, placeholderPotionId);
     return drawFrom(ids);
 }
 

@@ -13,6 +13,8 @@ using SDConstants::ForgeType;
 
 /// The handheld that a player holds when there is no other. It is never sold or forged.
 inline constexpr int placeholderItemId = 9999;
+/// A potion that no draw or reward may give.
+inline constexpr int placeholderPotionId = 99999;
 
 constexpr bool isEquipment(ForgeType kind) {
     return kind <= ForgeType::Stone;

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "forge/rules/forge_level.h"
+#include "forge/rules/items.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/numeric.h"
 #include "inventory/rules/item_stacks.h"
@@ -21,7 +22,6 @@ constexpr RarityOdds materialOdds{0.55F, 0.24F, 0.11F, 0.06F, 0.04F};
 
 constexpr int slotsOfAKind = 4;
 constexpr int gemSlot = 3 * slotsOfAKind;
-constexpr int placeholderPotionId = 99999;
 /// Of the two packs, whose cards ignore it.
 constexpr int packId = 20;
 
