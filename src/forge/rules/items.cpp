@@ -1,18 +1,16 @@
 #include "forge/rules/items.h"
 
-#include "engine/scene/world.h"
 #include "frame/rules/localization.h"
 #include "inventory/rules/bag_capacity.h"
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
+#include "store/rules/item_draws.h"
 
 namespace game {
 namespace {
 
 constexpr int highestSellPrice = 200000;
-constexpr int firstPermanentPotionId = 10078;
-constexpr int permanentPotionCount = 12;
-/// Each of the four boosts comes in three strengths.
+/// The weakest of each kind's three strengths is the likeliest.
 constexpr std::array strengthWeights{5, 3, 1};
 
 }  // namespace
@@ -84,11 +82,7 @@ Number quickSellPrice(ForgeType kind, int id, int count) {
 }
 
 int getMountainDropItemId() {
-    std::vector<int> bag;
-    for (int i = 0; i < permanentPotionCount; ++i) {
-        bag.insert(bag.end(), strengthWeights[i % strengthWeights.size()], firstPermanentPotionId + i);
-    }
-    return bag[world().random().range(0, static_cast<int>(bag.size()))];
+    return drawPermanentPotion(strengthWeights);
 }
 
 }  // namespace game
