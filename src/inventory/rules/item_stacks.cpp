@@ -7,9 +7,6 @@
 namespace game::SDDataManager {
 namespace {
 
-constexpr int firstPermanentPotion = 10078;
-constexpr int lastPermanentPotion = 10089;
-
 /// The stacks of one kind of equipment.
 template <class T>
 struct EquipmentStacks {
@@ -195,7 +192,7 @@ std::vector<Record<QVRPotionData>> getPotionsCanUseInGame() {
 
 bool showPermanetPotion(std::string_view id) {
     const int potionId = getInteger(id);
-    if (potionId < firstPermanentPotion || potionId > lastPermanentPotion) return true;
+    if (potionId < firstPermanentPotionId || potionId >= firstPermanentPotionId + permanentPotionCount) return true;
     return world().random().value() >= 0.7F;
 }
 

@@ -39,6 +39,9 @@ void consumePotion(int id, int num);
 int getPotionNum(int id);
 RecordListField<QVRPotionData>& getPotions();
 std::vector<Record<QVRPotionData>> getPotionsCanUseInGame();
+/// The permanent potions, four kinds in three strengths, have consecutive ids.
+inline constexpr int firstPermanentPotionId = 10078;
+inline constexpr int permanentPotionCount = 12;
 /// Whether the potion may be offered this time: a permanent potion passes 3 times in 10, any other always.
 bool showPermanetPotion(std::string_view id);
 

@@ -6,16 +6,11 @@
 #include "engine/scene/world.h"
 #include "forge/rules/items.h"
 #include "inventory/rules/bag_capacity.h"
+#include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "knights/rules/base_stats.h"
 
 namespace game {
-namespace {
-
-constexpr int firstPermanentPotion = 10078;
-constexpr int permanentPotionCount = 12;
-
-}  // namespace
 
 int drawRarity(const RarityOdds& odds) {
     return SDDataManager::getRandomRarityByProb(odds[0], odds[1], odds[2], odds[3], odds[4]);
@@ -47,8 +42,8 @@ void giveEquipment(EquipType kind, const Row& row) {
 
 int drawPermanentPotion(const std::array<int, 3>& weights) {
     std::vector<int> bag;
-    for (int index = 0; index < permanentPotionCount; ++index) {
-        bag.insert(bag.end(), weights.at(index % weights.size()), firstPermanentPotion + index);
+    for (int index = 0; index < SDDataManager::permanentPotionCount; ++index) {
+        bag.insert(bag.end(), weights.at(index % weights.size()), SDDataManager::firstPermanentPotionId + index);
     }
     return bag.at(engine::world().random().range(0, static_cast<int>(bag.size())));
 }
