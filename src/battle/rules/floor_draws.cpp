@@ -6,6 +6,7 @@
 #include "battle/rules/enemy_scaling.h"
 #include "battle/rules/run.h"
 #include "data/rules/tables.h"
+#include "forge/rules/special_materials.h"
 #include "frame/rules/date_time.h"
 
 namespace game::battle {
@@ -23,7 +24,6 @@ struct IdRange {
 constexpr IdRange badges{10021, 10035};
 constexpr IdRange laterMaterials{10048, 10067};
 constexpr int lastFloorWithOwnBadge = 300;
-constexpr int eternalBadge = 10073;
 constexpr int weightPerDropEntry = 10;
 
 constexpr int eventPercent = 12;
@@ -85,7 +85,7 @@ std::vector<int> getDropItemsId(int floor) {
 }
 
 int GetBadgeIdByLevel(int floor) {
-    if (floor > lastFloorWithOwnBadge) return eternalBadge;
+    if (floor > lastFloorWithOwnBadge) return awakeStoneId;
     int badge = 0;
     for (const Row& row : SDDataManager::ReadFromCSV("material")) {
         if (dropsOn(row, floor) && badges.holds(row.integer("id"))) badge = row.integer("id");

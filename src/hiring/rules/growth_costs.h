@@ -7,7 +7,6 @@ namespace game::hiring {
 
 inline constexpr int maxConsumedKnights = 6;
 inline constexpr int maxPromotionKnights = 3;
-inline constexpr int awakeStoneId = 10073;
 // In gems
 inline constexpr int randomReplacementPrice = 98;
 inline constexpr int chosenReplacementPrice = 298;

@@ -1,5 +1,6 @@
 #include "hiring/views/growth/wake_panel.h"
 
+#include "forge/rules/special_materials.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "hiring/rules/growth_costs.h"
 #include "hiring/views/growth/cost_row.h"
@@ -37,7 +38,7 @@ bool HLWakePanel::checkIfKnightUpToMaxLv(const Number& exp) const {
 
 void HLWakePanel::setupBadgeByCurrWakeNum(int wakeNum) {
     constexpr int elfStoneRarity = 4;
-    badgeId = hiring::awakeStoneId;
+    badgeId = awakeStoneId;
     badgeReqNum = hiring::awakeStonesNeeded(wakeNum);
     if (badge->showMaterial(badgeId, badgeReqNum)) badgeOwnNum = SDDataManager::getMaterialNum(badgeId);
     badgeReqNum2 = hiring::elfStonesNeeded(wakeNum);

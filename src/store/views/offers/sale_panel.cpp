@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "forge/rules/special_materials.h"
 #include "frame/rules/countdown_text.h"
 #include "frame/rules/date_time.h"
 #include "home/rules/currencies.h"
@@ -12,8 +13,6 @@
 
 namespace game {
 namespace {
-
-constexpr int wakeStoneId = 10073;
 
 enum class Ware { Medals, ForgeMaterials, WakeStones };
 
@@ -39,7 +38,7 @@ constexpr std::array<Pack, 10> packs{{
 }};
 
 std::vector<int> materialsOf(const Pack& pack) {
-    if (pack.ware == Ware::WakeStones) return {wakeStoneId};
+    if (pack.ware == Ware::WakeStones) return {awakeStoneId};
     if (pack.ware == Ware::Medals) return {ancientMedalId(pack.level)};
     const auto ids = forgeMaterialIds(pack.level);
     return {ids.begin(), ids.end()};
