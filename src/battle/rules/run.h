@@ -14,6 +14,10 @@ inline constexpr int floorsPerBlock = 10;
 inline constexpr int floorsPerChapter = 100;
 inline constexpr int chaptersPerInfiniteChapter = 5;
 inline constexpr int floorsPerInfiniteChapter = floorsPerChapter * chaptersPerInfiniteChapter;
+/// In the first dimension, a battle can fight by itself once the best floor reaches `autoBattleFloor`, and faster from
+/// `speedFloor`.
+inline constexpr int autoBattleFloor = 5;
+inline constexpr int speedFloor = 10;
 
 constexpr bool isBossFloor(int floor) {
     return floor % floorsPerBlock == 0;

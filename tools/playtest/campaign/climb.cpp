@@ -12,8 +12,6 @@ namespace {
 
 using namespace game;
 
-constexpr int autoBattleFloor = 5;
-constexpr int doubleSpeedFloor = 10;
 /// Seconds between looks at a battle that fights itself.
 constexpr double glance = 2;
 constexpr double longestFloor = 900;
@@ -30,8 +28,8 @@ void enter(Hands& hands, int firstFloor) {
 
 void takeTurn(Hands& hands) {
     const int best = SDDataManager::GetNewBestLevel();
-    if (best >= doubleSpeedFloor && settings().battleSpeed == 0) hands.tapAny({"speedBtn"});
-    if (best >= autoBattleFloor && !settings().isAutoBattle) hands.tapAny({"autoBattleBtn"});
+    if (best >= battle::speedFloor && settings().battleSpeed == 0) hands.tapAny({"speedBtn"});
+    if (best >= battle::autoBattleFloor && !settings().isAutoBattle) hands.tapAny({"autoBattleBtn"});
     if (settings().isAutoBattle) return hands.wait(glance);
     if (!hands.tapAny({"fightBtn", "enemies/optionSign", "chest1", "continueBtn"})) hands.wait(1);
 }

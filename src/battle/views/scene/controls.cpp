@@ -17,9 +17,6 @@ using ROHelper::twoDigits;
 
 namespace {
 
-constexpr int autoBattleFloor = 5;
-constexpr int speedFloor = 10;
-
 /// By `currentSpeed`.
 constexpr std::array timeScales{1, 2, 4};
 constexpr int fastestSpeed = 2;
@@ -70,7 +67,7 @@ void SDGameUIController::countFastSpeedDown() {
 }
 
 void SDGameUIController::autoBattleBtnTapped() {
-    if (gameManager().isUsingPotion || !requireFloor(autoBattleFloor)) return;
+    if (gameManager().isUsingPotion || !requireFloor(battle::autoBattleFloor)) return;
     settings().autoBattleHint = 1;
     autoBattleHint->setActive(false);
     settings().isAutoBattle = !settings().isAutoBattle;
@@ -84,7 +81,7 @@ void SDGameUIController::refreshAutoBtn() {
 }
 
 void SDGameUIController::speedBtnTapped() {
-    if (requireFloor(speedFloor)) chooseSpeed((currentSpeed + 1) % (hasFastestSpeed() ? 3 : 2));
+    if (requireFloor(battle::speedFloor)) chooseSpeed((currentSpeed + 1) % (hasFastestSpeed() ? 3 : 2));
 }
 
 void SDGameUIController::chooseSpeed(int speed) {
