@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/rules/run.h"
 #include "data/rules/data_gateway.h"
 #include "data/rules/repairs.h"
 #include "forge/rules/items.h"
@@ -19,7 +20,6 @@ constexpr int unlockedStatueCount = 6;
 constexpr int jobCount = 6;
 constexpr int firstRelicId = 10001;
 constexpr int placeholderHandheldLevel = 5;
-constexpr int floorsPerChapter = 500;
 
 void once(IntField& done, void (*repair)()) {
     if (done != 0) return;
@@ -210,7 +210,8 @@ void setupDates() {
 
 void unlockPassedChapters() {
     if (settings().fixDimensionBossBug) return;
-    player().unlockedChapter = std::max<int>(player().unlockedChapter, (player().newBestLevel - 1) / floorsPerChapter);
+    player().unlockedChapter =
+        std::max<int>(player().unlockedChapter, (player().newBestLevel - 1) / battle::floorsPerInfiniteChapter);
     settings().fixDimensionBossBug = true;
 }
 
