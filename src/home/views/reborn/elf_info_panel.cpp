@@ -1,24 +1,17 @@
 #include "home/views/reborn/elf_info_panel.h"
 
 #include "frame/views/widgets/ornaments.h"
+#include "hiring/rules/tinted_text.h"
 #include "home/rules/reincarnation.h"
 
 namespace game {
-
-std::string getTextColor(std::string_view color, std::string_view txt) {
-    const auto tagged = [txt](std::string_view code) { return cat("<color=#", code, '>', txt, "</color>"); };
-    if (color == "red") return tagged("FF0000FF");
-    if (color == "green") return tagged("68C26CFF");
-    if (color == "blue") return tagged("3485FFFF");
-    return "";
-}
 
 std::string rebornRewardText(std::string_view gap) {
     const RebornReward reward = rebornReward();
     std::string text;
     for (const RebornReward::Term& term : reward.terms) {
         text += cat(T(term.labelKey), term.achieved.ToString(), " -> ", T("ElfStone"), ' ',
-                    getTextColor("green", term.worth.ToString()), '\n');
+                    hiring::getTextColor("green", term.worth.ToString()), '\n');
     }
     return cat(text, gap, T("ElfStone_Dimension_Text", reward.multiplier), "\n<color=#FF7660>", T("ElfStoneAvailable"),
                ": ", reward.elfStones.ToString(), "</color>\n", T("C7ForgeText5", reward.crystals.ToString()));

@@ -7,8 +7,6 @@
 
 namespace game {
 
-/// Wraps `txt` in the tag of "red", "green" or "blue"; any other colour gives the empty text.
-std::string getTextColor(std::string_view color, std::string_view txt);
 /// The next reincarnation's reward, term by term. `gap` stands between the terms and their total.
 std::string rebornRewardText(std::string_view gap);
 
