@@ -172,5 +172,43 @@ TEST(SplashPages, APressCutsAPageShortAndTheLastOneWaitsForIt) {
     EXPECT_EQ(world().scenes().activeName(), "Logo");
 }
 
+TEST(StartScene, EveryEditionLeadsHomeAndIntoAFirstFight) {
+    // The partner channel's own build shows no ruler until the kingdom has a name.
+    const std::string nameFirst = R"(
+        until begin/pic
+        include steps/story.play
+        tap inputField
+        type Avalon
+        tap confirmNameBtn
+        until not buttonStartLoading
+        tap startBtn
+        tap femaleBtn
+        tap confirmBtn
+        tap startBtn
+        tap PopoutConfirmConLong3/confirmButton
+        tap startBtn
+        until new/jian
+        until not blackLayer
+        wait 1.3
+        tap stage
+        until HomeScene/topBar
+        include steps/hire-chain.play
+        keep-tapping enemies/optionSign playerData maxPassLevel == 2
+        tap homeBtn
+        until HomeScene/topBar)";
+    using enum platform::Channel;
+    const std::pair<platform::Channel, std::string> editions[] = {{IOS, "include new-game.play"},
+                                                                  {OFFICIAL, "include new-game.play"},
+                                                                  {GP, "include new-game.play"},
+                                                                  {ADSONLY, "include new-game.play"},
+                                                                  {VESKAR, nameFirst}};
+    for (const auto& [channel, opening] : editions) {
+        Driver game({.options = {.language = "en"},
+                     .adjust = [channel](platform::Settings& launch) { launch.edition.channelType = channel; }});
+        game.play(opening);
+        EXPECT_EQ(player().maxPassLevel.get(), 2) << static_cast<int>(channel);
+    }
+}
+
 }  // namespace
 }  // namespace game
