@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "data/rules/store/save_files.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -49,6 +50,31 @@ TEST_F(KilledWhileSaving, TheNextStartHasTheLastFinishedSaveOrTheOneUnderWay) {
             << found << " after " << finished << " in round " << round;
         ASSERT_EQ(settings().onlineTimeToday.get(), found);
     }
+}
+
+using FullFolder = GameTest;
+
+TEST_F(FullFolder, KeepsTheLastSaveThatFitAndSavesAgainOnceThereIsRoom) {
+    player().gem = 5;
+    QVRDataManager::Save();
+    QVRDataManager::SaveBackup();
+    const auto saveSize = static_cast<rlim_t>(device().files.read(QVRDataManager::saveFileName).size());
+    // Nothing fits, and then the save file alone, without the copy of it in the preferences.
+    for (const rlim_t room : {rlim_t{8}, saveSize + 64}) {
+        {
+            const platform::FullDisk full(room);
+            player().gem = 6;
+            QVRDataManager::Save();
+            QVRDataManager::SaveBackup();
+        }
+        restartWithoutSaving();
+        EXPECT_EQ(player().gem.get(), 5) << room;
+    }
+
+    player().gem = 7;
+    QVRDataManager::Save();
+    restartWithoutSaving();
+    EXPECT_EQ(player().gem.get(), 7);
 }
 
 }  // namespace
