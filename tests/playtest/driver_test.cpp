@@ -190,6 +190,12 @@ TEST(PlaytestMonkey, FindsAFaultTheSameWayForTheSameSeed) {
     EXPECT_NE(report("5"), report("6"));
 }
 
+TEST(PlaytestMonkey, ReportsGemsBelowZero) {
+    Driver game;
+    game.play("scene Bench\n set playerData gem -1");
+    EXPECT_THAT([&] { game.play("monkey 5"); }, ThrowsMessage<std::runtime_error>(HasSubstr("gems fell to -1")));
+}
+
 TEST(PlaytestSetup, AMistypedOptionIsNamedBeforeAnyGameStarts) {
     const std::pair<playtest::Setup, const char*> mistakes[] = {
         {{.now = "20260230120000"}, "--now: \"20260230120000\""},

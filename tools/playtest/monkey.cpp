@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/input.h"
+#include "home/rules/currencies.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -26,7 +27,10 @@ public:
         try {
             while (taps_ < taps) {
                 act();
-                if (!driver_.hasQuit()) continue;
+                if (!driver_.hasQuit()) {
+                    checkBalances();
+                    continue;
+                }
                 note("restart");
                 driver_.restart();
             }
@@ -47,6 +51,12 @@ private:
         if (roll < 92) return tapAnywhere();
         if (roll < 93) return back();
         pause(4);
+    }
+
+    /// Every price is checked before it is paid, and the big-number balances stop at zero, but gems have no floor.
+    static void checkBalances() {
+        if (const int gems = game::SDDataManager::GetGem(); gems < 0)
+            throw std::runtime_error(cat("gems fell to ", gems));
     }
 
     void tapSomething(int times) {
