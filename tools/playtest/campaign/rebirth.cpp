@@ -26,7 +26,8 @@ void reincarnate(Hands& hands) {
 void buyRelics(Hands& hands) {
     // Elf stones come with a reincarnation, so the store is worth a look at the start of a life.
     if (GetDimension() == 0 || player().maxPassLevel > 1) return;
-    if (!hands.tapAny({"rebornStoreBtn"})) hands.tap("elfStoneStore");
+    // The strip's button shows only while the strip is open; the building may need the grounds scrolled to it.
+    if (!hands.tapAny({"elfStoneStore"})) hands.tap("rebornStoreBtn");
     while (true) {
         const HLSingleElfStoneItem* cheapest = nullptr;
         for (const auto* relic : panel<HLElfStorePanel>().node().getAllInChildren<HLSingleElfStoneItem>()) {
