@@ -27,6 +27,8 @@ void enter(Hands& hands, int firstFloor) {
 }
 
 void takeTurn(Hands& hands) {
+    // The help on fighting and, past the first dimension boss, on wards opens by itself once, and holds the battle.
+    if (hands.tapAny({"BattleHelpPanel/fightBtn", "HelpPanel/closeBtn"})) return;
     const int best = SDDataManager::GetNewBestLevel();
     if (best >= battle::speedFloor && settings().battleSpeed == 0) hands.tapAny({"speedBtn"});
     if (best >= battle::autoBattleFloor && !settings().isAutoBattle) hands.tapAny({"autoBattleBtn"});
