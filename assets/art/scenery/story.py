@@ -146,7 +146,8 @@ def raised_sword():
 def kingdom_view(colours, peak):
     yield box(-480, -800, 960, 700, colours[0], line=0) + valley(colours, peak, "#7cb874", fade(GRASS, PINE), 200)
     yield glow(0, 60, 380, CREAM, 0.6)
-    yield row(cloud(), (-270, -120, 0.9), (300, -190, 0.7), (-330, -600, 1.3), (280, -660, 1.1))
+    # The high clouds stay within 640 of the middle: all the height that a 3:4 tablet shows.
+    yield row(cloud(), (-270, -120, 0.9), (300, -190, 0.7), (-330, -490, 1.3), (290, -520, 1.0))
     yield at(300, 200, recoloured(buildings.dark_tower(), peak, 0.45), 0.42)
     yield meadow(9, 80, -480, 290, 480, 800)
     yield flat("M-40 296H40Q30 400 130 500T230 800H-190Q20 620-50 500T-40 296Z", SAND)
