@@ -91,6 +91,14 @@ TEST_F(Kit, FlowsShareOutRoomAndCloseUpOverHiddenChildren) {
     EXPECT_EQ(twice.node().worldRect().max.x, 180);
     fixed.hidden();
     EXPECT_EQ(single.node().worldRect().min.x, -180);
+
+    // A growing item stops at its widest, as the top bar's balances do on a tablet, and leaves the rest to the others.
+    twice.maxWidth(100);
+    EXPECT_EQ(twice.node().size().x, 100);
+    EXPECT_EQ(single.node().size().x, 250);
+    single.maxWidth(120);
+    EXPECT_EQ(single.node().size().x, 120);
+    EXPECT_EQ(twice.node().worldRect().max.x, 50) << "the room that nobody takes is left at the end";
 }
 
 TEST_F(Kit, AWindowGrowsWithItsContentUntilItsListMustScroll) {

@@ -44,18 +44,33 @@ float heightAcross(const Node& item, const Layout& container, float room) {
     return item.measure(spanAcross(item, container, room).length).y;
 }
 
-/// Gives the growing items what the others leave. Returns what is still free.
-float shareOut(ItemSpan items, std::vector<float>& lengths, float room) {
-    float weights = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        weights += items[i]->layout().grow;
-        if (items[i]->layout().grow == 0) room -= lengths[i];
+/// Gives the growing items what the others leave, none beyond its `limit` where the flow has one: what a full item
+/// cannot take goes to those that can still grow. Returns what is still free.
+float shareOut(ItemSpan items, std::vector<float>& lengths, float room,
+               std::optional<float> Layout::* limit = nullptr) {
+    std::vector<bool> full(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) full[i] = items[i]->layout().grow == 0;
+    while (true) {
+        float weights = 0;
+        float free = room;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (full[i]) free -= lengths[i];
+            if (!full[i]) weights += items[i]->layout().grow;
+        }
+        if (weights == 0) return free;
+        bool settled = true;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (full[i]) continue;
+            lengths[i] = std::max(free, 0.F) * items[i]->layout().grow / weights;
+            const std::optional<float> most = limit ? items[i]->layout().*limit : std::nullopt;
+            if (most && lengths[i] > *most) {
+                lengths[i] = *most;
+                full[i] = true;
+                settled = false;
+            }
+        }
+        if (settled) return std::min(free, 0.F);
     }
-    if (weights == 0) return room;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (const float grow = items[i]->layout().grow; grow > 0) lengths[i] = std::max(room, 0.F) * grow / weights;
-    }
-    return std::min(room, 0.F);
 }
 
 /// The widths of a row's items. When they do not fit, those without a fixed width give way in proportion.
@@ -63,7 +78,7 @@ std::vector<float> rowWidths(const Layout& row, ItemSpan items, float width) {
     const float room = std::max(width - gaps(row, items.size()), 0.F);
     std::vector<float> widths;
     for (const Node* item : items) widths.push_back(item->measure(room).x);
-    const float lacking = -shareOut(items, widths, room);
+    const float lacking = -shareOut(items, widths, room, &Layout::maxWidth);
     if (lacking <= 0) return widths;
 
     float yielding = 0;
