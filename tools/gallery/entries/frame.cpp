@@ -9,6 +9,7 @@
 #include "frame/views/startup/start_scene.h"
 #include "frame/views/top_bar/player_info_controller.h"
 #include "gallery/entry.h"
+#include "inventory/rules/item_stats.h"
 
 namespace gallery {
 namespace {
@@ -62,7 +63,7 @@ void showSpotlight(Driver& game, bool withContinueButton) {
 }
 
 void showMessages() {
-    for (const char* key : {"CoinsNotEnough", "GuildFull", "MatchTime"}) showMessage(T(key));
+    for (const char* key : {"CoinsNotEnough", "GuildFull", "Inventory_Full_Rearrange"}) showMessage(T(key));
 }
 
 void showToast() {
@@ -73,7 +74,9 @@ void showToast() {
 
 void showDailyReward() {
     Popout::CreateDailySubRewardPopoutAlert(
-        {"material10001", T("Coins"), "material10012", T("Diamonds"), "X30", "X24", "X27"}, {.type = asks});
+        {"material10001", SDDataManager::getMaterialNameById(10001), "material10012",
+         SDDataManager::getMaterialNameById(10012), "X30", "X24", "X27"},
+        {.type = asks});
 }
 
 void showTrainingResult() {
