@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/rules/localization.h"
 #include "frame/views/panel.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "frame/views/popouts/popout_windows.h"
@@ -62,6 +63,16 @@ TEST_F(PopoutTest, MessagesShareFourSlotsAcrossScenes) {
     EXPECT_EQ(nextHeight(), 100);
     driver.wait(0.6);
     EXPECT_EQ(nextHeight(), 100) << "the slot is free again once the message rises";
+}
+
+TEST_F(PopoutTest, TheLongestMessagesStackWithoutTouching) {
+    const Ref lower = Popout::CreatePopoutMessage(T("Inventory_Full_Rearrange"));
+    const Ref upper = Popout::CreatePopoutMessage(T("GuildFull"));
+    driver.wait(0.3);
+    const Rect below = lower->alertWindow->worldRect();
+    const Rect above = upper->alertWindow->worldRect();
+    EXPECT_GT(below.height(), 80) << "two lines";
+    EXPECT_LT(below.max.y, above.min.y);
 }
 
 TEST_F(PopoutTest, AMessageThatLandsOnAnotherLeavesItAsItWas) {

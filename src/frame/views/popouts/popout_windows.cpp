@@ -294,8 +294,9 @@ void buildAlert(Window& window, const Template& look) {
 }
 
 void buildMessage(Window& window) {
+    // Messages open 100 apart: a strip of two lines must stay a little lower than that, or neighbours touch.
     const ui::Box strip =
-        ui::Box(window.node()).stack().on(Surface::Wood).padding({32, 16}).minWidth(320).maxWidth(680);
+        ui::Box(window.node()).stack().on(Surface::Wood).padding({32, 12}).minWidth(320).maxWidth(680);
     window.alertWindow = strip;
     window.messageText = strip.text("message", Style::Light).fontSize(28);
     window.node().takesInput = false;
