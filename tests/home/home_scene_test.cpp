@@ -26,8 +26,11 @@
 #include "home/views/reborn_store/ride_panel.h"
 #include "home/views/reborn_store/statues.h"
 #include "home/views/scene/home_skin.h"
+#include "home/views/scene/landmark.h"
+#include "home/views/scene/talk.h"
 #include "inventory/rules/item_stacks.h"
 #include "knights/rules/roster.h"
+#include "knights/rules/teams.h"
 #include "online/rules/time_manager.h"
 #include "playtest/driver.h"
 #include "playtest/knights.h"
@@ -412,6 +415,35 @@ TEST_F(Home, TheSkinDeepensWithEachLifeAndShowsOneFlock) {
         skin.changeSkinByDimension(lives);
         EXPECT_FLOAT_EQ(skin.overlays.back()->color.a, alpha);
         EXPECT_EQ(std::ranges::count_if(skin.chickenGroups, [](const auto& flock) { return flock->activeSelf(); }), 1);
+    }
+}
+
+TEST_F(Home, TheSquaresSpeechNeverCoversANamePlate) {
+    playtest::seatKnight(SDConstants::CareerType::Soldier, 1);
+    arrive();
+    const Node& square = *world().findByName("square");
+    const Node& bubble = *square.find("talk");
+    std::vector<Rect> plates;
+    for (const char* landmark : {"leagueBtn", "forgeBtn", "merchantBtn"}) {
+        plates.push_back(plateOf(*world().findByName(landmark)).worldRect());
+    }
+    for (const int knights : {1, 6}) {
+        while (std::ranges::count_if(GetHeroTeam(), [](int seat) { return seat != 0; }) < knights) {
+            playtest::seatKnight(SDConstants::CareerType::Mage, 1);
+        }
+        for (int arrangement = 0; arrangement < 30; ++arrangement) {
+            square.get<HLTalk>()->setupHeroes();
+            // Halfway through its swell, and grown.
+            for (const double wait : {0.15, 0.3}) {
+                game.wait(wait);
+                // The bubble's point, a sixth of its height, may reach past a plate's edge.
+                Rect body = bubble.worldRect();
+                body.min.y += body.height() / 6;
+                for (const Rect& plate : plates) {
+                    EXPECT_TRUE(body.intersect(plate).empty()) << knights << " knights, arrangement " << arrangement;
+                }
+            }
+        }
     }
 }
 

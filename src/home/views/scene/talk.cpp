@@ -12,16 +12,19 @@ namespace game {
 namespace {
 
 /// All on the road before the castle, clear of the name plates and the main target's bar, and in view on arrival.
-constexpr std::array<Vec2, 10> spawnPos{{{-46, -268},
-                                         {46, -272},
-                                         {-74, -356},
+/// The speaker stands among the first six, since its bubble rises over the guild's plate from the front row, and
+/// over the forge's or the merchant's from the far corners.
+constexpr std::array<Vec2, 10> spawnPos{{{-74, -356},
                                          {76, -358},
                                          {-128, -444},
                                          {-42, -448},
                                          {44, -448},
                                          {130, -444},
+                                         {-46, -268},
+                                         {46, -272},
                                          {-268, -500},
                                          {268, -500}}};
+constexpr int speakerSpots = 6;
 /// With nobody on the square, the voice comes from the castle.
 constexpr Vec2 castleDoor{0, -130};
 constexpr float figureScale = 0.5F;
@@ -58,8 +61,20 @@ void HLTalk::build(Node& root) {
 }
 
 void HLTalk::setupHeroes() {
-    std::vector<Vec2> free(spawnPos.begin(), spawnPos.end());
     std::vector<int> talkers;
+    for (int index = 0; index < std::ssize(seats); ++index) {
+        if (SDDataManager::GetHeroTeam()[index] != 0) talkers.push_back(index);
+    }
+    std::vector<Vec2> free(spawnPos.begin(), spawnPos.end());
+    talkIndex = 0;
+    Vec2 speakerSpot = castleDoor;
+    if (!talkers.empty()) {
+        talkIndex = takeRandom(talkers);
+        std::vector<Vec2> clearSpots(spawnPos.begin(), spawnPos.begin() + speakerSpots);
+        speakerSpot = takeRandom(clearSpots);
+        std::erase(free, speakerSpot);
+    }
+
     for (int index = 0; index < std::ssize(seats); ++index) {
         const Seat& seat = seats.at(index);
         const int hashCode = SDDataManager::GetHeroTeam()[index];
@@ -68,15 +83,12 @@ void HLTalk::setupHeroes() {
             seat.model->setEmptyCharacterModel();
             continue;
         }
-        talkers.push_back(index);
         seat.model->initCharacterModel(hashCode, animTypeOf(careerOf(SDDataManager::getHeroIdByHashCode(hashCode))),
                                        figureScale);
-        seat.character->position = takeRandom(free);
+        seat.character->position = index == talkIndex ? speakerSpot : takeRandom(free);
         seat.character->scale = Vec2{seat.character->position.x > 0 ? -1.F : 1.F, 1} * distanceScale;
     }
-    talkIndex = talkers.empty() ? 0 : takeRandom(talkers);
-    const Vec2 speaker = seats.at(talkIndex).character->position;
-    talk->position = {std::clamp(speaker.x, -bubbleReach, bubbleReach), speaker.y + headHeight};
+    talk->position = {std::clamp(speakerSpot.x, -bubbleReach, bubbleReach), speakerSpot.y + headHeight};
 
     std::vector<Node*> backToFront = seats.front().character->parent()->children();
     std::ranges::stable_sort(backToFront, std::greater(), [](const Node* figure) { return figure->position.y; });
