@@ -18,7 +18,7 @@ using SDConstants::CareerType;
 /// A kingdom in its first life, past every tutorial.
 void youngKingdom(Driver& game) {
     game.play("include steps/settled-home.play");
-    player().kingdomName = isChinese() ? "维多利亚" : "Victoria";
+    player().kingdomName = isTraditionalChinese() ? "維多利亞" : isChinese() ? "维多利亚" : "Victoria";
     player().kingdomLv = 3;
     player().newBestLevel = player().maxPassLevel = 72;
     player().gem = 360;
