@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -42,14 +41,22 @@ struct Blend {
     }
 };
 
+/// Decodes straight into the bitmap, so that only two copies of a picture are alive at once: a panorama is tens of
+/// megabytes in each.
 Bitmap load(const std::string& file) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface source(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    const Surface converted(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                            &SDL_FreeSurface);
-    if (!converted) return {};
-    Bitmap bitmap{converted->w, converted->h};
-    std::memcpy(bitmap.pixels.data(), converted->pixels, bitmap.pixels.size() * sizeof(Pixel));
+    Surface source(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    // Pixel conversion knows no palettes.
+    if (source && SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
+        source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!source) return {};
+    Bitmap bitmap{source->w, source->h};
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Pixel))) != 0) {
+        return {};
+    }
     return bitmap;
 }
 
