@@ -89,6 +89,8 @@ struct Display::Backend {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
+    /// Kept from one capture to the next: the driver may hold a freed target's memory for a long while.
+    Owned<SDL_Texture, SDL_DestroyTexture> captureTarget;
     DrawList list;
     std::vector<int> indices;
     bool focused = true;
@@ -231,8 +233,13 @@ void Display::present(World& world) {
 std::string Display::capturePng(World& world) {
     SDL_Renderer* renderer = backend_->renderer.get();
     const SDL_Rect screen = pixelRect({{}, world.screenSize()});
-    const Owned<SDL_Texture, SDL_DestroyTexture> target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    auto& target = backend_->captureTarget;
+    SDL_Rect made{};
+    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &made.w, &made.h);
+    if (made.w != screen.w || made.h != screen.h) {
+        target.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    }
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 24, SDL_PIXELFORMAT_RGB24));
     if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
     backend_->draw(world);
