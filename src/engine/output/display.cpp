@@ -104,6 +104,7 @@ struct Display::Backend {
 
     void draw(World& world) {
         list.record(world);
+        textures.beginFrame(list);
         for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -11,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
+/// Past this many bytes, a new picture first makes room: pictures that this frame does not draw go, the largest
+/// first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds beside the new
+/// one's.
+constexpr std::size_t bytesKept = std::size_t{64} << 20;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -123,8 +128,11 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
 
     const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
     if (!entry.texture) {
+        dropUnused(bitmap.pixels.size() * sizeof(Pixel));
         entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                               bitmap.height));
+        entry.bytes = entry.texture ? bitmap.pixels.size() * sizeof(Pixel) : 0;
+        bytes_ += entry.bytes;
     }
     if (entry.texture) {
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
@@ -134,9 +142,27 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     return entry.texture.get();
 }
 
+void Textures::beginFrame(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches) {
+        if (const auto found = entries_.find(batch.texture); found != entries_.end()) found->second.lastUsed = frame_;
+    }
+}
+
 void Textures::endFrame() {
-    if (++frame_ % 60 != 0) return;
-    std::erase_if(entries_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > framesKeptUnused; });
+    if (++frame_ % 60 == 0) dropUnused(0);
+}
+
+void Textures::dropUnused(std::size_t room) {
+    std::vector<std::map<TextureKey, Entry>::iterator> unused;
+    for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+        if (at->second.lastUsed < frame_) unused.push_back(at);
+    }
+    std::ranges::sort(unused, std::greater(), [](auto at) { return at->second.bytes; });
+    for (const auto at : unused) {
+        if (bytes_ + room <= bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
+        bytes_ -= at->second.bytes;
+        entries_.erase(at);
+    }
 }
 
 }  // namespace engine

@@ -11,11 +11,14 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// The textures of one renderer: made when first drawn, dropped when long unused.
+/// The textures of one renderer: made when first drawn, dropped when long unused, or sooner when together they hold
+/// more than a scene needs.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    /// Learns which pictures the frame draws, before any is made.
+    void beginFrame(const DrawList& list);
     /// None for plain colour, and for a picture that cannot be read.
     SDL_Texture* get(const TextureKey& key, Assets& assets);
     void endFrame();
@@ -28,10 +31,15 @@ private:
         std::unique_ptr<SDL_Texture, Release> texture;
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
+        std::size_t bytes = 0;
     };
+
+    /// Drops the pictures unused for long, and makes room for that many more bytes.
+    void dropUnused(std::size_t room);
 
     SDL_Renderer* renderer_;
     std::map<TextureKey, Entry> entries_;
+    std::size_t bytes_ = 0;
     std::int64_t frame_ = 0;
 };
 
