@@ -4,6 +4,7 @@
 
 #include "battle/rules/run.h"
 #include "data/rules/data_manager.h"
+#include "frame/views/loading/loading_scene.h"
 #include "knights/rules/base_stats.h"
 #include "knights/rules/roster.h"
 #include "playtest/items.h"
@@ -38,13 +39,26 @@ void prepareLateGame(playtest::Driver& game) {
     player().armorUnlockedNum = player().handheldUnlockedNum = player().stoneUnlockedNum = stacks;
 }
 
-void beginClimb(playtest::Driver& game, int firstFloor, int wakings) {
+namespace {
+
+void prepareClimb(int firstFloor, int wakings) {
     for (const auto& knight : player().heroesOwned) knight->wakeNum = wakings;
     settings().isAutoBattle = true;
     settings().battleSpeed = 2;
     settings().speed3LeftTime = 1'000'000;
     battle::beginRun(SDConstants::GameType::Normal, firstFloor);
+}
+
+}  // namespace
+
+void beginClimb(playtest::Driver& game, int firstFloor, int wakings) {
+    prepareClimb(firstFloor, wakings);
     game.jumpToScene("GameScene");
+}
+
+void beginClimbAsPlayed(int firstFloor, int wakings) {
+    prepareClimb(firstFloor, wakings);
+    SLLoadingSceneController::LoadScene("GameScene");
 }
 
 }  // namespace bench

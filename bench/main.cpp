@@ -159,7 +159,7 @@ void measureMemory() {
     game.jumpToScene("HomeScene");
     show();
     report("peak memory: home", megabytes("VmHWM:"), "MB", "200");
-    bench::beginClimb(game, 97, 0);
+    bench::beginClimbAsPlayed(97, 0);
     show();
     report("peak memory: home, then battle", megabytes("VmHWM:"), "MB", "200");
 }
@@ -182,7 +182,11 @@ void measureLaunch() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char**) {
+    if (argc > 1) {
+        measureMemory();
+        return 0;
+    }
     measureLaunch();
     for (const auto measure : {measureFrames, measureOpenings, measureSaves, measureEndurance, measureMemory})
         inNewProcess(measure);
