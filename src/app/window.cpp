@@ -9,7 +9,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/output/audio.h"
-#include "engine/output/display.h"
 
 namespace app {
 namespace {
@@ -27,7 +26,7 @@ public:
 /// Holds the frames to 60 a second, whatever the monitor's rate.
 class Metronome {
 public:
-    /// Sleeps until the next frame is due, and gives the seconds since the last one.
+    /// Sleeps until the next frame is due, and gives the seconds since the last one. The first is due at once.
     double awaitFrame() {
         // A late frame is not made up for: hurrying afterwards would speed up the animations that count frames.
         due_ = std::max(due_ + period, Clock::now());
@@ -40,30 +39,37 @@ private:
     static constexpr auto period =
         std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::frameDuration));
 
-    Clock::time_point due_ = Clock::now();
-    Clock::time_point last_ = due_;
+    Clock::time_point last_ = Clock::now() - period;
+    Clock::time_point due_ = last_;
 };
 
-void runFrames(Game& game, engine::Display& display) {
+int runFrames(Game& game, engine::Display& display, const Showing& showing) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(showing.seconds);
+    int drawn = 0;
     Metronome metronome;
-    while (!game.quitRequested()) {
+    while (!game.quitRequested() && (showing.frames == 0 || drawn < showing.frames) &&
+           (showing.seconds == 0 || std::chrono::steady_clock::now() < end)) {
         const double elapsed = metronome.awaitFrame();
-        if (!display.pump(game.world())) return;
+        if (!display.pump(game.world())) break;
         if (display.minimised()) {
+            // Nothing runs while the window is away, as on a phone in the background: time picks up where it stopped.
             display.waitForEvent(minimisedNap);
             metronome = {};
         } else {
             game.step(elapsed);
             display.present(game.world());
+            if (++drawn == 1 && showing.shown) showing.shown();
         }
     }
+    return drawn;
 }
 
 }  // namespace
 
-void playInWindow(const Launch& launch) {
+int playInWindow(const Launch& launch, const Showing& showing) {
     engine::Assets assets(findAssetFolder());
-    engine::Display display({.title = "Quillmarch"});
+    engine::Display display(showing.display);
+    if (showing.hidden) display.hide();
     display.setIcon(assets.file("Icons/knight.png"));
     engine::Speaker speaker;
     const platform::SystemClock clock;
@@ -76,8 +82,9 @@ void playInWindow(const Launch& launch) {
     game.world().audio().connect(&speaker);
     game.world().captureScreen = [&] { return display.capturePng(game.world()); };
 
-    runFrames(game, display);
+    const int drawn = runFrames(game, display, showing);
     game.close();
+    return drawn;
 }
 
 }  // namespace app

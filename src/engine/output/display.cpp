@@ -51,7 +51,7 @@ SDL_Rect pixelRect(Rect rect) {
 }
 
 SDL_Window* openWindow(const Display::Options& options) {
-    Vec2 size = options.offscreen ? Vec2{16, 16} : options.size;
+    Vec2 size = options.size;
     if (SDL_Rect desktop{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         size = size * std::min(1.F, 0.92F * static_cast<float>(desktop.h) / size.y);
     }
@@ -147,7 +147,7 @@ struct Display::Backend {
             const bool now = what == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (now != std::exchange(focused, now)) world.setFocused(now);
         }
-        const bool now = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+        const bool now = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         if (now != std::exchange(minimised, now)) world.setPaused(now);
     }
 
@@ -215,11 +215,22 @@ bool Display::pump(World& world) {
 }
 
 void Display::waitForEvent(double seconds) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // Where the video driver cannot block, SDL's own wait looks a thousand times a second; a twentieth of a second
+    // is soon enough for a window coming back, and costs nothing.
+    constexpr Uint32 nap = 50;
+    for (Uint32 slept = 0; slept < seconds * 1000; slept += nap) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        SDL_Delay(nap);
+    }
 }
 
 bool Display::minimised() const {
     return backend_->minimised;
+}
+
+void Display::hide() {
+    SDL_HideWindow(backend_->window.get());
 }
 
 void Display::setIcon(const std::string& pngFile) {

@@ -15,7 +15,7 @@ class Display {
 public:
     struct Options {
         std::string title;
-        /// In pixels. A window that would not fit the desktop is made smaller.
+        /// In pixels. A window that would not fit the desktop is made smaller; one off screen is as asked.
         Vec2 size{canvasWidth, canvasHeight};
         /// Needs no screen.
         bool offscreen = false;
@@ -30,7 +30,9 @@ public:
     bool pump(World& world);
     /// Sleeps until an event is waiting, or for at most that long.
     void waitForEvent(double seconds);
+    /// Minimised or hidden: nothing of it is on screen.
     bool minimised() const;
+    void hide();
     void setIcon(const std::string& pngFile);
 
     void present(World& world);
