@@ -1,17 +1,22 @@
 // Measures the game against its goals, on a late save. docs/performance.md says how to read the figures.
 
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "app/window.h"
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
 #include "engine/output/display.h"
 #include "engine/output/painter.h"
 #include "frame/views/panel.h"
 #include "late_game.h"
+#include "platform/temporary_folder.h"
 
 namespace {
 
@@ -164,30 +169,102 @@ void measureMemory() {
     report("peak memory: home, then battle", megabytes("VmHWM:"), "MB", "200");
 }
 
+double monotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::string programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+/// Runs a program afresh, and gives its first line of output.
+std::string output(const std::vector<std::string>& command) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string line;
+    for (char byte = 0; !failed && read(pipe[0], &byte, 1) == 1 && byte != '\n';) line += byte;
+    close(pipe[0]);
+    if (int status = 0; failed || waitpid(child, &status, 0) < 0 || status != 0 || line.empty())
+        throw std::runtime_error("cannot run " + command[0]);
+    return line;
+}
+
+/// The milliseconds from starting a program until the moment of its first frame, which it prints.
+double timeToFirstFrame(const std::vector<std::string>& command) {
+    const double start = monotonicMilliseconds();
+    return std::stod(output(command)) - start;
+}
+
+/// Both start as new processes, paying what any program pays, and each figure is the best of several starts.
 void measureLaunch() {
-    const auto launch = [](std::string_view what, std::string_view goal, auto makeGame) {
-        inNewProcess([&] {
-            const auto start = std::chrono::steady_clock::now();
-            Display display({.offscreen = true});
-            const auto running = makeGame();
-            display.present(world());
-            report(what, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                   "ms", goal);
-        });
+    const std::string folder = programFolder();
+    double empty = 1e9;
+    double game = 1e9;
+    for (int run = 0; run < 7; ++run) {
+        empty = std::min(empty, timeToFirstFrame({folder + "/empty-window"}));
+        game = std::min(game, timeToFirstFrame({folder + "/bench", "launch"}));
+    }
+    report("launch to first frame: an empty window", empty, "ms", "-");
+    report("launch to first frame: the game's logo", game, "ms", "1.3 x the above");
+}
+
+/// The game's own loop with its window minimised for that long: prints the frames drawn and the CPU milliseconds used.
+void playMinimised(double seconds) {
+    const platform::TemporaryFolder folder;
+    const int drawn = app::playInWindow(app::Options{.dataDir = folder.path()}.resolve(),
+                                        {.display = {.offscreen = true}, .hidden = true, .seconds = seconds});
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    fmt::print("{} {:.3f}\n", drawn, static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6);
+    std::fflush(stdout);
+}
+
+/// The difference between a long and a short minimised run leaves out the start and the end.
+void measureMinimised() {
+    const auto run = [](double seconds) {
+        const std::string printed = output({programFolder() + "/bench", "minimised", fmt::format("{}", seconds)});
+        std::pair<int, double> result;
+        std::istringstream(printed) >> result.first >> result.second;
+        return result;
     };
-    Assets assets(app::findAssetFolder());
-    launch("launch to first frame: an empty window", "-", [&assets] { return World(assets); });
-    launch("launch to first frame: the game", "1.3 x the above", [] { return Driver(); });
+    constexpr double longer = 6;
+    constexpr double shorter = 1;
+    const auto [drawnLong, cpuLong] = run(longer);
+    const auto [drawnShort, cpuShort] = run(shorter);
+    report("minimised window: frames drawn", drawnLong, "", "0");
+    report("minimised window: CPU per second", (cpuLong - cpuShort) / (longer - shorter), "ms", "near 0");
+}
+
+/// The game as a player starts it for the first time, off screen, until its first frame is shown.
+void launchGame() {
+    const platform::TemporaryFolder folder;
+    app::playInWindow(app::Options{.dataDir = folder.path()}.resolve(),
+                      {.display = {.offscreen = true}, .frames = 1, .shown = [] {
+                           fmt::print("{:.3f}\n", monotonicMilliseconds());
+                           std::fflush(stdout);
+                       }});
 }
 
 }  // namespace
 
-int main(int argc, char**) {
-    if (argc > 1) {
-        measureMemory();
-        return 0;
-    }
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "launch") return launchGame(), EXIT_SUCCESS;
+    if (argc > 2 && std::string_view(argv[1]) == "minimised") return playMinimised(std::stod(argv[2])), EXIT_SUCCESS;
     measureLaunch();
+    measureMinimised();
     for (const auto measure : {measureFrames, measureOpenings, measureSaves, measureEndurance, measureMemory})
         inNewProcess(measure);
 }
