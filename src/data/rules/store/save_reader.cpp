@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <span>
 
@@ -65,13 +66,17 @@ public:
         int32();
         require(int32() == 1 && int32() == 0, "unknown version");
         for (auto type = tag<RecordType>(); type != RecordType::End; type = tag<RecordType>()) object(type, 0);
+        // Streams number their records in order, so this sort has little to do.
+        std::ranges::stable_sort(objects, {}, &Numbered::id);
+        const auto twice = std::ranges::adjacent_find(objects, {}, &Numbered::id);
+        require(twice == objects.end(), "an id used twice");
     }
 
     [[nodiscard]] const Object& at(const Slot& slot) const {
         const auto* id = std::get_if<ObjectId>(&slot);
-        const auto found = id ? objects.find(id->value) : objects.end();
-        require(found != objects.end(), "a missing object");
-        return found->second;
+        const auto found = id ? std::ranges::lower_bound(objects, id->value, {}, &Numbered::id) : objects.end();
+        require(found != objects.end() && found->id == id->value, "a missing object");
+        return found->object;
     }
 
     Slot root;
@@ -206,7 +211,8 @@ private:
     ObjectId object(RecordType type, int depth) {
         require(depth < maxDepth, "nested too deeply");
         const int id = int32();
-        require(objects.try_emplace(id, body(type, id, depth + 1)).second, "an id used twice");
+        Object made = body(type, id, depth + 1);
+        objects.push_back({id, std::move(made)});
         return {id};
     }
 
@@ -221,9 +227,15 @@ private:
 
     std::string_view rest;
     Allowance& allowance;
+    struct Numbered {
+        int id;
+        Object object;
+    };
+
     // Ordered, because a stream chooses its own ids and could aim them all at one bucket of a hash table.
     std::map<int, ClassInfo> classes;
-    std::map<int, Object> objects;
+    /// Sorted by id once the stream is read.
+    std::vector<Numbered> objects;
 };
 
 /// Second pass: from the root down, by the fixed shape of a save, so that a cycle cannot lead anywhere.
