@@ -70,6 +70,19 @@ TEST(SaveFormatTest, RefusesHostileStreams) {
     for (const std::string& stream : streams) EXPECT_THROW(decodeSave(header + stream + "\x0b"), SaveFormatError);
 }
 
+TEST(SaveFormatTest, RefusesAnIdUsedTwiceWhetherTheIdsAreCloseOrFarApart) {
+    const std::string header = saveFixture("empty").substr(0, 17);
+    for (const std::string& stream :
+         {"\x06\1\0\0\0\2hi\x06\1\0\0\0\2hi"s, "\x06\1\0\0\0\2hi\x06\0\0\0\x40\2hi\x06\0\0\0\x40\2hi"s}) {
+        try {
+            decodeSave(header + stream + "\x0b");
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveFormatError& error) {
+            EXPECT_STREQ(error.what(), "damaged save: an id used twice");
+        }
+    }
+}
+
 TEST(SaveFormatTest, HexTextIsStrictButTheCloudMayDropALeadingZero) {
     EXPECT_EQ(bytesToHexString("\x0a\xff\0"s), "0A-FF-00");
     EXPECT_EQ(HexStringToBytes("0a-fF"), "\x0a\xff");

@@ -13,8 +13,14 @@ using namespace nrbf;
 constexpr int maxDepth = 8;
 constexpr int maxMembers = 4;
 
-void require(bool condition, const char* fault) {
-    if (!condition) throw SaveFormatError(std::string("damaged save: ") + fault);
+[[noreturn, gnu::noinline]] void fail(const char* fault) {
+    throw SaveFormatError(std::string("damaged save: ") + fault);
+}
+
+/// Called for every byte read, so the throwing stays out of line.
+inline void require(bool condition, const char* fault) {
+    if (!condition) [[unlikely]]
+        fail(fault);
 }
 
 /// Null runs and back references let a few bytes stand for much data. This bounds what a stream may grow into.
@@ -66,15 +72,19 @@ public:
         int32();
         require(int32() == 1 && int32() == 0, "unknown version");
         for (auto type = tag<RecordType>(); type != RecordType::End; type = tag<RecordType>()) object(type, 0);
-        // Streams number their records in order, so this sort has little to do.
-        std::ranges::stable_sort(objects, {}, &Numbered::id);
-        const auto twice = std::ranges::adjacent_find(objects, {}, &Numbered::id);
-        require(twice == objects.end(), "an id used twice");
+        index();
     }
 
     [[nodiscard]] const Object& at(const Slot& slot) const {
         const auto* id = std::get_if<ObjectId>(&slot);
-        const auto found = id ? std::ranges::lower_bound(objects, id->value, {}, &Numbered::id) : objects.end();
+        require(id != nullptr, "a missing object");
+        if (dense) {
+            const std::int64_t offset = std::int64_t{id->value} - lowestId;
+            const bool known = offset >= 0 && offset < std::ssize(places) && places[offset] >= 0;
+            require(known, "a missing object");
+            return objects[places[offset]].object;
+        }
+        const auto found = std::ranges::lower_bound(objects, id->value, {}, &Numbered::id);
         require(found != objects.end() && found->id == id->value, "a missing object");
         return found->object;
     }
@@ -82,6 +92,27 @@ public:
     Slot root;
 
 private:
+    /// Streams number their records outwards from 0, so the ids, less the lowest, can serve as indices. A stream that
+    /// numbers them sparsely gets its list sorted instead.
+    void index() {
+        if (objects.empty()) return;
+        const auto [lowest, highest] = std::ranges::minmax(objects, {}, &Numbered::id);
+        const std::int64_t span = std::int64_t{highest.id} - lowest.id + 1;
+        dense = span <= 4 * std::ssize(objects) + 1024;
+        if (dense) {
+            lowestId = lowest.id;
+            places.assign(static_cast<std::size_t>(span), -1);
+            for (int at = 0; at < std::ssize(objects); ++at) {
+                int& place = places[static_cast<std::size_t>(std::int64_t{objects[at].id} - lowestId)];
+                require(place < 0, "an id used twice");
+                place = at;
+            }
+            return;
+        }
+        std::ranges::sort(objects, {}, &Numbered::id);
+        require(std::ranges::adjacent_find(objects, {}, &Numbered::id) == objects.end(), "an id used twice");
+    }
+
     std::string_view take(std::size_t count) {
         require(count <= rest.size(), "cut short");
         const std::string_view taken = rest.substr(0, count);
@@ -211,8 +242,11 @@ private:
     ObjectId object(RecordType type, int depth) {
         require(depth < maxDepth, "nested too deeply");
         const int id = int32();
+        // Placed before its members, which follow it in the stream and in numbering.
+        const std::size_t place = objects.size();
+        objects.push_back({id, {}});
         Object made = body(type, id, depth + 1);
-        objects.push_back({id, std::move(made)});
+        objects[place].object = std::move(made);
         return {id};
     }
 
@@ -234,8 +268,11 @@ private:
 
     // Ordered, because a stream chooses its own ids and could aim them all at one bucket of a hash table.
     std::map<int, ClassInfo> classes;
-    /// Sorted by id once the stream is read.
     std::vector<Numbered> objects;
+    bool dense = true;
+    /// With dense ids, the place in the list of each id's object, counted from the lowest id, or -1.
+    std::int64_t lowestId = 0;
+    std::vector<int> places;
 };
 
 /// Second pass: from the root down, by the fixed shape of a save, so that a cycle cannot lead anywhere.
