@@ -25,5 +25,33 @@ TEST(Painter, HalvesAPictureByItsOwnDensity) {
     }
 }
 
+// What lies under an opaque fill of the whole screen is never seen, so it is neither drawn nor kept as a texture.
+TEST(Painter, AnOpaqueFillOverTheWholeScreenDropsWhatLiesUnderIt) {
+    const SpriteInfo picture{.path = "picture", .size = {100, 100}};
+    const Rect screen{{0, 0}, {720, 1280}};
+    struct Case {
+        Rect cover;
+        Color color;
+        float alpha;
+        bool hides;
+    };
+    for (const auto& [cover, color, alpha, hides] : {
+             Case{screen, Color::black(), 1, true},
+             Case{{{-10, -10}, {730, 1290}}, Color::black(), 1, true},
+             Case{screen, Color::black().withAlpha(0.99F), 1, false},
+             Case{screen, Color::black(), 0.5F, false},
+             Case{{{0, 0}, {720, 1200}}, Color::black(), 1, false},
+         }) {
+        DrawList list;
+        list.screen = screen;
+        const Painter under(list, Transform{}, screen, {}, 1, false);
+        under.sprite(Sprite(&picture), {{0, 0}, {100, 100}}, {});
+        const Painter over(list, Transform{}, screen, {}, alpha, false);
+        over.fill(cover, color);
+        EXPECT_EQ(list.batches.size(), hides ? 1U : 2U) << color.a << " at " << alpha;
+        EXPECT_EQ(list.batches.front().texture.sprite, hides ? nullptr : &picture);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -17,6 +17,7 @@ std::uint8_t byteOf(float channel) {
 void DrawList::record(World& world) {
     vertices.clear();
     batches.clear();
+    screen = {{}, world.screenSize()};
     world.assets().fonts().trim();
     const float zoom = world.pixelsPerUnit();
     const Transform toScreen{{zoom, 0}, {0, -zoom}, world.screenSize() / 2};
@@ -87,11 +88,25 @@ void Painter::glyph(const GlyphImage& image, Vec2 pen, float rasterScale, Color 
     quad({.glyphPage = image.page}, {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, part, color, false, nudge);
 }
 
+bool Painter::hides(Rect screen, const TextureKey& texture, Rect area, Color color, bool additive) const {
+    const bool upright = toScreen_.xAxis.y == 0 && toScreen_.yAxis.x == 0;
+    const Rect covered = toScreen_.bounds(area);
+    // Every pixel whose centre it covers is drawn over.
+    constexpr Vec2 centre{0.5F, 0.5F};
+    return !texture.sprite && texture.glyphPage < 0 && !additive && byteOf(color.a * alpha_) == 255 && upright &&
+           clip_.intersect(screen) == screen && covered.contains(screen.min + centre) &&
+           covered.contains(screen.max - centre);
+}
+
 void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge) const {
     if (area.empty() || color.a <= 0 || !sees(area)) return;
     if (grey_) color = {color.luminance(), color.luminance(), color.luminance(), color.a};
 
     auto& batches = list_.batches;
+    if (hides(list_.screen, texture, area, color, additive)) {
+        batches.clear();
+        list_.vertices.clear();
+    }
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_ ||
         batches.back().additive != additive) {
         batches.push_back({texture, clip_, additive, static_cast<int>(list_.vertices.size())});

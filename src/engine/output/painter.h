@@ -39,6 +39,8 @@ struct DrawList {
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// The whole screen. An opaque fill that covers it drops what was drawn before, which nobody could see.
+    Rect screen;
 
     /// Replaces the list's content with the world as it stands.
     void record(World& world);
@@ -69,6 +71,8 @@ public:
 private:
     TextureKey textureFor(Sprite sprite, float magnification) const;
     void quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge = {}) const;
+    /// Whether the quad is an opaque fill over the whole screen.
+    bool hides(Rect screen, const TextureKey& texture, Rect area, Color color, bool additive) const;
 
     DrawList& list_;
     Transform toScreen_;
