@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <utility>
 #include <vector>
@@ -12,10 +13,11 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
+constexpr int mmapThreshold = 1 << 20;
 /// Past this many bytes, a new picture first makes room: pictures that this frame does not draw go, the largest
 /// first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds beside the new
 /// one's.
-constexpr std::size_t bytesKept = std::size_t{64} << 20;
+constexpr std::size_t bytesKept = std::size_t{56} << 20;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -105,6 +107,18 @@ Bitmap spriteBitmap(const TextureKey& key, const Assets& assets) {
     return bitmap;
 }
 
+/// What a texture will hold, known before its picture is read.
+std::size_t bytesOf(const TextureKey& key) {
+    if (!key.sprite) return std::size_t{AtlasPage::side} * AtlasPage::side * sizeof(Pixel);
+    auto width = static_cast<std::size_t>(std::lround(key.sprite->size.x * key.sprite->density));
+    auto height = static_cast<std::size_t>(std::lround(key.sprite->size.y * key.sprite->density));
+    for (int i = 0; i < key.reduction; ++i) {
+        width = (width + 1) / 2;
+        height = (height + 1) / 2;
+    }
+    return width * height * sizeof(Pixel);
+}
+
 Bitmap pageBitmap(const AtlasPage& page) {
     Bitmap bitmap{AtlasPage::side, AtlasPage::side};
     std::ranges::transform(page.coverage, bitmap.pixels.begin(),
@@ -113,6 +127,12 @@ Bitmap pageBitmap(const AtlasPage& page) {
 }
 
 }  // namespace
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+    // A picture passes through buffers of megabytes. Past the first large one freed, the allocator would keep such
+    // buffers for later instead of giving them back, and a scene switch would leave its pictures' worth behind.
+    mallopt(M_MMAP_THRESHOLD, mmapThreshold);
+}
 
 void Textures::Release::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
@@ -126,9 +146,11 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     const std::uint64_t revision = page ? page->revision : 1;
     if (revision == std::exchange(entry.revision, revision)) return entry.texture.get();
 
+    // Room is made before the picture is read, so that the pictures that go are not alive beside it.
+    // The driver lets go of a texture's memory only once the commands queued before it was dropped have run.
+    if (!entry.texture && dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
     const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
     if (!entry.texture) {
-        dropUnused(bitmap.pixels.size() * sizeof(Pixel));
         entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                               bitmap.height));
         entry.bytes = entry.texture ? bitmap.pixels.size() * sizeof(Pixel) : 0;
@@ -152,17 +174,20 @@ void Textures::endFrame() {
     if (++frame_ % 60 == 0) dropUnused(0);
 }
 
-void Textures::dropUnused(std::size_t room) {
+bool Textures::dropUnused(std::size_t room) {
     std::vector<std::map<TextureKey, Entry>::iterator> unused;
     for (auto at = entries_.begin(); at != entries_.end(); ++at) {
         if (at->second.lastUsed < frame_) unused.push_back(at);
     }
     std::ranges::sort(unused, std::greater(), [](auto at) { return at->second.bytes; });
+    bool dropped = false;
     for (const auto at : unused) {
         if (bytes_ + room <= bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
         bytes_ -= at->second.bytes;
         entries_.erase(at);
+        dropped = true;
     }
+    return dropped;
 }
 
 }  // namespace engine

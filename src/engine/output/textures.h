@@ -15,7 +15,7 @@ namespace engine {
 /// more than a scene needs.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Textures(SDL_Renderer* renderer);
 
     /// Learns which pictures the frame draws, before any is made.
     void beginFrame(const DrawList& list);
@@ -34,8 +34,8 @@ private:
         std::size_t bytes = 0;
     };
 
-    /// Drops the pictures unused for long, and makes room for that many more bytes.
-    void dropUnused(std::size_t room);
+    /// Drops the pictures unused for long, and makes room for that many more bytes. True if any went.
+    bool dropUnused(std::size_t room);
 
     SDL_Renderer* renderer_;
     std::map<TextureKey, Entry> entries_;
