@@ -25,7 +25,8 @@ TEST(Painter, HalvesAPictureByItsOwnDensity) {
     }
 }
 
-// What lies under an opaque fill of the whole screen is never seen, so it is neither drawn nor kept as a texture.
+// What lies under an opaque fill of the whole screen is never seen, so it is neither drawn nor kept as a texture, and
+// the fill itself becomes the colour the frame is cleared to.
 TEST(Painter, AnOpaqueFillOverTheWholeScreenDropsWhatLiesUnderIt) {
     const SpriteInfo picture{.path = "picture", .size = {100, 100}};
     const Rect screen{{0, 0}, {720, 1280}};
@@ -47,9 +48,10 @@ TEST(Painter, AnOpaqueFillOverTheWholeScreenDropsWhatLiesUnderIt) {
         const Painter under(list, Transform{}, screen, {}, 1, false);
         under.sprite(Sprite(&picture), {{0, 0}, {100, 100}}, {});
         const Painter over(list, Transform{}, screen, {}, alpha, false);
-        over.fill(cover, color);
-        EXPECT_EQ(list.batches.size(), hides ? 1U : 2U) << color.a << " at " << alpha;
-        EXPECT_EQ(list.batches.front().texture.sprite, hides ? nullptr : &picture);
+        over.fill(cover, Color{0.2F, 0.4F, 0.6F, color.a});
+        EXPECT_EQ(list.batches.size(), hides ? 0U : 2U) << color.a << " at " << alpha;
+        using Bytes = std::array<std::uint8_t, 4>;
+        EXPECT_EQ(list.background, (hides ? Bytes{51, 102, 153, 255} : Bytes{0, 0, 0, 255}));
     }
 }
 

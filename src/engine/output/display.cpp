@@ -109,7 +109,8 @@ struct Display::Backend {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        const auto [red, green, blue, opaque] = list.background;
+        SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
         SDL_RenderClear(renderer.get());
         for (const DrawList::Batch& batch : list.batches) submit(batch, world.assets());
         textures.endFrame();

@@ -18,6 +18,7 @@ void DrawList::record(World& world) {
     vertices.clear();
     batches.clear();
     screen = {{}, world.screenSize()};
+    background = {0, 0, 0, 255};
     world.assets().fonts().trim();
     const float zoom = world.pixelsPerUnit();
     const Transform toScreen{{zoom, 0}, {0, -zoom}, world.screenSize() / 2};
@@ -106,6 +107,8 @@ void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color,
     if (hides(list_.screen, texture, area, color, additive)) {
         batches.clear();
         list_.vertices.clear();
+        list_.background = {byteOf(color.r), byteOf(color.g), byteOf(color.b), 255};
+        return;
     }
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_ ||
         batches.back().additive != additive) {

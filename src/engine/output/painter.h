@@ -39,8 +39,10 @@ struct DrawList {
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    /// The whole screen. An opaque fill that covers it drops what was drawn before, which nobody could see.
+    /// The whole screen. An opaque fill that covers it drops what was drawn before, which nobody could see, and
+    /// becomes the colour that the frame starts from.
     Rect screen;
+    std::array<std::uint8_t, 4> background{0, 0, 0, 255};
 
     /// Replaces the list's content with the world as it stands.
     void record(World& world);
