@@ -1,6 +1,8 @@
 #include "app/window.h"
 
 #include <chrono>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -67,23 +69,29 @@ int runFrames(Game& game, engine::Display& display, const Showing& showing) {
 }  // namespace
 
 int playInWindow(const Launch& launch, const Showing& showing) {
-    engine::Assets assets(findAssetFolder());
+    const platform::SystemClock clock;
+    std::optional<engine::Assets> assets;
+    // Opening the window and its OpenGL context takes longest, so the game is built meanwhile. Nothing of it draws or
+    // runs a frame before the window is there.
+    auto built = std::async(std::launch::async, [&] {
+        assets.emplace(findAssetFolder());
+        return std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
+                                                                 .deviceClock = clock,
+                                                                 .trueClock = clock,
+                                                                 .pace = platform::Answers::Pace::Background,
+                                                                 .seed = static_cast<int>(std::random_device()())});
+    });
     engine::Display display(showing.display);
     if (showing.hidden) display.hide();
-    display.setIcon(assets.file("Icons/knight.png"));
     engine::Speaker speaker;
-    const platform::SystemClock clock;
-    Game game(launch, {.assets = assets,
-                       .deviceClock = clock,
-                       .trueClock = clock,
-                       .pace = platform::Answers::Pace::Background,
-                       .seed = static_cast<int>(std::random_device()())});
-    game.device().shell = std::make_unique<DesktopShell>();
-    game.world().audio().connect(&speaker);
-    game.world().captureScreen = [&] { return display.capturePng(game.world()); };
+    const std::unique_ptr<Game> game = built.get();
+    display.setIcon(assets->file("Icons/knight.png"));
+    game->device().shell = std::make_unique<DesktopShell>();
+    game->world().audio().connect(&speaker);
+    game->world().captureScreen = [&] { return display.capturePng(game->world()); };
 
-    const int drawn = runFrames(game, display, showing);
-    game.close();
+    const int drawn = runFrames(*game, display, showing);
+    game->close();
     return drawn;
 }
 
