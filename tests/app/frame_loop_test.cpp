@@ -1,0 +1,58 @@
+#include "app/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+/// Counts what the loop asks of the game.
+struct Stepped {
+    std::vector<double> steps;
+
+    bool quitRequested() const { return false; }
+    int world() const { return 0; }
+    void step(double seconds) { steps.push_back(seconds); }
+};
+
+/// A window that is minimised while `away` pumps run, after `shownFirst` of them.
+struct Window {
+    int shownFirst = 0;
+    int away = 0;
+    int pumps = 0;
+    int waits = 0;
+    int presents = 0;
+
+    bool pump(int /*world*/) { return ++pumps <= 12; }
+    bool minimised() const { return pumps > shownFirst && pumps <= shownFirst + away; }
+    void waitForEvent(double /*seconds*/) {
+        ++waits;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    void present(int /*world*/) { ++presents; }
+};
+
+TEST(FrameLoop, AMinimisedWindowDrawsNothingAndTimeResumesWhereItStopped) {
+    Stepped game;
+    Window window{.shownFirst = 3, .away = 4};
+    EXPECT_EQ(runFrames(game, window, {}), 8);
+    EXPECT_EQ(window.waits, 4);
+    EXPECT_EQ(window.presents, 8);
+    ASSERT_EQ(game.steps.size(), 8U);
+    // The 120 ms spent minimised are not handed to the game: its first frame back is one frame long.
+    EXPECT_LT(game.steps.at(3), 2 * engine::frameDuration);
+    for (const double seconds : game.steps) EXPECT_GT(seconds, 0);
+}
+
+TEST(FrameLoop, StopsAfterTheFramesAskedForWithoutCountingMinimisedOnes) {
+    Stepped game;
+    Window window{.shownFirst = 1, .away = 3};
+    int shown = 0;
+    EXPECT_EQ(runFrames(game, window, {.frames = 2, .shown = [&] { ++shown; }}), 2);
+    EXPECT_EQ(window.pumps, 5);
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace app
