@@ -34,7 +34,7 @@ const char* nameOf(ForgeType type) {
     return kindNames.at(static_cast<std::size_t>(type));
 }
 
-int worthOf(EquipType kind, const EquipStack& item) {
+double worthOf(EquipType kind, const EquipStack& item) {
     if (item.id == 0) return 0;
     const Row row = equipmentRow(kind, item.id);
     StatBlock stats;
@@ -50,9 +50,9 @@ std::optional<EquipStack> betterItem(const Knight& knight, EquipSlot slot) {
     if (!hasSlot(knight, slot)) return std::nullopt;
     const EquipType kind = kindOf(slot);
     std::optional<EquipStack> better;
-    int toBeat = worthOf(kind, outfitOf(knight->hashCode).at(static_cast<std::size_t>(slot)));
+    double toBeat = worthOf(kind, outfitOf(knight->hashCode).at(static_cast<std::size_t>(slot)));
     for (const EquipStack& item : unequippedStacksFor(kind, careerOf(knight->id), false)) {
-        const int worth = worthOf(kind, item);
+        const double worth = worthOf(kind, item);
         if (worth <= toBeat) continue;
         toBeat = worth;
         better = item;

@@ -18,14 +18,14 @@ using namespace game;
 using namespace SDDataManager;
 
 /// A candidate takes a seat when it is this much stronger than the weakest knight there.
-constexpr float clearlyStronger = 1.2F;
+constexpr double clearlyStronger = 1.2;
 constexpr int mostStarsOfAPartner = 3;
 constexpr double ceremonySeconds = 2;
 
 struct Candidate {
     int slot = 0;
     int career = 0;
-    int worth = 0;
+    double worth = 0;
     Number price;
 };
 
@@ -50,11 +50,11 @@ std::vector<Candidate> candidates() {
 /// Who gains most from a training: a level is worth more to a strong knight, and costs less to a young one.
 Knight pupil() {
     Knight found;
-    float bestGain = 0;
+    double bestGain = 0;
     for (const Knight& knight : bestKnights()) {
         const Number exp = knight->n_exp.number();
-        const auto gain = static_cast<float>(worthOf(knight)) /
-                          static_cast<float>(getLevelByExp(exp) * Number::ConvertNumberToInt(getNextLvExp(exp)) + 1);
+        const double gain =
+            worthOf(knight) / (getLevelByExp(exp) * Number::ConvertNumberToDouble(getNextLvExp(exp)) + 1);
         if (checkKnightsMaxExp(knight->hashCode) || gain <= bestGain) continue;
         bestGain = gain;
         found = knight;
@@ -66,7 +66,7 @@ bool isWanted(const Candidate& candidate) {
     if (GetCoin() < candidate.price) return false;
     const std::vector<Knight> team = bestKnights();
     if (std::ssize(team) < getCurrKnightBattleNum()) return true;
-    if (static_cast<float>(candidate.worth) > static_cast<float>(worthOf(team.back())) * clearlyStronger) return true;
+    if (candidate.worth > worthOf(team.back()) * clearlyStronger) return true;
     if (targetAsksFor("hire") || targetAsksFor(getCareerHireType(candidate.career))) return true;
     // Anybody else is a training partner.
     constexpr float plenty = 5;

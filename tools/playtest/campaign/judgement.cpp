@@ -9,19 +9,19 @@ namespace playtest::campaign {
 using namespace game;
 using namespace SDDataManager;
 
-int worthOf(const StatBlock& stats) {
+double worthOf(const StatBlock& stats) {
     constexpr float attackWeight = 4;
-    return Number::ConvertNumberToInt(stats.HP + std::max(stats.STR, stats.MGDamage) * attackWeight);
+    return Number::ConvertNumberToDouble(stats.HP + std::max(stats.STR, stats.MGDamage) * attackWeight);
 }
 
-int worthOf(const Knight& knight) {
+double worthOf(const Knight& knight) {
     StatBlock stats;
     stats.initHeroData(*knight);
     return worthOf(stats);
 }
 
 std::vector<Knight> bestKnights() {
-    std::multimap<int, Knight, std::greater<>> ranking;
+    std::multimap<double, Knight, std::greater<>> ranking;
     for (const Knight& knight : GetHeroOwned().items()) ranking.emplace(worthOf(knight), knight);
     std::vector<Knight> best;
     for (const auto& [worth, knight] : ranking | std::views::take(getCurrKnightBattleNum())) best.push_back(knight);

@@ -12,10 +12,11 @@
 
 namespace playtest::campaign {
 
-/// One figure for fighting strength. Unlike fight force, it does not favour the level for its own sake.
-int worthOf(const game::StatBlock& stats);
+/// One figure for fighting strength. Unlike fight force, it does not favour the level for its own sake, and it has
+/// room for knights far beyond an int's reach.
+double worthOf(const game::StatBlock& stats);
 /// Without equipment.
-int worthOf(const game::Knight& knight);
+double worthOf(const game::Knight& knight);
 
 /// The knights that deserve the battle seats, the strongest first.
 std::vector<game::Knight> bestKnights();
