@@ -19,8 +19,11 @@ constexpr double longestFloor = 900;
 void enter(Hands& hands, int firstFloor) {
     hands.tap("gameStartBtn");
     if (const int chapter = (firstFloor - 1) / battle::floorsPerChapter; chapter != battle::chapterOfBestFloor()) {
+        // The carousel opens with the last open infinite chapter in the middle, or first while it is the first.
+        const int infinite = chapter / battle::chaptersPerInfiniteChapter;
+        const int card = infinite - std::max(0, SDDataManager::getUnlockedChapter() - 1);
         hands.tap("chapterSelectBtn");
-        hands.tap(cat("chapter", chapter % battle::chaptersPerInfiniteChapter));
+        hands.tap(cat("card", card, "/chapter", chapter % battle::chaptersPerInfiniteChapter));
     }
     hands.tap(cat("block", (firstFloor - 1) % battle::floorsPerChapter / battle::floorsPerBlock + 1));
     hands.awaitScene("GameScene");
