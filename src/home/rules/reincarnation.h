@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// From this life on the player stays at home instead of drawing the sword again.
+inline constexpr int firstLifeWithoutIntro = 5;
+
 /// What a reincarnation would give now.
 struct RebornReward {
     struct Term {

@@ -30,11 +30,15 @@ constexpr int fewestFloorsWon = 3;
 constexpr double shortestOuting = 240;
 
 // Income first, then what to spend it on, the most useful first.
-constexpr std::array errands{levelKingdom,      claimFirstClears, reincarnate,     buyRelics,        claimDailyRewards,
-                             claimAchievements, claimQuests,      acceptPetitions, claimMainTargets, workJobs,
-                             buySeat,           summonKnights,    hireKnights,     seatKnights,      trainKnights,
-                             hireKnights,       seatKnights,      raiseStars,      raiseBuildings,   workMines,
-                             forgeEquipment,    equipKnights,     sellSpares,      visitMerchant,    claimMainTargets};
+constexpr std::array errands{levelKingdom,      claimFirstClears, challengeDimensionBoss,
+                             reincarnate,       buyRelics,        claimDailyRewards,
+                             claimAchievements, claimQuests,      acceptPetitions,
+                             claimMainTargets,  workJobs,         buySeat,
+                             summonKnights,     hireKnights,      seatKnights,
+                             trainKnights,      hireKnights,      seatKnights,
+                             raiseStars,        raiseBuildings,   workMines,
+                             forgeEquipment,    equipKnights,     sellSpares,
+                             visitMerchant,     claimMainTargets};
 
 int firstOfTen(int floor) {
     return (floor - 1) / battle::floorsPerBlock * battle::floorsPerBlock + 1;
@@ -88,10 +92,9 @@ private:
     void fight() {
         const double began = now();
         const int floorBefore = player().maxPassLevel;
-        const int topFloor = (GetDimension() + 1) * battle::floorsPerChapter;
         // The first floors are quick, and their gold buys a seat.
         const double outing = GetNewBestLevel() > battle::floorsPerBlock ? shortestOuting : 0;
-        int start = firstOfTen(std::min(floorBefore, topFloor));
+        int start = firstOfTen(std::min(floorBefore, lastOpenFloor()));
         do {
             hands_.goHome();
             const int won = climb(hands_, start, [this] { return hasArrived(); });

@@ -2,9 +2,11 @@
 
 #include "battle/rules/chapters.h"
 #include "battle/rules/run.h"
+#include "battle/views/results/boss_game_success.h"
 #include "battle/views/results/game_revive.h"
 #include "battle/views/results/game_success.h"
 #include "battle/views/select/level_select.h"
+#include "frame/views/loading/loading_scene.h"
 #include "home/rules/progress.h"
 
 namespace playtest::campaign {
@@ -15,6 +17,7 @@ using namespace game;
 /// Seconds between looks at a battle that fights itself.
 constexpr double glance = 2;
 constexpr double longestFloor = 900;
+constexpr int mostLooksAtTheBoss = 100;
 
 void enter(Hands& hands, int firstFloor) {
     hands.tap("gameStartBtn");
@@ -40,6 +43,29 @@ void takeTurn(Hands& hands) {
 }
 
 }  // namespace
+
+bool fightDimensionBoss(Hands& hands) {
+    const int boss = SDDataManager::getUnlockedChapter();
+    hands.tap("bossBtn");
+    hands.tap("confirmButton");
+    // The first time, the boss has its say before the battle.
+    const auto begun = [] {
+        return SLLoadingSceneController::isTransitingScene() || world().scenes().activeName() == "GameScene";
+    };
+    for (int looks = 0; !begun(); ++looks) {
+        if (looks == mostLooksAtTheBoss) throw Blocked("the dimension boss's battle did not begin");
+        if (!hands.answerInterruption()) hands.wait(1);
+    }
+    hands.awaitScene("GameScene");
+    const double began = world().time().real;
+    while (!shownPanel<HLBossGameSuccess>()) {
+        if (world().time().real - began > longestFloor) throw std::runtime_error("the dimension boss never falls");
+        takeTurn(hands);
+    }
+    hands.tap("HLBossGameSuccess/homeBtn");
+    hands.awaitScene("HomeScene");
+    return SDDataManager::getUnlockedChapter() > boss;
+}
 
 int climb(Hands& hands, int firstFloor, const std::function<bool()>& hasArrived) {
     enter(hands, firstFloor);

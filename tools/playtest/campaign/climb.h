@@ -10,4 +10,7 @@ namespace playtest::campaign {
 /// Asks `hasArrived` every few seconds. Gives the number of floors won.
 int climb(Hands& hands, int firstFloor, const std::function<bool()>& hasArrived);
 
+/// Challenges the dimension boss from home, fights until the result, and goes home. Says whether the boss fell.
+bool fightDimensionBoss(Hands& hands);
+
 }  // namespace playtest::campaign

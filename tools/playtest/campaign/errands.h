@@ -36,6 +36,9 @@ void visitMerchant(Hands& hands);
 void sellSpares(Hands& hands);
 
 // The next life
+/// At the dimension boss's floor: fights it, and after a loss begins another life to come back stronger.
+void challengeDimensionBoss(Hands& hands);
+/// Not while the dimension boss waits.
 void reincarnate(Hands& hands);
 void buyRelics(Hands& hands);
 

@@ -1,6 +1,9 @@
 #include "playtest/campaign/judgement.h"
 
+#include "battle/rules/chapters.h"
+#include "battle/rules/run.h"
 #include "frame/views/panel.h"
+#include "home/rules/progress.h"
 #include "knights/rules/teams.h"
 #include "quests/views/targets/main_target.h"
 
@@ -40,6 +43,10 @@ bool canSpare(const Number& price) {
     if (GetCoin() < price) return false;
     const std::optional<int> seat = nextLockedSeat();
     return !seat || price <= battleSeatPrice(*seat) * smallChange || price + battleSeatPrice(*seat) <= GetCoin();
+}
+
+int lastOpenFloor() {
+    return std::min((GetDimension() + 1) * battle::floorsPerChapter, battle::dimensionBossFloor());
 }
 
 const Mission* openMission() {

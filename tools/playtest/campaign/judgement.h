@@ -25,6 +25,9 @@ std::optional<int> nextLockedSeat();
 /// Whether the gold is there, and the price would not put off the next battle seat by much.
 bool canSpare(const game::Number& price);
 
+/// The highest floor that this life can reach: the end of its chapter, or the dimension boss's floor.
+int lastOpenFloor();
+
 /// Absent when the main target is done, or when there is none.
 const game::Mission* openMission();
 /// Whether the main target is open and its mission is of that kind.

@@ -16,9 +16,6 @@
 namespace game {
 namespace {
 
-/// From this life on the player stays at home instead of drawing the sword again.
-constexpr int firstLifeWithoutIntro = 5;
-
 void refreshHome() {
     if (SDHomeScene* homeScene = findPanel<SDHomeScene>()) homeScene->refreshHomeInfo();
 }
