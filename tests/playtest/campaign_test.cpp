@@ -3,6 +3,10 @@
 #include "data/rules/data_manager.h"
 #include "engine/engine.h"
 #include "home/rules/currencies.h"
+#include "knights/rules/base_stats.h"
+#include "knights/rules/levels.h"
+#include "knights/rules/roster.h"
+#include "knights/rules/teams.h"
 #include "playtest/campaign/errands.h"
 #include "playtest/driver.h"
 
@@ -33,6 +37,25 @@ TEST(CampaignDimensionBoss, ALossBeginsTheNextLifeWhoseElfStonesMakeTheTeamStron
     // The sixth life begins at home, with the crossing announced and answered.
     EXPECT_EQ(world().scenes().activeName(), "HomeScene");
     EXPECT_NO_THROW(hands.goHome());
+}
+
+TEST(CampaignKnights, FiveStarKnightsWinBackTheirSeatsFromKnightsAtTheCapOfFewerStars) {
+    Driver game({.options = {.language = "en"}});
+    game.play("include steps/settled-home.play\n knight 3 2\n knight 5 2\n scene HomeScene");
+    // A reincarnation has taken their levels.
+    std::vector<int> fiveStars;
+    for (const int career : {0, 1}) {
+        const int id = knightIdOf(career, maxPlainStars, career);
+        const int hashcode = SDDataManager::getKnightUniqHashcode(std::to_string(id));
+        SDDataManager::setHeroOwned(id, maxPlainStars, Number(1), hashcode, SDDataManager::GetHeroDataByID(id, 0).name,
+                                    Number::Zero, 0);
+        fiveStars.push_back(hashcode);
+    }
+    campaign::Hands hands(game);
+    campaign::seatKnights(hands);
+    EXPECT_THAT(
+        (std::vector{SDDataManager::GetHeroHashcodeByTeamIndex(0), SDDataManager::GetHeroHashcodeByTeamIndex(1)}),
+        testing::UnorderedElementsAreArray(fiveStars));
 }
 
 }  // namespace

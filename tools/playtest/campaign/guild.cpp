@@ -25,7 +25,7 @@ constexpr double ceremonySeconds = 2;
 struct Candidate {
     int slot = 0;
     int career = 0;
-    double worth = 0;
+    double potential = 0;
     Number price;
 };
 
@@ -41,9 +41,10 @@ std::vector<Candidate> candidates() {
         const Number price = hiring::getBuyPriceGold(stats.HP, stats.MP, stats.STR, stats.MGDamage,
                                                      Number::ConvertNumberToInt(stats.GoldRate),
                                                      getLevelByExp(recruit.exp), stats.LEVEL);
-        all.push_back({slot, getHeroCareerById(recruit.id), worthOf(stats), price});
+        const Recruit atTheTop{.id = recruit.id, .rarity = recruit.rarity, .exp = getMaxExpByLv(recruit.rarity)};
+        all.push_back({slot, getHeroCareerById(recruit.id), worthOf(hiring::recruitStats(atTheTop)), price});
     }
-    std::ranges::stable_sort(all, std::greater(), &Candidate::worth);
+    std::ranges::stable_sort(all, std::greater(), &Candidate::potential);
     return all;
 }
 
@@ -66,7 +67,7 @@ bool isWanted(const Candidate& candidate) {
     if (GetCoin() < candidate.price) return false;
     const std::vector<Knight> team = bestKnights();
     if (std::ssize(team) < getCurrKnightBattleNum()) return true;
-    if (candidate.worth > worthOf(team.back()) * clearlyStronger) return true;
+    if (candidate.potential > potentialOf(team.back()) * clearlyStronger) return true;
     if (targetAsksFor("hire") || targetAsksFor(getCareerHireType(candidate.career))) return true;
     // Anybody else is a training partner.
     constexpr float plenty = 5;

@@ -4,6 +4,8 @@
 #include "battle/rules/run.h"
 #include "frame/views/panel.h"
 #include "home/rules/progress.h"
+#include "knights/rules/base_stats.h"
+#include "knights/rules/levels.h"
 #include "knights/rules/teams.h"
 #include "quests/views/targets/main_target.h"
 
@@ -23,9 +25,16 @@ double worthOf(const Knight& knight) {
     return worthOf(stats);
 }
 
+double potentialOf(const Knight& knight) {
+    StatBlock stats;
+    stats.initHeroData(careerOf(knight->id), getMaxLvByRarity(starsOf(*knight)), boostedBaseStats(*knight),
+                       knight->wakeNum);
+    return worthOf(stats);
+}
+
 std::vector<Knight> bestKnights() {
     std::multimap<double, Knight, std::greater<>> ranking;
-    for (const Knight& knight : GetHeroOwned().items()) ranking.emplace(worthOf(knight), knight);
+    for (const Knight& knight : GetHeroOwned().items()) ranking.emplace(potentialOf(knight), knight);
     std::vector<Knight> best;
     for (const auto& [worth, knight] : ranking | std::views::take(getCurrKnightBattleNum())) best.push_back(knight);
     return best;

@@ -17,6 +17,9 @@ namespace playtest::campaign {
 double worthOf(const game::StatBlock& stats);
 /// Without equipment.
 double worthOf(const game::Knight& knight);
+/// What the knight would be worth at the top level of its stars. A reincarnation takes the levels and leaves the stars,
+/// so the player seats and trains the knights with most to come.
+double potentialOf(const game::Knight& knight);
 
 /// The knights that deserve the battle seats, the strongest first.
 std::vector<game::Knight> bestKnights();
