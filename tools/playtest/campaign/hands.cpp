@@ -7,6 +7,7 @@
 #include "playtest/scrolling.h"
 #include "playtest/tutorials.h"
 #include "quests/views/story/dialog_manager.h"
+#include "quests/views/story/speech_scene.h"
 
 namespace playtest::campaign {
 namespace {
@@ -60,6 +61,11 @@ bool Hands::tapAny(std::initializer_list<std::string_view> paths) {
 }
 
 bool Hands::followGuidance() {
+    // A narration, such as the ending's epilogue, goes on by itself and takes no taps.
+    if (shownPanel<SLSpeechScene>()) {
+        wait(tapInterval);
+        return true;
+    }
     if (!isGuiding()) return false;
     const Guidance guidance = awaitGuidance(driver_, Driver::patience);
     if (guidance == Guidance::Spotlight) followSpotlight(driver_);
