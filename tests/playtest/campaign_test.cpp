@@ -58,5 +58,29 @@ TEST(CampaignKnights, FiveStarKnightsWinBackTheirSeatsFromKnightsAtTheCapOfFewer
         testing::UnorderedElementsAreArray(fiveStars));
 }
 
+TEST(CampaignTargets, TheMinesTradeForTheMaterialsOfAWeaponThatTheMainTargetAsksForLongAfterTheirFloors) {
+    Driver game({.options = {.language = "en"}});
+    // A sword of level 2, with the forge at level 7 and the floors that drop its materials far behind.
+    game.play(R"(include steps/settled-home.play
+        set playerData mainTargetID 39
+        set playerData refreshMainTarget true
+        set playerData maxPassLevel 150
+        set playerData newBestLevel 150
+        set playerData kingdomLv 40
+        set forge forgeExp 500
+        set dispatch StoneMineLv 1
+        set dispatch StoneNum 100000
+        knight 0 5
+        scene HomeScene)");
+    campaign::Hands hands(game);
+    for (int round = 0; round < 10 && player().mainTargetID == 39; ++round) {
+        for (const auto errand : {campaign::workMines, campaign::forgeEquipment, campaign::claimMainTargets}) {
+            hands.goHome();
+            errand(hands);
+        }
+    }
+    EXPECT_GT(player().mainTargetID, 39);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -1,4 +1,5 @@
 #include "forge/rules/forge_level.h"
+#include "forge/rules/recipes.h"
 #include "home/rules/buildings.h"
 #include "home/rules/jobs.h"
 #include "home/rules/kingdom.h"
@@ -45,13 +46,28 @@ bool isWorthRaising(MineType mine) {
     return GetCoin() >= price * (asked ? 1 : plenty);
 }
 
-/// The scarcest material that the mines' stocks can buy, of the forge's level or the one below.
+/// The recipe of a weapon that the main target asks to forge, when the mines trade its materials. The forge is past
+/// that level by the time it is asked for, and so are the floors that drop them.
+std::optional<Recipe> askedRecipe() {
+    const Mission* mission = openMission();
+    if (!mission || !mission->kind.starts_with("forge") || mission->id > topTradedTier) return std::nullopt;
+    return Recipe::find(ForgeType::Handheld, mission->id);
+}
+
+/// The scarcest material that the mines' stocks can buy, of the main target's weapon, or else of the forge's level or
+/// the one below.
 Row nextTrade() {
     Row best;
+    const std::optional<Recipe> asked = askedRecipe();
     const int tier = std::min(getForgeLevel(), topTradedTier);
+    const auto isWanted = [&](const Row& row) {
+        if (!asked) return row.integer("level") <= tier && row.integer("level") >= tier - 1;
+        return std::ranges::any_of(asked->ingredients,
+                                   [&](const auto& need) { return need.materialId == row.integer("id"); });
+    };
     for (const Row& row : ReadFromCSV("material")) {
         const int price = row.integer("exchangeNum");
-        if (price == 0 || row.integer("level") > tier || row.integer("level") < tier - 1) continue;
+        if (price == 0 || !isWanted(row)) continue;
         if (getMineStock(mineTypes.at(row.integer("exchangeType"))) < price) continue;
         if (!best || getMaterialNum(row.integer("id")) < getMaterialNum(best.integer("id"))) best = row;
     }
