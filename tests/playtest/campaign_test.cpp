@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/views/turns/action_bar.h"
 #include "data/rules/data_manager.h"
 #include "engine/engine.h"
 #include "home/rules/currencies.h"
@@ -7,6 +8,7 @@
 #include "knights/rules/levels.h"
 #include "knights/rules/roster.h"
 #include "knights/rules/teams.h"
+#include "playtest/campaign/climb.h"
 #include "playtest/campaign/errands.h"
 #include "playtest/driver.h"
 
@@ -14,6 +16,19 @@ namespace playtest {
 namespace {
 
 using namespace game;
+
+TEST(CampaignClimb, LeavesAFloorThatNeitherSideCanWin) {
+    Driver game({.options = {.language = "en"}});
+    game.play("include steps/settled-home.play\n set settings isAutoBattle true\n knight 0 5\n scene HomeScene");
+    campaign::Hands hands(game);
+    // A battle whose turns stand still is one that nobody wins.
+    const auto standStill = [] {
+        if (auto* turns = findPanel<SDActionBarManager>()) turns->setEnabled(false);
+        return false;
+    };
+    EXPECT_EQ(campaign::climb(hands, 1, standStill), 0);
+    EXPECT_EQ(world().scenes().activeName(), "HomeScene");
+}
 
 // A win is walked in tests/play/campaign-late-game.play.
 TEST(CampaignDimensionBoss, ALossBeginsTheNextLifeWhoseElfStonesMakeTheTeamStronger) {

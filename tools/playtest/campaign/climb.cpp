@@ -1,5 +1,7 @@
 #include "playtest/campaign/climb.h"
 
+#include <iostream>
+
 #include "battle/rules/chapters.h"
 #include "battle/rules/run.h"
 #include "battle/views/results/boss_game_success.h"
@@ -42,6 +44,20 @@ void takeTurn(Hands& hands) {
     if (!hands.tapAny({"fightBtn", "enemies/optionSign", "chest1", "continueBtn"})) hands.wait(1);
 }
 
+/// A fight in which neither side can win, as when healing outlasts the damage, is left for a stronger team.
+bool isStalemate(double floorBegan) {
+    if (world().time().real - floorBegan <= longestFloor) return false;
+    std::cout << cat("left floor ", gameManager().currentLevel, ", where neither side could win") << std::endl;
+    return true;
+}
+
+/// From the battle's controls, or from its results.
+void goHome(Hands& hands) {
+    hands.backTo("homeBtn");
+    hands.tap("homeBtn");
+    hands.awaitScene("HomeScene");
+}
+
 }  // namespace
 
 bool fightDimensionBoss(Hands& hands) {
@@ -58,12 +74,8 @@ bool fightDimensionBoss(Hands& hands) {
     }
     hands.awaitScene("GameScene");
     const double began = world().time().real;
-    while (!shownPanel<HLBossGameSuccess>()) {
-        if (world().time().real - began > longestFloor) throw std::runtime_error("the dimension boss never falls");
-        takeTurn(hands);
-    }
-    hands.tap("HLBossGameSuccess/homeBtn");
-    hands.awaitScene("HomeScene");
+    while (!shownPanel<HLBossGameSuccess>() && !isStalemate(began)) takeTurn(hands);
+    goHome(hands);
     return SDDataManager::getUnlockedChapter() > boss;
 }
 
@@ -74,14 +86,11 @@ int climb(Hands& hands, int firstFloor, const std::function<bool()>& hasArrived)
     while (!hasArrived() && !shownPanel<SDGameSuccess>()) {
         if (std::exchange(floor, gameManager().currentLevel) != gameManager().currentLevel)
             floorBegan = world().time().real;
-        if (world().time().real - floorBegan > longestFloor)
-            throw std::runtime_error(cat("floor ", floor, " never ends"));
+        if (isStalemate(floorBegan)) break;
         shownPanel<HLGameRevive>() ? hands.tap("giveUpBtn") : takeTurn(hands);
     }
     const int won = gameManager().currentLevel - firstFloor;
-    hands.backTo("homeBtn");
-    hands.tap("homeBtn");
-    hands.awaitScene("HomeScene");
+    goHome(hands);
     return won;
 }
 
