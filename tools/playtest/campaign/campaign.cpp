@@ -28,6 +28,9 @@ constexpr int mostSetbacks = 3;
 constexpr int fewestFloorsWon = 3;
 /// Seconds of battle between two rounds of errands, unless a run gets further than any before.
 constexpr double shortestOuting = 240;
+/// A run that goes on winning is left after this many seconds, so that its gold trains the knights for the floors
+/// above.
+constexpr double longestOuting = 1800;
 
 // Income first, then what to spend it on, the most useful first.
 constexpr std::array errands{levelKingdom,      claimFirstClears, challengeDimensionBoss,
@@ -97,7 +100,8 @@ private:
         int start = firstOfTen(std::min(floorBefore, lastOpenFloor()));
         do {
             hands_.goHome();
-            const int won = climb(hands_, start, [this] { return hasArrived(); });
+            const int won =
+                climb(hands_, start, [this, began] { return hasArrived() || now() - began > longestOuting; });
             if (won < fewestFloorsWon) start = std::max(1, start - battle::floorsPerBlock);
         } while (player().maxPassLevel == floorBefore && now() - began < outing);
     }
