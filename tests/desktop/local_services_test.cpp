@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -90,6 +91,25 @@ TEST_F(LocalServicesTest, SavesLastAndOverwriteOnlyTheFieldsThatChanged) {
     EXPECT_FALSE(stored.has("version"));
     EXPECT_FALSE(find("x").first);
     EXPECT_FALSE(find("x").failed);
+}
+
+TEST_F(LocalServicesTest, OnAFullDiskServeACopyOfTheirFileAndLeaveTheFileAlone) {
+    BackendObject kept("gameData");
+    kept.set("userName", "kept");
+    ASSERT_TRUE(succeeds(&platform::Backend::save, kept));
+    services.reset();
+    {
+        const platform::FullDisk full;
+        restart();
+        EXPECT_TRUE(find("kept").first);
+        BackendObject later("gameData");
+        later.set("userName", "later");
+        EXPECT_TRUE(succeeds(&platform::Backend::save, later));
+        EXPECT_TRUE(find("later").first);
+    }
+    restart();
+    EXPECT_TRUE(find("kept").first);
+    EXPECT_FALSE(find("later").first);
 }
 
 TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <stdexcept>
+
+#include "engine/core/log.h"
 
 namespace desktop {
 namespace {
@@ -28,7 +31,39 @@ Database::Row readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+std::string uriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char character : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(character) != std::string_view::npos) {
+            uri += character;
+        } else {
+            static constexpr std::string_view digits = "0123456789ABCDEF";
+            uri += {'%', digits.at(byte >> 4), digits.at(byte & 15)};
+        }
+    }
+    return uri;
+}
+
 }  // namespace
+
+Database Database::openOrCopy(const std::filesystem::path& file) {
+    try {
+        Database database(file);
+        // SQLite opens for reading alone whatever it cannot write, and says so only at the first change.
+        if (sqlite3_db_readonly(database.connection_.get(), "main") != 0) {
+            throw std::runtime_error("services database: the file cannot be written");
+        }
+        return database;
+    } catch (const std::exception& error) {
+        engine::logWarning(std::string(error.what()) + " at " + file.string() +
+                           "; until the game quits, the local services remember in memory what they learn");
+    }
+    Database memory(":memory:");
+    std::error_code absent;
+    if (std::filesystem::exists(file, absent)) memory.copyFrom(file);
+    return memory;
+}
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
@@ -57,6 +92,21 @@ std::vector<Database::Row> Database::run(const char* statement, std::initializer
     while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(readRow(prepared));
     if (status != SQLITE_DONE) fail();
     return rows;
+}
+
+void Database::copyFrom(const std::filesystem::path& file) {
+    // With its journal, if that can be read; otherwise the file alone, as one that nobody writes, which needs no lock.
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* opened = nullptr;
+        const int status =
+            sqlite3_open_v2((uriOf(file) + options).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> stored(opened, sqlite3_close);
+        sqlite3_backup* backup =
+            status == SQLITE_OK ? sqlite3_backup_init(connection_.get(), "main", opened, "main") : nullptr;
+        if (backup) sqlite3_backup_step(backup, -1);
+        if (backup && sqlite3_backup_finish(backup) == SQLITE_OK) return;
+    }
+    engine::logWarning(file.string() + " cannot be read either: the local services start empty");
 }
 
 void Database::fail() const {

@@ -22,10 +22,14 @@ public:
     using Row = std::vector<std::string>;
 
     explicit Database(const std::filesystem::path& file);
+    /// The file, unless its folder is full or read-only: then a copy of it in memory, which leaves the file as it was
+    /// and is lost at the end. Says so in the log.
+    static Database openOrCopy(const std::filesystem::path& file);
 
     std::vector<Row> run(const char* statement, std::initializer_list<Parameter> parameters = {});
 
 private:
+    void copyFrom(const std::filesystem::path& file);
     [[noreturn]] void fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

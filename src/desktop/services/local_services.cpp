@@ -52,7 +52,8 @@ httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& re
 class LocalServices::Server : public Routes {
 public:
     Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
-        : context_{settings, clock, Database(std::filesystem::path(folder) / "services.sqlite")}, port_(port) {
+        : context_{settings, clock, Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
+          port_(port) {
         http_.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
         http_.set_payload_max_length(largestBody);
         // An idle connection would hold a worker and delay the shutdown.

@@ -13,8 +13,8 @@ namespace desktop {
 /// its own, for as long as it lives. docs/services.md lists the paths.
 class LocalServices {
 public:
-    /// Keeps its database in `folder`. Port 0 takes any free one. `clock` must outlive the services.
-    /// Throws `std::runtime_error` when the database cannot be opened or the port is taken.
+    /// Keeps its database in `folder`, or in memory while the folder is full or read-only. Port 0 takes any free one.
+    /// `clock` must outlive the services. Throws `std::runtime_error` when the port is taken.
     LocalServices(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock,
                   int port = 0);
     ~LocalServices();
