@@ -51,7 +51,12 @@ void Game::close() {
     world_.setPaused(true);
     world_.announceQuit();
     if (game::QVRDataManager::isOpen()) game::QVRDataManager::Save();
-    device_.preferences.flush();
+    try {
+        device_.preferences.flush();
+    } catch (const platform::FileError& error) {
+        // A full or read-only folder keeps the preferences that it last took, and the game still leaves.
+        engine::logError(error.what());
+    }
 }
 
 }  // namespace app

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/rules/store/save_files.h"
+#include "platform/temporary_folder.h"
+#include "playtest/driver.h"
+#include "support/full_disk.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Reaches a fight from home, and changes the save that the game writes when it leaves.
+constexpr const char* playAndChangeTheSave = R"(
+    scene HomeScene
+    tap gameStartBtn
+    tap block1
+    until fightBtn
+    tap fightBtn
+    wait 20
+    set playerData gem 6
+    save)";
+
+/// A save with 5 gems, and a knight to fight with.
+struct DataFolder : testing::Test {
+    DataFolder() {
+        Driver game(setup());
+        game.play("include steps/settled-home.play\n knight 1 3\n set playerData gem 5\n scene HomeScene\n save");
+        saveSize = game.device().files.read(game::QVRDataManager::saveFileName).size();
+    }
+
+    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = folder.path()}}; }
+
+    void expectTheSaveKept() const {
+        Driver game(setup());
+        game.play("get playerData gem == 5");
+        game.play(playAndChangeTheSave);
+        game.restart();
+        game.play("get playerData gem == 6");
+    }
+
+    platform::TemporaryFolder folder;
+    std::size_t saveSize = 0;
+};
+
+using FullDataFolder = DataFolder;
+
+TEST_F(FullDataFolder, TheGameStartsFightsAndQuitsAndTheSaveOnDiskStays) {
+    // Nothing fits, and then the save file alone, without the copy of it in the preferences.
+    for (const rlim_t room : {rlim_t{8}, rlim_t{saveSize * 2}}) {
+        const platform::FullDisk full(room);
+        Driver game(setup());
+        game.play(playAndChangeTheSave);
+        EXPECT_NO_THROW(game.close()) << room;
+    }
+    expectTheSaveKept();
+}
+
+/// Runs `play` in a child process that may read the folder but not write to it, and fails when it throws.
+void playOnReadOnly(const std::string& folder, const std::function<void()>& play) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0555) : fs::perms(0444));
+    }
+    fs::permissions(folder, fs::perms(0555));
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        // Permissions do not bind the administrator.
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        std::string failure;
+        try {
+            play();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (write(ends[1], failure.data(), failure.size()) < 0) _exit(2);
+        // Quickly, since leak checking needs rights that a process loses with its user.
+        _exit(failure.empty() ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string failure;
+    std::array<char, 512> chunk{};
+    for (ssize_t count = 0; (count = read(ends[0], chunk.data(), chunk.size())) > 0;)
+        failure.append(chunk.data(), count);
+    ::close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(folder, fs::perms(0700));
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0700) : fs::perms(0600));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << failure;
+}
+
+using ReadOnlyDataFolder = DataFolder;
+
+TEST_F(ReadOnlyDataFolder, TheGameStartsFightsAndQuitsAndTheSaveOnDiskStays) {
+    playOnReadOnly(folder.path(), [this] {
+        Driver game(setup());
+        game.play("get playerData gem == 5");
+        game.play(playAndChangeTheSave);
+        game.close();
+    });
+    expectTheSaveKept();
+}
+
+}  // namespace
+}  // namespace playtest
