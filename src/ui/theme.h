@@ -85,6 +85,8 @@ inline constexpr float itemSide = 116;
 namespace orders {
 inline constexpr int panel = 100;
 inline constexpr int topBar = 200;
+/// Over the top bar: game time may stand still behind such a dialog, and a window opened there would never fade in.
+inline constexpr int fullScreenDialog = 300;
 inline constexpr int blocker = 700;
 inline constexpr int storyDialog = 800;
 inline constexpr int spotlight = 850;

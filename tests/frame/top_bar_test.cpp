@@ -90,6 +90,19 @@ TEST_F(TopBarTest, TheAppleAndGoogleEditionsOpenTheirOwnSettingsAndStore) {
     }
 }
 
+TEST(TopBar, NothingOpensOverTheCrossPromotionWhileItHoldsGameTime) {
+    playtest::Driver driver({.options = {.language = "en"}});
+    driver.play("include steps/settled-home.play\n scene HomeScene\n wait 1");
+    const playtest::Screen home = driver.screen();
+    std::vector<Vec2> bar;
+    for (const char* button : {"settingBtn", "targetBtn", "achieveBtn"}) {
+        bar.push_back(*home.aimTapAt(*home.find({button}).back()).point);
+    }
+    driver.play("tap settingBtn\n tap accountTab\n tap promotionBtn\n wait 1");
+    for (const Vec2 point : bar) driver.tapAt(point);
+    driver.play("wait 1\n tap TXCrossPromoPanel/closeBtn\n tap HLSettingPanel/closeBtn\n expect not HLTargetPanel");
+}
+
 TEST_F(TopBarTest, TheSettingsThatTheGameManagerKnowsGoWithTheirScene) {
     gameManager().settingPanelVeskar = panel<HLSettingPanel>();
     gameManager().gotoSettingPanelVeskar();

@@ -15,6 +15,7 @@ TXCrossPromoPanel& TXCrossPromoPanel::instance() {
 
 void TXCrossPromoPanel::build(Node& root) {
     showWithPause = true;
+    ui::Box(root).order(ui::orders::fullScreenDialog);
     background = ui::Box(root).group("background");
     ui::backdrop(*background);
     window = ui::Box(root).group("window");
