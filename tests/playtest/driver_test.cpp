@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "frame/rules/localization.h"
 #include "playtest/commands.h"
+#include "ui/box.h"
+#include "ui/theme.h"
 
 namespace playtest {
 namespace {
@@ -194,6 +196,15 @@ TEST(PlaytestMonkey, ReportsGemsBelowZero) {
     Driver game;
     game.play("scene Bench\n set playerData gem -1");
     EXPECT_THAT([&] { game.play("monkey 5"); }, ThrowsMessage<std::runtime_error>(HasSubstr("gems fell to -1")));
+}
+
+TEST(PlaytestMonkey, ReportsAScreenThatCannotBeLeft) {
+    Driver game;
+    game.play("include steps/settled-home.play\n scene HomeScene");
+    // Over the whole scene, it takes every tap and has no way to close.
+    ui::Box(game.world().scenes().active()).group("lid").fill().order(ui::orders::host).tappable([] {});
+    EXPECT_THAT([&] { game.play("monkey 500"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("no way home from the scene HomeScene")));
 }
 
 TEST(PlaytestSetup, AMistypedOptionIsNamedBeforeAnyGameStarts) {

@@ -1,10 +1,16 @@
 #include "playtest/monkey.h"
 
 #include <deque>
+#include <iostream>
+#include <map>
 
 #include "engine/core/strings.h"
 #include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
+#include "frame/views/loading/loading_scene.h"
+#include "frame/views/panel.h"
 #include "home/rules/currencies.h"
+#include "playtest/campaign/hands.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -16,6 +22,13 @@ constexpr std::size_t actionsRemembered = 15;
 /// Longer than any stretch of story that cannot be skipped.
 constexpr double longestWithNothingToTap = 300;
 constexpr std::array sampleTexts{"Camelot", "13800138000", "0", "王国", "<color=red>{0}", " "};
+/// How often a player who has had enough heads home.
+constexpr int tapsBetweenWaysHome = 400;
+/// Looks, half a second apart, that the way home may take. A battle or a scene that loads takes none.
+constexpr int mostLooksHome = 60;
+/// Bounds the waits that take no look: longer than any battle or ceremony.
+constexpr double longestWayHome = 600;
+constexpr double lookInterval = 0.5;
 
 class Monkey {
 public:
@@ -27,13 +40,19 @@ public:
         try {
             while (taps_ < taps) {
                 act();
+                if (taps_ >= nextWayHome_ && !driver_.hasQuit()) {
+                    nextWayHome_ = taps_ + tapsBetweenWaysHome;
+                    goHome();
+                }
                 if (!driver_.hasQuit()) {
                     checkBalances();
                     continue;
                 }
                 note("restart");
+                ++restarts_;
                 driver_.restart();
             }
+            report();
         } catch (const std::runtime_error& error) {
             std::string report = cat(error.what(), "\nafter ", taps_, " taps, and last:");
             for (const std::string& action : history_) report += "\n  " + action;
@@ -99,14 +118,67 @@ private:
         driver_.back();
     }
 
+    static bool isPartnerEdition() { return game::gameManager().isPartnerEdition(); }
+    static bool inScene(std::string_view name) { return world().scenes().activeName() == name; }
+
+    /// Closes windows, answers questions and leaves battles until the home scene shows with nothing over it. Only in
+    /// the kingdom: the opening and the title screens lead there by their own ways.
+    void goHome() {
+        const auto kingdom = [] {
+            return (inScene("HomeScene") || inScene("GameScene")) &&
+                   !game::SLLoadingSceneController::isTransitingScene();
+        };
+        if (!kingdom()) return;
+        note("head home");
+        campaign::Hands hands(driver_);
+        const double began = world().time().real;
+        for (int looks = 0; looks < mostLooksHome && world().time().real - began < longestWayHome;) {
+            if (driver_.hasQuit() || atHome()) return;
+            if (hands.tapAny({"closeBtn", "cancelBtn", "cancelButton", "okayButton", "homeBtn"}) ||
+                hands.answerInterruption()) {
+                ++looks;
+                continue;
+            }
+            if (!isPartnerEdition()) driver_.back();
+            driver_.wait(lookInterval);
+            // A battle that runs, and a scene that loads, hold the player for as long as they take.
+            if (kingdom() && !inScene("GameScene")) ++looks;
+        }
+        throw std::runtime_error(cat("no way home from ", openWindows()));
+    }
+
+    bool atHome() {
+        if (!inScene("HomeScene") || game::SLLoadingSceneController::isTransitingScene()) return false;
+        const Screen screen = driver_.screen();
+        const std::vector<Node*> found = screen.find({"gameStartBtn"});
+        return !found.empty() && screen.aimTapAt(*found.back()).point.has_value();
+    }
+
+    /// The scene and the windows in it that are open, whether or not they can be seen.
+    static std::string openWindows() {
+        std::string names;
+        for (const game::Panel* panel : world().root().getAllInChildren<game::Panel>()) {
+            names += cat(names.empty() ? "" : ", ", panel->node().name);
+        }
+        return cat("the scene ", world().scenes().activeName(), names.empty() ? "" : ", under ", names);
+    }
+
     void pause(int longestSeconds) {
         const int seconds = random_.range(1, longestSeconds + 1);
         note(cat("wait ", seconds));
         driver_.wait(seconds);
     }
 
+    /// Where the taps went, which shows whether the run got past the opening.
+    void report() const {
+        std::string scenes;
+        for (const auto& [scene, count] : tapsByScene_) scenes += cat(' ', scene, ' ', count);
+        std::cout << cat("monkey: ", taps_, " taps, ", restarts_, " restarts; by scene:", scenes, '\n');
+    }
+
     void tapAt(Vec2 point) {
         ++taps_;
+        ++tapsByScene_[std::string(world().scenes().activeName())];
         driver_.tapAt(point);
     }
 
@@ -124,6 +196,9 @@ private:
     std::deque<std::string> history_;
     int taps_ = 0;
     int idleSeconds_ = 0;
+    int nextWayHome_ = tapsBetweenWaysHome;
+    int restarts_ = 0;
+    std::map<std::string, int> tapsByScene_;
 };
 
 }  // namespace
