@@ -10,6 +10,7 @@
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/panel.h"
 #include "home/rules/currencies.h"
+#include "online/views/partner/back_controller.h"
 #include "playtest/campaign/hands.h"
 #include "playtest/driver.h"
 
@@ -29,6 +30,10 @@ constexpr int mostLooksHome = 60;
 /// Bounds the waits that take no look: longer than any battle or ceremony.
 constexpr double longestWayHome = 600;
 constexpr double lookInterval = 0.5;
+/// Of the partner edition's ways out, to the end or to another account, those that the monkey takes: each brings back
+/// the opening, where the run would spend its taps.
+constexpr int exitsInTen = 1;
+constexpr std::array accountSwitches{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn"};
 
 class Monkey {
 public:
@@ -62,6 +67,7 @@ public:
 
 private:
     void act() {
+        if (partnerAsksToExit()) return answerExit();
         const int roll = random_.range(0, 100);
         if (driver_.world().input().focus() && roll < 50) return typeSomething();
         if (roll < 72) return tapSomething(1);
@@ -82,6 +88,10 @@ private:
         const Screen screen = driver_.screen();
         for (std::vector<Node*> nodes = screen.tappable(); !nodes.empty();) {
             const auto chosen = nodes.begin() + random_.range(0, static_cast<int>(nodes.size()));
+            if (switchesAccount(**chosen) && random_.range(0, 10) >= exitsInTen) {
+                nodes.erase(chosen);
+                continue;
+            }
             if (const Aim aim = screen.aimTapAt(**chosen); aim.point) {
                 note(cat(times == 2 ? "double tap " : "tap ", pathOf(**chosen)));
                 for (int i = 0; i < times && !driver_.hasQuit(); ++i) tapAt(*aim.point);
@@ -114,41 +124,69 @@ private:
     }
 
     void back() {
+        // There the partner edition's back key quits at once, which would only bring back the opening.
+        if (isPartnerEdition() && (inScene("Logo") || inScene("begin"))) return pause(1);
         note("back");
         driver_.back();
+    }
+
+    static bool switchesAccount(const Node& node) {
+        const std::string path = pathOf(node);
+        return std::ranges::any_of(accountSwitches, [&](std::string_view ending) { return path.ends_with(ending); });
     }
 
     static bool isPartnerEdition() { return game::gameManager().isPartnerEdition(); }
     static bool inScene(std::string_view name) { return world().scenes().activeName() == name; }
 
+    /// The question that the partner edition's back key asks, as opposed to the exit's other steps.
+    static bool partnerAsksToExit() {
+        return isPartnerEdition() && game::HLAndroidBackController::Instance().isExiting &&
+               !game::gameManager().isUploadingVQData;
+    }
+
+    /// Mostly stays, since every end brings back the opening.
+    void answerExit() {
+        const bool leave = random_.range(0, 10) < exitsInTen;
+        const Screen screen = driver_.screen();
+        for (Node* button : screen.find({leave ? "confirmButton" : "cancelButton"})) {
+            if (const Aim aim = screen.aimTapAt(*button); aim.point) {
+                note(leave ? "leave the game" : "stay in the game");
+                return tapAt(*aim.point);
+            }
+        }
+        tapSomething(1);
+    }
+
     /// Closes windows, answers questions and leaves battles until the home scene shows with nothing over it. Only in
     /// the kingdom: the opening and the title screens lead there by their own ways.
     void goHome() {
-        const auto kingdom = [] {
-            return (inScene("HomeScene") || inScene("GameScene")) &&
-                   !game::SLLoadingSceneController::isTransitingScene();
-        };
-        if (!kingdom()) return;
+        if (!inKingdom() || loading()) return;
         note("head home");
         campaign::Hands hands(driver_);
         const double began = world().time().real;
         for (int looks = 0; looks < mostLooksHome && world().time().real - began < longestWayHome;) {
-            if (driver_.hasQuit() || atHome()) return;
-            if (hands.tapAny({"closeBtn", "cancelBtn", "cancelButton", "okayButton", "homeBtn"}) ||
-                hands.answerInterruption()) {
+            if (driver_.hasQuit() || atHome() || (!inKingdom() && !loading())) return;
+            // Closers and answers first, and last the way out of a battle.
+            if (hands.tapAny(
+                    {"closeBtn", "cancelBtn", "cancelButton", "okayButton", "okBtn", "TestVideo/skipBtn", "homeBtn"})) {
                 ++looks;
                 continue;
             }
+            // A story or a tutorial holds the player for as long as it takes.
+            if (hands.tapAny({"dialogButton", "SLPopoutIntro/continueButton", "maskObjectButton"})) continue;
             if (!isPartnerEdition()) driver_.back();
             driver_.wait(lookInterval);
             // A battle that runs, and a scene that loads, hold the player for as long as they take.
-            if (kingdom() && !inScene("GameScene")) ++looks;
+            if (!loading() && !inScene("GameScene")) ++looks;
         }
         throw std::runtime_error(cat("no way home from ", openWindows()));
     }
 
+    static bool inKingdom() { return inScene("HomeScene") || inScene("GameScene"); }
+    static bool loading() { return inScene("SLLoadScene") || game::SLLoadingSceneController::isTransitingScene(); }
+
     bool atHome() {
-        if (!inScene("HomeScene") || game::SLLoadingSceneController::isTransitingScene()) return false;
+        if (!inScene("HomeScene") || loading()) return false;
         const Screen screen = driver_.screen();
         const std::vector<Node*> found = screen.find({"gameStartBtn"});
         return !found.empty() && screen.aimTapAt(*found.back()).point.has_value();
