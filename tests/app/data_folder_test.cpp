@@ -61,6 +61,12 @@ TEST_F(FullDataFolder, TheGameStartsFightsAndQuitsAndTheSaveOnDiskStays) {
     expectTheSaveKept();
 }
 
+TEST(FullFolderStandIns, ThePhonesOwnServicesGoOn) {
+    Driver game;
+    const platform::FullDisk full;
+    EXPECT_NO_THROW(game.device().gameServices->reportScore(99, "tower"));
+}
+
 /// Runs `play` in a child process that may read the folder but not write to it, and fails when it throws.
 void playOnReadOnly(const std::string& folder, const std::function<void()>& play) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {

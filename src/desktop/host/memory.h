@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "platform/device.h"
 
 namespace desktop {
@@ -9,6 +10,15 @@ namespace desktop {
 /// What a stand-in remembers between launches. It is the phone's and not the game's, so wiping the game leaves it.
 inline platform::Preferences openMemory(const platform::Device& device, const std::string& standIn) {
     return platform::Preferences(platform::Files(device.files.path("stand-ins/" + standIn)));
+}
+
+/// Writes down what a stand-in remembers. A full or read-only folder keeps what it last took, and the phone goes on.
+inline void keep(platform::Preferences& memory) {
+    try {
+        memory.flush();
+    } catch (const platform::FileError& error) {
+        engine::logWarning(error.what());
+    }
 }
 
 }  // namespace desktop

@@ -126,7 +126,7 @@ private:
     void completePurchase(const std::string& productId, const char* message) {
         send(Receiver::shop, message, productId);
         memory_.setInt("bought " + suffixOf(productId), 1);
-        memory_.flush();
+        keep(memory_);
     }
 
     void restorePurchases(const Arguments& /*none*/) {
@@ -197,7 +197,7 @@ private:
                                  .at(Anchor::Left, {-12, 0});
         }
         memory_.setString("partner account", account);
-        memory_.flush();
+        keep(memory_);
     }
 
     void showPartnerMenu() {

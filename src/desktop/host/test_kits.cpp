@@ -99,14 +99,14 @@ public:
     void reportScore(std::int64_t score, const std::string& /*leaderboardId*/) override {
         if (score <= memory_.getInt(bestScore) || score > std::numeric_limits<int>::max()) return;
         memory_.setInt(bestScore, static_cast<int>(score));
-        memory_.flush();
+        keep(memory_);
     }
 
     void reportProgress(const std::string& achievementId, double percent) override {
         constexpr double complete = 100;
         if (percent < complete || std::ranges::count(achievements(), achievementId) > 0) return;
         memory_.setString(unlocked, cat(memory_.getString(unlocked), achievementId, '\n'));
-        memory_.flush();
+        keep(memory_);
     }
 
     void showLeaderboard() override {
