@@ -6,7 +6,6 @@
 #include "home/rules/progress.h"
 #include "home/rules/relics.h"
 #include "home/rules/skill_temples.h"
-#include "home/views/reborn_store/ride_panel.h"
 #include "playtest/knights.h"
 
 namespace gallery {
@@ -96,10 +95,7 @@ const Entry activate("home/altar-activate", home(oldKingdom, toStore + "tap btn3
 const Entry statue("home/altar-statue", home(oldKingdom, toStore + "tap btn3\n tap statue2"));
 const Entry collection("home/relic-collection", home(oldKingdom, "tap foldBtn\n tap relicBtn"));
 const Entry temples("home/temples", home(oldKingdom, "tap templeShortcut\n tap temple6"));
-const Entry rides("home/rides", {.prepare = oldKingdom, .open = [](Driver&) {
-                                     panel<HLRidePanel>().show();
-                                     panel<HLRidePanel>().initRidePanel();
-                                 }});
+const Entry rides("home/rides", home(oldKingdom, "tap gameStartBtn\n wait 1\n tap rideBtn"));
 
 }  // namespace
 }  // namespace gallery
