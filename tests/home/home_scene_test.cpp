@@ -447,5 +447,31 @@ TEST_F(Home, TheSquaresSpeechNeverCoversANamePlate) {
     }
 }
 
+// A tablet's view shows the edges of the neighbouring buildings; their cut names must not peek out from under the
+// scroll arrows, while every name wholly in view stays readable.
+TEST(HomeGrounds, NamesCutByTheEdgeOfTheViewGiveWayToTheArrows) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        playtest::Driver game{{.options = {.language = "en"}, .size = size}};
+        game.play("include steps/settled-home.play\n scene HomeScene\n wait 0.5");
+        const SDHomeScene& home = *findPanel<SDHomeScene>();
+        const Rect view = home.homeSceneScrollRect->node().worldRect();
+        std::vector<engine::Node*> arrows = game.screen().find({"leftArrow"});
+        std::ranges::copy(game.screen().find({"rightArrow"}), std::back_inserter(arrows));
+        ASSERT_EQ(arrows.size(), 2);
+        for (const Button* building : home.homeSceneScrollRect->node().getAllInChildren<Button>(Search::All)) {
+            const Node* plate = building->node().find("plate");
+            if (!plate || !plate->activeInHierarchy()) continue;
+            SCOPED_TRACE(building->node().name);
+            const Rect place = plate->worldRect();
+            if (place.intersect(view) == place) EXPECT_EQ(plate->alpha, 1);
+            for (const Node* arrow : arrows) {
+                if (!place.intersect(arrow->worldRect()).empty()) EXPECT_EQ(plate->alpha, 0);
+            }
+        }
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
 }  // namespace
 }  // namespace game

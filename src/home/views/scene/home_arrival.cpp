@@ -120,6 +120,7 @@ void SDHomeScene::start() {
 
 void SDHomeScene::update() {
     refreshHintArrows();
+    fadeCutPlates();
     if (remainT < 0) return;
     remainT -= world().time().delta;
     watchAdsCDTimeText->setText(countdownText(remainT));

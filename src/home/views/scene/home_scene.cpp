@@ -65,6 +65,19 @@ void SDHomeScene::refreshHintArrows() {
     rightArrow->setActive(offset - range.min.x > range.width() * nearEnd);
 }
 
+void SDHomeScene::fadeCutPlates() {
+    // A plate mostly in view shows whole; one that has slid past this share of its width is gone.
+    constexpr float wholeFrom = 0.9F;
+    constexpr float goneBelow = 0.6F;
+    const Rect view = homeSceneScrollRect->node().worldRect();
+    for (const Ref<Node>& plate : namePlates) {
+        const Rect place = plate->worldRect();
+        if (place.width() <= 0) continue;
+        const float inside = place.intersect(view).width() / place.width();
+        plate->alpha = clamp01((inside - goneBelow) / (wholeFrom - goneBelow));
+    }
+}
+
 void SDHomeScene::checkGuideActiveSignState() {
     guideActiveSign->setActive(!SDDataManager::checkIfPlayerFinishGuideTarget());
 }

@@ -87,6 +87,8 @@ public:
     void refreshKnightsNum() { KnightsNumberChanged(); }
     void refreshAllLockState();
     void refreshHintArrows();
+    /// Fades out the name plates that the edge of the view cuts, which read as stray syllables under the arrows.
+    void fadeCutPlates();
     void refreshRedDots();
     void checkGuideActiveSignState();
 
@@ -158,6 +160,7 @@ private:
     Ref<Text> knightNumText;
     Ref<Node> leftArrow;
     Ref<Node> rightArrow;
+    std::vector<Ref<Node>> namePlates;
     Ref<Node> VIP_FLAG;
     Ref<Node> guideActiveSign;
     Ref<Image> watchAdsImage;

@@ -94,6 +94,7 @@ void SDHomeScene::buildGrounds(Box grounds) {
     const auto place = [&](LandmarkPlan plan) {
         const Landmark landmark = addLandmark(grounds, std::move(plan));
         landmark.plate.order(plateOrder);
+        namePlates.push_back(landmark.plate);
         return landmark;
     };
     const auto side = [&](LandmarkPlan plan) {
