@@ -124,7 +124,15 @@ TEST_F(Kit, TextWrapsBetweenWordsOrIdeographsButNeverBeforePunctuation) {
         return encodeUtf8(starts);
     };
     EXPECT_EQ(lineStarts("knights <color=#FF0000>march</color> east\nnow", 110), "kmen");
-    EXPECT_EQ(lineStarts("一二三四，五六七", 26 * 4), "一四七");
+    EXPECT_EQ(lineStarts("一二三四，五六七八", 26 * 4), "一四七");
+    // Chinese leaves no character alone on the last line of a paragraph, not even with its full stop; English may.
+    for (const auto& [content, starts] : {std::pair{"一二三四五六七八九。", "一五八"},
+                                          {"一二三四五\n六七八九十", "一四六九"},
+                                          {"一二三「四」五六七八", "一「六"},
+                                          {"一二三四五六七八", "一五"}}) {
+        EXPECT_EQ(lineStarts(content, 26 * 4), starts) << content;
+    }
+    EXPECT_EQ(lineStarts("march march a", 80), "mma");
 }
 
 TEST_F(Kit, TextShrinksBeforeItOverflowsAndShowsUnknownTagsAsTyped) {

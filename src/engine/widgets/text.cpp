@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/strings.h"
@@ -22,9 +23,10 @@ bool isIdeographic(char32_t code) {
     return code >= 0x2E80;
 }
 
+constexpr std::u32string_view neverFirst = U" ，。、！？：；）》」』〉】〕］｝”’…—～％%,.!?:;)";
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U" ，。、！？：；）》」』”’…—%,.!?:;)";
-    constexpr std::u32string_view neverLast = U"（《「『“‘(";
+    constexpr std::u32string_view neverLast = U"（《「『〈【〔［｛“‘(";
     if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
         return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
@@ -136,7 +138,8 @@ private:
         return needed.x <= box.width() + slack && needed.y - leading <= box.height() + slack;
     }
 
-    Line lineFrom(std::size_t begin, float room) const {
+    /// The longest line from `begin` that fits the room and, when it has to wrap, ends no later than `last`.
+    Line lineFrom(std::size_t begin, float room, std::size_t last = SIZE_MAX) const {
         Line line{begin, begin, 0};
         std::optional<Line> atLastBreak;
         for (float pen = 0; line.end < letters.size();) {
@@ -145,6 +148,7 @@ private:
             const bool first = line.end == begin;
             if (!first && !letters[line.end - 1].icon && mayBreakBetween(letters[line.end - 1].code, letter.code))
                 atLastBreak = line;
+            if (line.end == last && atLastBreak) return *atLastBreak;
             pen += letter.advance;
             if (letter.code != U' ') {
                 // A word wider than the room is cut only when it is long; a short one makes the text shrink.
@@ -156,10 +160,36 @@ private:
         return line;
     }
 
+    /// True when the line holds a single Chinese character, with at most the punctuation that follows it.
+    bool isLoneCharacter(const Line& line) const {
+        int characters = 0;
+        bool ideographic = false;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const char32_t code = letters[i].code;
+            if (code == U'\n' || neverFirst.find(code) != std::u32string_view::npos) continue;
+            ++characters;
+            ideographic = isIdeographic(code) && !letters[i].icon;
+        }
+        return characters == 1 && ideographic;
+    }
+
     std::vector<Line> breakLines(float size, float width) const {
         const float room = style_.wraps ? (width + slack) / size : unbounded;
         std::vector<Line> lines{lineFrom(0, room)};
-        while (lines.back().end < letters.size()) lines.push_back(lineFrom(lines.back().end, room));
+        while (lines.back().end < letters.size()) {
+            lines.push_back(lineFrom(lines.back().end, room));
+            // Chinese typesetting leaves no character alone on a paragraph's last line: the line above gives it one.
+            const Line& wrapped = lines[lines.size() - 2];
+            const Line& last = lines.back();
+            const bool endsParagraph = last.end == letters.size() || letters[last.end - 1].code == U'\n';
+            if (!endsParagraph || letters[wrapped.end - 1].code == U'\n' || !isLoneCharacter(last)) continue;
+            const Line shorter = lineFrom(wrapped.begin, room, wrapped.end - 1);
+            if (shorter.end <= wrapped.begin || shorter.end >= wrapped.end) continue;
+            const Line together = lineFrom(shorter.end, room);
+            if (together.end != last.end) continue;
+            lines.end()[-2] = shorter;
+            lines.back() = together;
+        }
         return lines;
     }
 
