@@ -19,6 +19,15 @@ TEST_F(HelperTest, WritesGenerationsInTheLanguageOfThePlayer) {
     for (const auto& [generation, numeral] : numerals) EXPECT_EQ(generationNumeral(generation), numeral);
 }
 
+TEST_F(HelperTest, OffersRulerNamesInTheScriptOfThePlayer) {
+    setLanguage(Language::TraditionalChinese);
+    for (int draw = 0; draw < 100; ++draw) {
+        const std::string name = randomRulerName();
+        for (const std::string_view simplified : {"亚", "历", "约", "爱", "玛", "丽", "乔", "维", "凯"})
+            EXPECT_EQ(name.find(simplified), std::string::npos) << name;
+    }
+}
+
 TEST(Helpers, MovesAnElementBeforeAnother) {
     const std::tuple<int, int, const char*> moves[] = {
         {2, 0, "C A B D "}, {0, 2, "B A C D "}, {0, 4, "A B C D "}, {1, 1, "A B C D "}};

@@ -14,6 +14,11 @@ constexpr std::array englishNames{"William", "Henry",     "Stephen",   "Richard"
 constexpr std::array chineseNames{"亚历山大", "威廉", "亨利",     "斯蒂芬", "理查",   "约翰",
                                   "爱德华",   "玛丽", "伊丽莎白", "詹姆士", "安妮",   "乔治",
                                   "维多利亚", "路易", "安娜",     "爱丽丝", "凯特琳", "玛丽亚"};
+/// The same names in the same order, written as a reader of Traditional Chinese spells them.
+constexpr std::array traditionalNames{"亞歷山大", "威廉", "亨利",     "斯蒂芬", "理查",   "約翰",
+                                      "愛德華",   "瑪麗", "伊麗莎白", "詹姆士", "安妮",   "喬治",
+                                      "維多利亞", "路易", "安娜",     "愛麗絲", "凱特琳", "瑪麗亞"};
+static_assert(traditionalNames.size() == chineseNames.size());
 constexpr std::array chineseDigits{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
 std::string chineseNumeral(int number) {
@@ -28,7 +33,8 @@ std::string chineseNumeral(int number) {
 }  // namespace
 
 std::string randomRulerName() {
-    return isChinese() ? Utility::AnyOf(chineseNames) : Utility::AnyOf(englishNames);
+    if (!isChinese()) return Utility::AnyOf(englishNames);
+    return isTraditionalChinese() ? Utility::AnyOf(traditionalNames) : Utility::AnyOf(chineseNames);
 }
 
 std::string generationNumeral(int generation) {
