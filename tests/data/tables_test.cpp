@@ -229,6 +229,14 @@ TEST_F(Tables, HaveTheirColumnsAndUniqueIds) {
     }
 }
 
+TEST_F(Tables, TraditionalTextsWriteTheCloudOfACloudSave) {
+    // The converter keeps 云 alone, as the old word for "says"; every text of the game means the cloud, 雲.
+    for (const auto& [key, texts] : terms.items()) {
+        EXPECT_EQ(texts.at(static_cast<int>(Language::TraditionalChinese)).get<string>().find("云"), string::npos)
+            << key;
+    }
+}
+
 TEST_F(Tables, HoldTheIdsThatTheCodeNames) {
     expectIds("handheld", keepsakeId, keepsakeId);
     expectIds("material", 10001, 10035);
