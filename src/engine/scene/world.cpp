@@ -165,10 +165,6 @@ Node* World::findByName(std::string_view name) const {
     return firstOf(matching(*root_, &Node::name, name));
 }
 
-Node* World::findByTag(std::string_view tag) const {
-    return firstOf(findAllByTag(tag));
-}
-
 std::vector<Node*> World::findAllByTag(std::string_view tag) const {
     return matching(*root_, &Node::tag, tag);
 }

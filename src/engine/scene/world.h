@@ -78,9 +78,9 @@ public:
     /// Gives the screen as the bytes of a PNG file. Set by whoever can draw the world.
     std::function<std::string()> captureScreen;
 
-    /// The first active node of that name or tag, in creation order.
+    /// The first active node of that name, in creation order.
     Node* findByName(std::string_view name) const;
-    Node* findByTag(std::string_view tag) const;
+    /// The active nodes of that tag, in creation order.
     std::vector<Node*> findAllByTag(std::string_view tag) const;
     template <class T>
     T* find(Search search = Search::ActiveOnly) const {
