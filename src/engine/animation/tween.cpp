@@ -172,10 +172,6 @@ Tween fadeTo(Graphic& graphic, float alpha, float duration) {
     return tweenField(graphic, graphic.color.a, alpha, duration);
 }
 
-Tween colorTo(Graphic& graphic, Color color, float duration) {
-    return tweenField(graphic, graphic.color, color, duration);
-}
-
 Tween fillTo(Image& image, float amount, float duration) {
     return tweenField(image, image.fillAmount, clamp01(amount), duration);
 }

@@ -82,7 +82,6 @@ void killTweens(const Object& target);
 Tween fadeTo(Node& node, float alpha, float duration);
 /// Fades the graphic's own colour, leaving its children alone.
 Tween fadeTo(Graphic& graphic, float alpha, float duration);
-Tween colorTo(Graphic& graphic, Color color, float duration);
 Tween fillTo(Image& image, float amount, float duration);
 /// Moves `Node::position`, the offset from the node's place in the layout.
 Tween moveTo(Node& node, Vec2 position, float duration);
