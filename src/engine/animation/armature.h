@@ -62,7 +62,6 @@ public:
 
     /// None when the rig has no such bone.
     Slot* slot(std::string_view name) const;
-    bool hasAnimation(std::string_view name) const { return rig_.animations.contains(name); }
     /// Plays `times` times and holds the last pose. An unknown name is reported.
     void play(std::string_view name, int times = endless);
     /// Poses the animation at a fraction of its length and stays there.

@@ -74,7 +74,6 @@ public:
     void composeText(std::string_view text);
 
     Vec2 pointerPosition() const { return event_.position; }
-    bool pointerHeld() const { return held_; }
     /// These are true during the frame after the event.
     bool pointerPressed() const { return pressed_; }
     bool pointerReleased() const { return released_; }

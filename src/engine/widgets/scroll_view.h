@@ -26,7 +26,6 @@ public:
 
     Axes axes() const { return axes_; }
     Node& content() const { return *content_; }
-    bool dragging() const { return dragging_; }
     /// The offsets at which the content leaves no gap in the view.
     Rect offsetRange() const;
     /// Jumps there, kept within the range.
