@@ -18,7 +18,6 @@ struct TimeSpan {
     [[nodiscard]] double totalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
     [[nodiscard]] double totalMinutes() const { return totalSeconds() / 60; }
     [[nodiscard]] double totalHours() const { return totalSeconds() / 3'600; }
-    [[nodiscard]] double totalDays() const { return totalSeconds() / 86'400; }
 
     // The span as a clock shows it; each truncates toward zero.
     [[nodiscard]] int days() const { return static_cast<int>(ticks / ticksPerDay); }
@@ -73,7 +72,6 @@ public:
     [[nodiscard]] std::int64_t unixSeconds() const;
 
     [[nodiscard]] DateTime addSeconds(double seconds) const;
-    [[nodiscard]] DateTime addMinutes(double minutes) const { return addSeconds(minutes * 60); }
     [[nodiscard]] DateTime addHours(double hours) const { return addSeconds(hours * 3'600); }
     [[nodiscard]] DateTime addDays(double days) const { return addSeconds(days * 86'400); }
     /// A day that the new month lacks becomes its last day.
