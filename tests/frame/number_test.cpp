@@ -106,9 +106,6 @@ TEST(NumericTest, ConvertsAndPrintsEveryValue) {
     for (const double outside : {3e9, -3e9, std::nan("")}) EXPECT_EQ(toInt(outside), INT_MIN);
     EXPECT_EQ(formatFloat(0.3F * 100), "30");
     EXPECT_EQ(formatFloat(12345678.F), "1.234568E+07");
-    EXPECT_EQ(formatFixed(2.675F, 2), "2.68");
-    EXPECT_EQ(formatFixed(-0.05F, 1), "-0.1");
-    EXPECT_EQ(formatFixed(0.004F, 1), "0.0");
 }
 
 }  // namespace

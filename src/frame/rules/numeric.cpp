@@ -69,18 +69,6 @@ std::string formatFloat(float value) {
     return text.data();
 }
 
-std::string formatFixed(float value, int decimals) {
-    if (!std::isfinite(value)) return formatFloat(value);
-    std::string text = wholeDigits(std::fabs(value), floatDigits, decimals);
-    const bool negative = value < 0 && text != "0";
-    if (decimals > 0) {
-        const auto fraction = static_cast<std::size_t>(decimals);
-        if (text.size() <= fraction) text.insert(0, fraction + 1 - text.size(), '0');
-        text.insert(text.size() - fraction, 1, '.');
-    }
-    return negative ? "-" + text : text;
-}
-
 std::optional<int> parseInt(std::string_view text) {
     return parse<int>(text);
 }

@@ -19,9 +19,6 @@ int ceilToInt(double value);
 /// At most 7 significant digits and no trailing zeros: "0.3", "12", "1.234568E+07".
 std::string formatFloat(float value);
 
-/// Exactly `decimals` digits after the point: the 7-digit form, rounded with halves away from zero.
-std::string formatFixed(float value, int decimals);
-
 /// An optionally signed decimal number, blanks around it allowed. Anything else, or an overflow, gives nothing.
 std::optional<int> parseInt(std::string_view text);
 std::optional<long long> parseLong(std::string_view text);
