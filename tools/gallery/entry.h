@@ -22,9 +22,7 @@ struct Recipe {
     double settle = 1;
 };
 
-/// Puts a screen in the gallery. Define one as a constant in entries/<area>.cpp:
-///
-///     const Entry well("home/well", {.scene = "HomeScene", .open = [](Driver& game) { game.play("tap wellBtn"); }});
+/// Puts a screen in the gallery. Define one as a constant in entries/<area>.cpp, as docs/playtest.md shows.
 struct Entry {
     /// The picture is written to <name>.png.
     Entry(std::string name, Recipe recipe);

@@ -15,7 +15,7 @@ namespace playtest {
 
 /// What a command points at: a shown text, or the end of a node's path.
 ///
-/// A path may leave out the names in between ("WellPanel/wishBtn"), and "cell[2]" is the third active sibling of that
+/// A path may leave out the names in between ("good9/buyBtn"), and "cell[2]" is the third active sibling of that
 /// name. A text matches whole where it can, and otherwise as a piece of a longer one.
 struct Target {
     std::string pattern;
