@@ -55,8 +55,3 @@ def lighten(colour, amount=0.35):
 
 def darken(colour, amount=0.3):
     return mix(colour, OUTLINE, amount)
-
-
-def tone_of(colour):
-    """A tone around any flat colour."""
-    return Tone(lighten(colour), colour, darken(colour))

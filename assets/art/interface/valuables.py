@@ -61,16 +61,6 @@ def coin(line=LINE):
     )
 
 
-def flat_coin(line=LINE):
-    """A coin lying down, for stacks."""
-    edge = facet("M14-20H44V30H14Z", GOLD.dark, 0.45)
-    return (
-        shaded("M-40 0V11A40 16 0 0 0 40 11V0Z", YELLOW.dark, edge, line)
-        + ellipse(0, 0, 40, 16, GOLD.light, line)
-        + ellipse(0, 0, 26, 9, GOLD.base, 0)
-    )
-
-
 def gem(tone=CYAN, line=LINE):
     facets = (
         facet("M-42-10L-23-33H23L42-10Z", tone.light)
