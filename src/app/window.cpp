@@ -38,14 +38,21 @@ int playInWindow(const Launch& launch, const Showing& showing) {
     });
     engine::Display display(showing.display);
     if (showing.hidden) display.hide();
-    engine::Speaker speaker;
+    // Declared before the game, whose sound it must outlive.
+    std::optional<engine::Speaker> speaker;
     const std::unique_ptr<Game> game = built.get();
-    display.setIcon(assets->file("Icons/knight.png"));
     game->device().shell = std::make_unique<DesktopShell>();
-    game->world().audio().connect(&speaker);
     game->world().captureScreen = [&] { return display.capturePng(game->world()); };
 
-    const int drawn = runFrames(*game, display, showing);
+    // What the first frame does not need waits until it is on screen: the icon, and the sound card with the sound
+    // library. The logo is silent.
+    Showing later = showing;
+    later.shown = [&] {
+        if (showing.shown) showing.shown();
+        display.setIcon(assets->file("Icons/knight.png"));
+        game->world().audio().connect(&speaker.emplace());
+    };
+    const int drawn = runFrames(*game, display, later);
     game->close();
     return drawn;
 }

@@ -16,6 +16,7 @@ public:
     ~Speaker();
 
     bool available() const;
+    bool playingMusic() const;
     void playMusic(const std::string& file, bool loop);
     void stopMusic();
     void pauseMusic(bool paused);
@@ -34,7 +35,8 @@ public:
     explicit Audio(const Assets& assets) : assets_(assets) {}
     ~Audio();
 
-    void connect(Speaker* speaker) { speaker_ = speaker; }
+    /// A speaker connected late starts the music that is playing.
+    void connect(Speaker* speaker);
 
     void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
@@ -56,6 +58,7 @@ private:
     const Assets& assets_;
     Speaker* speaker_ = nullptr;
     std::string music_;
+    bool musicLoops_ = true;
     std::vector<std::string> recentEffects_;
     float musicVolume_ = 1;
     float effectVolume_ = 1;
