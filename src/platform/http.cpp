@@ -1,9 +1,12 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <strings.h>
 
 #include <atomic>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -11,8 +14,57 @@ namespace {
 constexpr std::size_t maxBodySize = std::size_t{64} << 20;
 constexpr long maxRedirects = 50;
 
-using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using Lines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+/// libcurl and the thirty libraries that it brings (TLS, Kerberos, LDAP...) are loaded with the first request rather
+/// than with the game, where they would hold back its first frame. They stay loaded to the end.
+struct CurlLibrary {
+    static constexpr const char* soname = "libcurl.so.4";
+
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+
+    template <class Function>
+    Function find(const char* name) const {
+        return handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
+    }
+
+#define CURL_FUNCTION(name) decltype(&::curl_##name) name = find<decltype(&::curl_##name)>("curl_" #name)
+    CURL_FUNCTION(global_init);
+    CURL_FUNCTION(easy_init);
+    CURL_FUNCTION(easy_cleanup);
+    CURL_FUNCTION(easy_setopt);
+    CURL_FUNCTION(easy_getinfo);
+    CURL_FUNCTION(easy_perform);
+    CURL_FUNCTION(easy_strerror);
+    CURL_FUNCTION(easy_nextheader);
+    CURL_FUNCTION(slist_append);
+    CURL_FUNCTION(slist_free_all);
+#undef CURL_FUNCTION
+
+    bool complete = false;
+
+    CurlLibrary() {
+        complete = global_init && easy_init && easy_cleanup && easy_setopt && easy_getinfo && easy_perform &&
+                   easy_strerror && easy_nextheader && slist_append && slist_free_all &&
+                   global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (complete) return;
+        const char* why = dlerror();
+        log(std::string("no network: cannot load ") + soname + ": " + (why ? why : "it cannot start"));
+    }
+};
+
+/// Null when the library is missing: then every request fails, as with no network.
+const CurlLibrary* curl() {
+    static const CurlLibrary library;
+    return library.complete ? &library : nullptr;
+}
+
+struct EasyCleanup {
+    void operator()(CURL* transfer) const { curl()->easy_cleanup(transfer); }
+};
+struct SlistFreeAll {
+    void operator()(curl_slist* lines) const { curl()->slist_free_all(lines); }
+};
+using Transfer = std::unique_ptr<CURL, EasyCleanup>;
+using Lines = std::unique_ptr<curl_slist, SlistFreeAll>;
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -34,36 +86,36 @@ Lines headerLines(const HttpHeaders& headers) {
     bool hasContentType = false;
     for (const auto& [name, value] : headers) {
         hasContentType = hasContentType || sameName(name, "Content-Type");
-        lines = curl_slist_append(lines, (name + ": " + value).c_str());
+        lines = curl()->slist_append(lines, (name + ": " + value).c_str());
     }
     // A name without a value keeps out the header that libcurl would add by itself.
-    if (!hasContentType) lines = curl_slist_append(lines, "Content-Type:");
-    lines = curl_slist_append(lines, "Expect:");
-    return {lines, curl_slist_free_all};
+    if (!hasContentType) lines = curl()->slist_append(lines, "Content-Type:");
+    lines = curl()->slist_append(lines, "Expect:");
+    return Lines(lines);
 }
 
 void describe(CURL* transfer, const HttpRequest& request) {
-    curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, maxRedirects);
+    curl()->easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
+    curl()->easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl()->easy_setopt(transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl()->easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl()->easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl()->easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl()->easy_setopt(transfer, CURLOPT_MAXREDIRS, maxRedirects);
     if (request.method != "GET") {
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.c_str());
-        if (request.method != "POST") curl_easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl()->easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl()->easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.c_str());
+        if (request.method != "POST") curl()->easy_setopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     if (request.cookies) {
-        curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, "");  // switches cookies on
-        for (const auto& line : request.cookies->lines) curl_easy_setopt(transfer, CURLOPT_COOKIELIST, line.c_str());
+        curl()->easy_setopt(transfer, CURLOPT_COOKIEFILE, "");  // switches cookies on
+        for (const auto& line : request.cookies->lines) curl()->easy_setopt(transfer, CURLOPT_COOKIELIST, line.c_str());
     }
 }
 
 std::string versionOf(CURL* transfer) {
     long version = 0;
-    curl_easy_getinfo(transfer, CURLINFO_HTTP_VERSION, &version);
+    curl()->easy_getinfo(transfer, CURLINFO_HTTP_VERSION, &version);
     switch (version) {
         case CURL_HTTP_VERSION_1_0: return "1.0";
         case CURL_HTTP_VERSION_2_0: return "2.0";
@@ -74,19 +126,20 @@ std::string versionOf(CURL* transfer) {
 
 void readHead(CURL* transfer, HttpResponse& response) {
     long status = 0;
-    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+    curl()->easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.version = versionOf(transfer);
     constexpr int lastRequest = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(transfer, CURLH_HEADER, lastRequest, header));) {
+    for (curl_header* header = nullptr;
+         (header = curl()->easy_nextheader(transfer, CURLH_HEADER, lastRequest, header));) {
         response.headers.emplace_back(header->name, header->value);
     }
 }
 
 void keepCookies(CURL* transfer, CookieJar& jar) {
     curl_slist* first = nullptr;
-    curl_easy_getinfo(transfer, CURLINFO_COOKIELIST, &first);
-    const Lines owner(first, curl_slist_free_all);
+    curl()->easy_getinfo(transfer, CURLINFO_COOKIELIST, &first);
+    const Lines owner(first);
     jar.lines.clear();
     for (const curl_slist* line = first; line; line = line->next) jar.lines.emplace_back(line->data);
 }
@@ -94,20 +147,21 @@ void keepCookies(CURL* transfer, CookieJar& jar) {
 class CurlHttp final : public Http {
 public:
     HttpResponse send(const HttpRequest& request) override {
-        const Transfer owner(curl_easy_init(), curl_easy_cleanup);
+        if (!curl()) return {.error = "there is no network library"};
+        const Transfer owner(curl()->easy_init());
         CURL* transfer = owner.get();
         if (!transfer || shutDown_) return {.error = "the request could not be started"};
 
         HttpResponse response;
         const Lines headers = headerLines(request.headers);
         describe(transfer, request);
-        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &response.body);
-        curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, abortWhenSet);
-        curl_easy_setopt(transfer, CURLOPT_XFERINFODATA, &shutDown_);
-        curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
-        if (const CURLcode result = curl_easy_perform(transfer)) return {.error = curl_easy_strerror(result)};
+        curl()->easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
+        curl()->easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
+        curl()->easy_setopt(transfer, CURLOPT_WRITEDATA, &response.body);
+        curl()->easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, abortWhenSet);
+        curl()->easy_setopt(transfer, CURLOPT_XFERINFODATA, &shutDown_);
+        curl()->easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
+        if (const CURLcode result = curl()->easy_perform(transfer)) return {.error = curl()->easy_strerror(result)};
 
         readHead(transfer, response);
         if (request.cookies) keepCookies(transfer, *request.cookies);
@@ -130,7 +184,6 @@ std::string HttpResponse::header(std::string_view name) const {
 }
 
 std::unique_ptr<Http> makeCurlHttp() {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_unique<CurlHttp>();
 }
 
