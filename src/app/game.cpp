@@ -35,6 +35,8 @@ Game::Game(const Launch& launch, const Surroundings& surroundings)
     world_.provide(device_);
     ui::install([](std::string_view key) { return game::T(key); });
     desktop::installStandIns(device_);
+    // A window builds the game while it opens; the texts are better read then than in the first frame.
+    game::readTexts();
     world_.scenes().load(firstScene);
 }
 

@@ -52,6 +52,10 @@ std::string_view languageName(Language language) {
     return languageNames.at(static_cast<std::size_t>(language));
 }
 
+void readTexts() {
+    localization();
+}
+
 bool hasText(std::string_view key) {
     return localization().terms.contains(key);
 }

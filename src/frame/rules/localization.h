@@ -26,6 +26,8 @@ inline bool isTraditionalChinese() {
 }
 
 bool hasText(std::string_view key);
+/// Reads the text table now rather than at the first text, which would be in the first frame.
+void readTexts();
 
 /// The current language's text of `key`, or the key itself when there is none. An unknown key is reported as a missing
 /// resource, unless it is Chinese text, which may stand for itself.
