@@ -79,6 +79,7 @@ struct Fonts::Library {
             std::copy_n(rendered.bitmap.buffer + row * rendered.bitmap.pitch, width,
                         page.coverage.begin() + (shelfY + row) * AtlasPage::side + shelfX);
         }
+        page.rowsUsed = std::max(page.rowsUsed, shelfY + height + glyphSpacing);
         page.revision = ++revisions;
 
         const auto vector = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };

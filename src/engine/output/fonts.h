@@ -34,6 +34,8 @@ struct AtlasPage {
     static constexpr int side = 1024;
 
     std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(std::size_t{side} * side);
+    /// Glyphs fill a page from the top: below these rows it is empty.
+    int rowsUsed = 0;
     /// Changes whenever the coverage does.
     std::uint64_t revision = 0;
 };

@@ -119,10 +119,11 @@ std::size_t bytesOf(const TextureKey& key) {
     return width * height * sizeof(Pixel);
 }
 
+/// Only the rows that hold glyphs: the texture's other rows are never drawn from.
 Bitmap pageBitmap(const AtlasPage& page) {
-    Bitmap bitmap{AtlasPage::side, AtlasPage::side};
-    std::ranges::transform(page.coverage, bitmap.pixels.begin(),
-                           [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
+    Bitmap bitmap{AtlasPage::side, page.rowsUsed};
+    std::transform(page.coverage.begin(), page.coverage.begin() + std::ssize(bitmap.pixels), bitmap.pixels.begin(),
+                   [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
     return bitmap;
 }
 
@@ -151,14 +152,16 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     if (!entry.texture && dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
     const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
     if (!entry.texture) {
-        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                              bitmap.height));
-        entry.bytes = entry.texture ? bitmap.pixels.size() * sizeof(Pixel) : 0;
+        const int height = page ? AtlasPage::side : bitmap.height;
+        entry.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, height));
+        entry.bytes = entry.texture ? static_cast<std::size_t>(bitmap.width) * height * sizeof(Pixel) : 0;
         bytes_ += entry.bytes;
     }
-    if (entry.texture) {
+    if (entry.texture && !bitmap.pixels.empty()) {
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(),
+        const SDL_Rect rows{0, 0, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(entry.texture.get(), &rows, bitmap.pixels.data(),
                           bitmap.width * static_cast<int>(sizeof(Pixel)));
     }
     return entry.texture.get();
