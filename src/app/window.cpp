@@ -9,6 +9,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/output/audio.h"
+#include "engine/output/fonts.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,7 @@ int playInWindow(const Launch& launch, const Showing& showing) {
     // runs a frame before the window is there.
     auto built = std::async(std::launch::async, [&] {
         assets.emplace(findAssetFolder());
+        assets->fonts().openFaces();
         return std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
                                                                  .deviceClock = clock,
                                                                  .trueClock = clock,

@@ -122,6 +122,10 @@ Fonts::~Fonts() {
     FT_Done_FreeType(library_->freetype);
 }
 
+void Fonts::openFaces() {
+    for (std::uint8_t number = 0; number < faceSources.size(); ++number) library_->face(number);
+}
+
 Glyph Fonts::glyph(char32_t character, Typeface typeface, bool traditional) {
     const auto latinFace = static_cast<std::uint8_t>(typeface);
     const std::uint32_t key = character << 2 | latinFace << 1 | (traditional ? 1 : 0);

@@ -46,6 +46,9 @@ public:
     explicit Fonts(const Assets& assets);
     ~Fonts();
 
+    /// Opens every typeface now rather than at its first glyph: the Chinese ones take milliseconds.
+    void openFaces();
+
     Glyph glyph(char32_t character, Typeface typeface, bool traditional);
     /// In units of the font size.
     float kerning(Glyph left, Glyph right) const;
