@@ -28,5 +28,8 @@ function(add_program name)
     add_executable(${name} ${program_SOURCES})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PRIVATE ${program_LAYERS} Threads::Threads)
+    # The loader looks for a symbol in the libraries in the order they are listed. The C and C++ runtimes come first,
+    # so that the graphics driver, which opens with the window and needs thousands of their symbols, finds them at once.
+    target_link_options(${name} PRIVATE -Wl,--push-state,--no-as-needed -lstdc++ -lm -lc -Wl,--pop-state)
     add_dependencies(${name} assets)
 endfunction()
