@@ -1,11 +1,11 @@
 #include "engine/output/display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/output/png.h"
 #include "engine/output/textures.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
@@ -68,18 +68,6 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) fail("cannot draw");
     return renderer;
-}
-
-std::string encodePng(SDL_Surface& surface) {
-    std::string bytes;
-    const Owned<SDL_RWops, SDL_FreeRW> sink(SDL_AllocRW());
-    sink->hidden.unknown.data1 = &bytes;
-    sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    if (IMG_SavePNG_RW(&surface, sink.get(), 0) != 0) fail("cannot encode the screen");
-    return bytes;
 }
 
 }  // namespace
@@ -235,7 +223,19 @@ void Display::hide() {
 }
 
 void Display::setIcon(const std::string& pngFile) {
-    if (const Surface icon{IMG_Load(pngFile.c_str())}) SDL_SetWindowIcon(backend_->window.get(), icon.get());
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    const bool read = decodePng(pngFile, [&](int pictureWidth, int height) {
+        width = pictureWidth;
+        rgba.resize(std::size_t{4} * pictureWidth * height);
+        return rgba.data();
+    });
+    const int height = width > 0 ? static_cast<int>(rgba.size() / 4 / width) : 0;
+    if (const Surface icon{
+            read ? SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32)
+                 : nullptr}) {
+        SDL_SetWindowIcon(backend_->window.get(), icon.get());
+    }
 }
 
 void Display::present(World& world) {
@@ -259,7 +259,7 @@ std::string Display::capturePng(World& world) {
     const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) fail("cannot read the screen");
-    return encodePng(*picture);
+    return encodePng(static_cast<const std::uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
 }
 
 void Display::setClipboard(const std::string& text) {

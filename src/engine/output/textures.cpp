@@ -1,13 +1,13 @@
 #include "engine/output/textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/output/png.h"
 
 namespace engine {
 namespace {
@@ -48,23 +48,14 @@ struct Blend {
     }
 };
 
-/// Decodes straight into the bitmap, so that only two copies of a picture are alive at once: a panorama is tens of
-/// megabytes in each.
+/// A panorama is tens of megabytes: it is decoded straight into the bitmap.
 Bitmap load(const std::string& file) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface source(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    // Pixel conversion knows no palettes.
-    if (source && SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
-        source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!source) return {};
-    Bitmap bitmap{source->w, source->h};
-    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Pixel))) != 0) {
-        return {};
-    }
-    return bitmap;
+    Bitmap bitmap;
+    const bool read = decodePng(file, [&bitmap](int width, int height) {
+        bitmap = Bitmap{width, height};
+        return reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+    });
+    return read ? std::move(bitmap) : Bitmap{};
 }
 
 Bitmap halved(Bitmap source) {
