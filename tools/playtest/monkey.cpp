@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "battle/views/select/level_select.h"
 #include "engine/core/strings.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -34,6 +35,8 @@ constexpr double lookInterval = 0.5;
 /// the opening, where the run would spend its taps.
 constexpr int exitsInTen = 1;
 constexpr std::array accountSwitches{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn"};
+/// Of the taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted.
+constexpr int leavesInTen = 1;
 
 class Monkey {
 public:
@@ -48,6 +51,7 @@ public:
                 if (taps_ >= nextWayHome_ && !driver_.hasQuit()) {
                     nextWayHome_ = taps_ + tapsBetweenWaysHome;
                     goHome();
+                    goFight();
                 }
                 if (!driver_.hasQuit()) {
                     checkBalances();
@@ -88,7 +92,7 @@ private:
         const Screen screen = driver_.screen();
         for (std::vector<Node*> nodes = screen.tappable(); !nodes.empty();) {
             const auto chosen = nodes.begin() + random_.range(0, static_cast<int>(nodes.size()));
-            if (switchesAccount(**chosen) && random_.range(0, 10) >= exitsInTen) {
+            if (isRarelyTaken(**chosen)) {
                 nodes.erase(chosen);
                 continue;
             }
@@ -130,9 +134,13 @@ private:
         driver_.back();
     }
 
-    static bool switchesAccount(const Node& node) {
+    /// Most of the time the monkey stays: an account switch brings back the opening, and leaving a battle ends it.
+    bool isRarelyTaken(const Node& node) {
         const std::string path = pathOf(node);
-        return std::ranges::any_of(accountSwitches, [&](std::string_view ending) { return path.ends_with(ending); });
+        if (std::ranges::any_of(accountSwitches, [&](std::string_view ending) { return path.ends_with(ending); }))
+            return random_.range(0, 10) >= exitsInTen;
+        if (inScene("GameScene") && node.name == "homeBtn") return random_.range(0, 10) >= leavesInTen;
+        return false;
     }
 
     static bool isPartnerEdition() { return game::gameManager().isPartnerEdition(); }
@@ -180,6 +188,28 @@ private:
             if (!loading() && !inScene("GameScene")) ++looks;
         }
         throw std::runtime_error(cat("no way home from ", openWindows()));
+    }
+
+    /// From home to the tower, by its start button and an open floor: random taps seldom find the way.
+    void goFight() {
+        if (driver_.hasQuit() || !atHome()) return;
+        note("head for the tower");
+        campaign::Hands hands(driver_);
+        try {
+            hands.tap("gameStartBtn");
+            const auto* floors = game::shownPanel<game::SDLevelSelect>();
+            if (!floors) return note("the tower did not open");
+            std::vector<std::string> open;
+            for (const auto& item : floors->levelItems) {
+                if (!item->isLevelLocked) open.push_back(pathOf(item->node()));
+            }
+            if (open.empty()) return note("no floor to choose");
+            hands.tap(open.at(random_.range(0, static_cast<int>(open.size()))));
+            hands.awaitScene("GameScene");
+        } catch (const campaign::Blocked& blocked) {
+            // A tutorial, a message or a window in the way: the taps go on from there.
+            note(cat("no way to the tower: ", blocked.what()));
+        }
     }
 
     static bool inKingdom() { return inScene("HomeScene") || inScene("GameScene"); }
