@@ -31,10 +31,13 @@ constexpr int mostLooksHome = 60;
 /// Bounds the waits that take no look: longer than any battle or ceremony.
 constexpr double longestWayHome = 600;
 constexpr double lookInterval = 0.5;
-/// Of the partner edition's ways out, to the end or to another account, those that the monkey takes: each brings back
-/// the opening, where the run would spend its taps.
+/// Of the ways out of the game, to the end, to another account or through a download of the cloud save, which quits
+/// once it is in place, those that the monkey takes: each brings back the opening, where the run would spend its taps.
+/// A download needs no login where the player signs in with the phone's game service, and there it came every few
+/// hundred taps.
 constexpr int exitsInTen = 1;
-constexpr std::array accountSwitches{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn"};
+constexpr std::array waysToTheOpening{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn",
+                                      "HLSettingPanel/downloadBtn"};
 /// Of the taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted.
 constexpr int leavesInTen = 1;
 
@@ -134,10 +137,11 @@ private:
         driver_.back();
     }
 
-    /// Most of the time the monkey stays: an account switch brings back the opening, and leaving a battle ends it.
+    /// Most of the time the monkey stays: a switch of account or a download brings back the opening, and leaving a
+    /// battle ends it.
     bool isRarelyTaken(const Node& node) {
         const std::string path = pathOf(node);
-        if (std::ranges::any_of(accountSwitches, [&](std::string_view ending) { return path.ends_with(ending); }))
+        if (std::ranges::any_of(waysToTheOpening, [&](std::string_view ending) { return path.ends_with(ending); }))
             return random_.range(0, 10) >= exitsInTen;
         if (inScene("GameScene") && node.name == "homeBtn") return random_.range(0, 10) >= leavesInTen;
         return false;
