@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -38,8 +39,9 @@ constexpr double lookInterval = 0.5;
 constexpr int exitsInTen = 1;
 constexpr std::array waysToTheOpening{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn",
                                       "HLSettingPanel/downloadBtn"};
-/// Of the taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted.
-constexpr int leavesInTen = 1;
+/// Of a hundred taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted,
+/// and its few controls bring that button up every ten taps or so.
+constexpr int leavesInHundred = 3;
 
 class Monkey {
 public:
@@ -51,7 +53,8 @@ public:
         try {
             while (taps_ < taps) {
                 act();
-                if (taps_ >= nextWayHome_ && !driver_.hasQuit()) {
+                // Out of the kingdom, as after a restart, the way home waits for the monkey to get there.
+                if (taps_ >= nextWayHome_ && !driver_.hasQuit() && inKingdom() && !loading()) {
                     nextWayHome_ = taps_ + tapsBetweenWaysHome;
                     goHome();
                     goFight();
@@ -93,7 +96,7 @@ private:
 
     void tapSomething(int times) {
         const Screen screen = driver_.screen();
-        for (std::vector<Node*> nodes = screen.tappable(); !nodes.empty();) {
+        for (std::vector<Node*> nodes = candidates(screen); !nodes.empty();) {
             const auto chosen = nodes.begin() + random_.range(0, static_cast<int>(nodes.size()));
             if (isRarelyTaken(**chosen)) {
                 nodes.erase(chosen);
@@ -109,6 +112,22 @@ private:
         }
         if (++idleSeconds_ > longestWithNothingToTap) throw std::runtime_error("nothing can be tapped any more");
         driver_.wait(1);
+    }
+
+    /// In a battle, mostly its own controls, fighters and potions, or else the window over them: the bar above the
+    /// battle opens the same windows as at home, and one of them would hold most of the taps.
+    std::vector<Node*> candidates(const Screen& screen) {
+        std::vector<Node*> nodes = screen.tappable();
+        if (!inScene("GameScene") || random_.range(0, 4) == 0) return nodes;
+        std::vector<Node*> battle;
+        std::vector<Node*> windows;
+        for (Node* node : nodes) {
+            const std::string path = pathOf(*node);
+            if (path.starts_with("GameScene/topBar/")) continue;
+            (path.starts_with("GameScene/battle/") && screen.aimTapAt(*node).point ? battle : windows).push_back(node);
+        }
+        if (!battle.empty()) return battle;
+        return windows.empty() ? nodes : windows;
     }
 
     void tapAnywhere() {
@@ -143,7 +162,7 @@ private:
         const std::string path = pathOf(node);
         if (std::ranges::any_of(waysToTheOpening, [&](std::string_view ending) { return path.ends_with(ending); }))
             return random_.range(0, 10) >= exitsInTen;
-        if (inScene("GameScene") && node.name == "homeBtn") return random_.range(0, 10) >= leavesInTen;
+        if (inScene("GameScene") && node.name == "homeBtn") return random_.range(0, 100) >= leavesInHundred;
         return false;
     }
 
@@ -172,7 +191,6 @@ private:
     /// Closes windows, answers questions and leaves battles until the home scene shows with nothing over it. Only in
     /// the kingdom: the opening and the title screens lead there by their own ways.
     void goHome() {
-        if (!inKingdom() || loading()) return;
         note("head home");
         campaign::Hands hands(driver_);
         const double began = world().time().real;
