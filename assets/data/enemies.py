@@ -9,12 +9,13 @@ from typing import NamedTuple
 
 from data.rows import along, table, tidy
 
-# An ordinary monster and a boss, by floor.
+# An ordinary monster and a boss, by floor. The bosses of floors 40 to 80 hold even a team that its first five-star
+# hire carries, who would otherwise walk from floor 30 to floor 90.
 MONSTER_HP = {1: 6, 6: 13, 15: 26, 25: 52, 45: 130, 65: 320, 95: 950}
 MONSTER_STR = {1: 1, 6: 2, 15: 3.4, 25: 6.5, 45: 15, 65: 36, 95: 105}
 MONSTER_GOLD = {1: 24, 15: 60, 45: 170, 95: 360}
-BOSS_HP = {10: 150, 20: 340, 30: 700, 50: 1800, 70: 4400, 90: 9000, 100: 13_000}
-BOSS_STR = {10: 6, 20: 10, 30: 17, 50: 37, 70: 78, 90: 150, 100: 200}
+BOSS_HP = {10: 150, 20: 340, 30: 700, 50: 2100, 70: 5200, 90: 9000, 100: 13_000}
+BOSS_STR = {10: 6, 20: 10, 30: 17, 50: 42, 70: 90, 90: 150, 100: 200}
 BOSS_GOLD_IN_MONSTERS = 12
 
 MONSTER, BIG_MONSTER, STRANGE_MONSTER, BOSS, ARMOURED_BOSS, *FINAL_BOSSES = range(9, 17)
