@@ -145,5 +145,66 @@ TEST_F(Fighter, AnEnemyPaysItsGoldWithEveryBonus) {
     EXPECT_EQ(battle::goldGot(), worth * 3);
 }
 
+SDBattleManager& battleOnScreen() {
+    return *SDGameController::Instance()->_battleManager;
+}
+
+Node& barsOf(const SDBattleUnit& unit) {
+    return *unit.node().find("statusPanel/below");
+}
+
+Text& nameOf(const SDBattleUnit& unit) {
+    return *unit.node().find("statusPanel/below/rankSlot/nameText")->get<Text>();
+}
+
+/// The widest of the names that a hired knight can be given, in the language of the game.
+std::string widestKnightName() {
+    std::string widest;
+    float width = 0;
+    Text& ruler = nameOf(*battleOnScreen().allHeroUnits.at(0));
+    for (const char* list : {"maleNames", "femaleNames"}) {
+        for (const Row& row : SDDataManager::ReadFromCSV(list)) {
+            ruler.setText(T(row["names"]));
+            if (const float own = ruler.preferredSize(1e6F).x; own > width) widest = T(row["names"]), width = own;
+        }
+    }
+    return widest;
+}
+
+// The formation's rows are close: whatever place a knight's name takes on its turn, it must leave every other
+// fighter's bars and rank readable.
+TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFightersBars) {
+    for (const std::string language : {"en", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(language);
+        playtest::Driver game{{.options = {.language = language}}};
+        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
+        for (int stars = 1; stars <= 6; ++stars) seatKnight(static_cast<CareerType>(stars % 4), stars);
+        gameManager().DEBUG_GODLIKE = true;
+        battle::beginRun(GameType::Normal, 58);
+        game.jumpToScene("GameScene");
+        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+        ASSERT_EQ(battleOnScreen().allHeroUnits.size(), 6U);
+
+        const std::string name = widestKnightName();
+        for (const auto& unit : battleOnScreen().allUnits) unit->actionSign->setActive(false);
+        for (const auto& acting : battleOnScreen().allHeroUnits) {
+            nameOf(*acting).setText(name);
+            acting->actionSign->setActive(true);
+            game.wait(0.1);
+            const Rect label = nameOf(*acting).node().worldRect();
+            EXPECT_TRUE(nameOf(*acting).activeInHierarchy());
+            for (const auto& other : battleOnScreen().allUnits) {
+                if (other == acting) continue;
+                // The bars, and the stars or the wards' icons under them.
+                const Rect bars = barsOf(*other).worldRect();
+                EXPECT_TRUE(label.intersect(bars).empty()) << acting->node().name << " on " << other->node().name;
+            }
+            acting->actionSign->setActive(false);
+            EXPECT_FALSE(nameOf(*acting).activeInHierarchy());
+        }
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     /// The middle of the body, where effects play.
     Ref<Node> EffectPlayPos;
     Ref<Node> actionSign;
+    /// Over the head of the fighter whose turn it is.
+    Ref<Node> actionArrow;
     Ref<Node> lightBg;
     Ref<Node> mshieldIcon;
 

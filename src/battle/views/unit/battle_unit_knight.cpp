@@ -18,8 +18,8 @@ namespace {
 /// By star count; the last serves all higher ones too.
 constexpr int lastNameColor = 6;
 
-/// How far the special knights' names are lifted, to clear their headgear.
-float nameLift(int knightId) {
+/// How far the special knights' turn arrows are lifted, to clear their headgear.
+float arrowLift(int knightId) {
     constexpr std::array lifts{10.F, 4.F, 44.2F, 26.5F, 42.9F};
     return isSpecialKnight(knightId) ? lifts.at(knightId - firstSpecialKnightId) : 0;
 }
@@ -102,7 +102,7 @@ void SDBattleUnit::initStone(bool isSecondStone) {
 void SDBattleUnit::showName() {
     if (!nameText) return;
     logDebug(cat("show name:", getUnitID(), '&', unitHashcode));
-    nameText->node().position = {0, nameLift(getUnitID())};
+    actionArrow->position = {0, arrowLift(getUnitID())};
     nameText->setText(getUnitName());
 }
 
