@@ -447,26 +447,42 @@ TEST_F(Home, TheSquaresSpeechNeverCoversANamePlate) {
     }
 }
 
-// A tablet's view shows the edges of the neighbouring buildings; their cut names must not peek out from under the
-// scroll arrows, while every name wholly in view stays readable.
-TEST(HomeGrounds, NamesCutByTheEdgeOfTheViewGiveWayToTheArrows) {
+// The scroll arrows stay clear of every name that shows, wherever the grounds are scrolled to: a name in view never
+// runs into one, and the names that the edge of a tablet's view cuts fade rather than peek out from under them. Every
+// name wholly in view stays readable.
+TEST(HomeGrounds, NamesAndTheScrollArrowsKeepClearOfEachOther) {
+    constexpr int stops = 24;
+    // Room for the arrows' breathing, which swells them past their place.
+    constexpr float breathing = 12;
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
         playtest::Driver game{{.options = {.language = "en"}, .size = size}};
         game.play("include steps/settled-home.play\n scene HomeScene\n wait 0.5");
         const SDHomeScene& home = *findPanel<SDHomeScene>();
         const Rect view = home.homeSceneScrollRect->node().worldRect();
+        const Rect range = home.homeSceneScrollRect->offsetRange();
         std::vector<engine::Node*> arrows = game.screen().find({"leftArrow"});
         std::ranges::copy(game.screen().find({"rightArrow"}), std::back_inserter(arrows));
         ASSERT_EQ(arrows.size(), 2);
-        for (const Button* building : home.homeSceneScrollRect->node().getAllInChildren<Button>(Search::All)) {
-            const Node* plate = building->node().find("plate");
-            if (!plate || !plate->activeInHierarchy()) continue;
-            SCOPED_TRACE(building->node().name);
-            const Rect place = plate->worldRect();
-            if (place.intersect(view) == place) EXPECT_EQ(plate->alpha, 1);
-            for (const Node* arrow : arrows) {
-                if (!place.intersect(arrow->worldRect()).empty()) EXPECT_EQ(plate->alpha, 0);
+        for (int stop = 0; stop <= stops; ++stop) {
+            // The first stop is where the home opens.
+            if (stop > 0) {
+                home.homeSceneScrollRect->content().position.x = range.min.x + range.width() * (stop - 1) / (stops - 1);
+            }
+            game.wait(0.1);
+            SCOPED_TRACE(home.homeSceneScrollRect->content().position.x);
+            for (const Button* building : home.homeSceneScrollRect->node().getAllInChildren<Button>(Search::All)) {
+                const Node* plate = building->node().find("plate");
+                if (!plate || !plate->activeInHierarchy()) continue;
+                SCOPED_TRACE(building->node().name);
+                const Rect place = plate->worldRect();
+                if (place.intersect(view) == place) EXPECT_EQ(plate->alpha, 1);
+                if (plate->alpha == 0) continue;
+                for (const Node* arrow : arrows) {
+                    const Rect shown = arrow->worldRect();
+                    const Rect reach = Rect::around(shown.centre(), shown.size() + Vec2{2, 2} * breathing);
+                    if (arrow->activeSelf()) EXPECT_TRUE(place.intersect(reach).empty()) << arrow->name;
+                }
             }
         }
         EXPECT_NO_THROW(game.throwIfProblems());

@@ -50,7 +50,10 @@ void shrinkSideButtons(const Node& column) {
 }
 
 Box addHintArrow(Box hud, std::string name, Sprite picture, Vec2 edge) {
-    const Box place = hud.group(std::move(name)).size(60).at(edge, {0, -70});
+    // Between the row of the castle's plates and the row of the forge's, which no name plate ever crosses, wherever
+    // the grounds are scrolled to: higher, the plates would slide under the arrows.
+    constexpr float height = -218;
+    const Box place = hud.group(std::move(name)).size(60).at(edge, {0, height});
     breathe(place.image("arrow", picture).size(48).node(), 1.18F, 1.4F);
     return place;
 }
