@@ -64,6 +64,34 @@ TEST_P(OpeningRestartTest, LeavesAGameThatGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, OpeningRestartTest, testing::Range(1, openingLength + 1));
 
+// Through the opening, each hint leaves in sight what it points at and, for the first hire, the title of the
+// candidate's window, which would otherwise lie under it on a phone or a tablet.
+TEST(TutorialHints, LeaveTheLitControlAndTheCandidatesTitleInSight) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        Driver game({.options = {.language = "en"}, .size = size});
+        game.jumpToScene("HomeScene");
+        bool sawTheCandidate = false;
+        for (int step = 0; step < 100; ++step) {
+            if (playtest::awaitGuidance(game, 3) != Guidance::Spotlight) {
+                if (obey(game)) continue;
+                break;
+            }
+            const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
+            const Rect hint = overlay.hintText->node().parent()->worldRect();
+            EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
+            for (const engine::Node* title : game.screen().find({"employerDetailPanel/title"})) {
+                if (!title->activeInHierarchy()) continue;
+                sawTheCandidate = true;
+                EXPECT_TRUE(hint.intersect(title->parent()->worldRect()).empty());
+            }
+            playtest::followSpotlight(game);
+        }
+        EXPECT_TRUE(sawTheCandidate);
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
 class TutorialTest : public testing::Test {
 protected:
     static int seatRecruit(int stars) {

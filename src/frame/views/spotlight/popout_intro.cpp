@@ -17,6 +17,18 @@ constexpr float cornerScale = 0.42F;
 constexpr float arrowRoom = 150;
 /// From the middle of the screen to the hint, which keeps to the half that the target leaves free.
 constexpr float hintHeight = 340;
+/// The least room that a hint leaves beside a window's title: under it, or over it shared with the edge of the screen.
+constexpr float hintMargin = 12;
+
+/// The ribbon of the window or screen that holds `target`, whose title a hint above the target must leave readable.
+const Node* ribbonOver(const Node& target) {
+    for (const Node* holder = target.parent(); holder; holder = holder->parent()) {
+        for (const Node* child : holder->children()) {
+            if (child->activeSelf() && child->find("title")) return child;
+        }
+    }
+    return nullptr;
+}
 
 /// A colour over its whole node, but for a soft hole where another node is.
 class Darkness : public Graphic {
@@ -52,7 +64,7 @@ void SLPopoutIntro::build(Node& root) {
     bob(group.group("arrow").into(arrow).image("picture", "Fx/arrow").pivot(Anchor::Bottom).node(), 22, 0.8F);
 
     const ui::Box hint = group.column(16).width(660).into(hintBox_);
-    const ui::Box speech = hint.row().on(Surface::Parchment);
+    const ui::Box speech = hint.row().on(Surface::Parchment).into(hintSpeech_);
     speech.image("guide", "Portraits/speaker1").size(140);
     hintText = speech.text("hintText").fontSize(28).left().grow();
     // The row keeps the button's room, so that the hint does not jump when the button comes.
@@ -102,11 +114,28 @@ void SLPopoutIntro::park() {
 void SLPopoutIntro::light(Rect area) {
     maskObject->position = area.centre();
     maskObject->setSize({std::max(area.width(), smallestLight.x), std::max(area.height(), smallestLight.y)});
-    hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
+    placeHint(area);
     if (!pointsArrow_) return;
     const bool fromAbove = area.max.y + arrowRoom < node().rect().max.y;
     arrow->position = {area.centre().x, fromAbove ? area.max.y : area.min.y};
     arrow->rotation = fromAbove ? 0 : 180;
+}
+
+void SLPopoutIntro::placeHint(Rect area) {
+    hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
+    const Node* ribbon = area.centre().y > 0 || !target_ ? nullptr : ribbonOver(*target_);
+    if (!ribbon) return;
+    // Over the title where the room above it holds the hint, and otherwise under it; never on the target's light.
+    const Rect screen = node().rect();
+    const Rect title = ribbon->worldRect();
+    const float whole = hintBox_->size().y;
+    // The row of the continue button is empty unless the step has one, and may lie over the title.
+    const float shown = continueButton->activeSelf() || hasContinueStep_ ? whole : hintSpeech_->size().y;
+    const float room = screen.max.y - title.max.y;
+    const float top = room >= shown + hintMargin ? screen.max.y - (room - shown) / 2 : title.min.y - hintMargin;
+    // A target too high for that gets the hint as near it as its light allows, which covers the least of the title.
+    const float onTheLight = area.max.y + halo + whole;
+    hintBox_->position.y = (top >= onTheLight ? top : std::min(onTheLight, hintHeight + whole / 2)) - whole / 2;
 }
 
 void SLPopoutIntro::lateUpdate() {
@@ -136,6 +165,7 @@ Routine SLPopoutIntro::IEShowTut(int index) {
     target_ = currentEvents.at(index).positionTransform;
     if (!target_ && step.findTarget) target_ = step.findTarget();
     pointsArrow_ = step.isPositionTransformInOtherCanvas;
+    hasContinueStep_ = step.hasContinueButton;
     if (!target_) hintBox_->position = {};
     fadeTo(*hintText, 0, ratio);
     co_await seconds(ratio);

@@ -71,6 +71,7 @@ private:
     void restart();
     void park();
     void light(Rect area);
+    void placeHint(Rect area);
     void offerTap(bool withContinueButton);
     Routine IEEndCurrentTut();
     Routine IEEndAllTut();
@@ -79,8 +80,10 @@ private:
     Routine IEDismiss();
 
     Ref<Node> hintBox_;
+    Ref<Node> hintSpeech_;
     Ref<Node> target_;
     bool pointsArrow_ = false;
+    bool hasContinueStep_ = false;
     /// Counts the tutorials started, so that a step can tell when one of its events has started another.
     int tutorials_ = 0;
 };
