@@ -16,10 +16,10 @@ const T* find(const auto& values, std::string_view key) {
 }  // namespace
 
 Preferences::Preferences(Files files) : files_(std::move(files)) {
-    if (!files_.exists(fileName)) return;
-    const auto stored = nlohmann::json::parse(files_.read(fileName), nullptr, /*allow_exceptions=*/false);
+    if (!files_->exists(fileName)) return;
+    const auto stored = nlohmann::json::parse(files_->read(fileName), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
-        log(files_.path(fileName) + " is damaged and is ignored");
+        log(files_->path(fileName) + " is damaged and is ignored");
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -55,12 +55,12 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::flush() {
-    if (!changed_) return;
+    if (!changed_ || !files_) return;
     auto stored = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
-    files_.write(fileName, stored.dump(1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace));
+    files_->write(fileName, stored.dump(1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace));
     changed_ = false;
 }
 

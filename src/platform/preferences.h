@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,8 @@ public:
     /// A damaged file gives an empty store. One that is there but cannot be read throws FileError, since going on
     /// would overwrite it.
     explicit Preferences(Files files);
+    /// Kept in memory alone, where no folder can take it: `flush` writes nothing, and the values end with the store.
+    Preferences() = default;
 
     bool hasKey(std::string_view key) const { return values_.contains(key); }
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -35,7 +38,7 @@ private:
 
     void set(std::string_view key, Value value);
 
-    Files files_;
+    std::optional<Files> files_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
 };

@@ -26,46 +26,34 @@ constexpr const char* playAndChangeTheSave = R"(
     set playerData gem 6
     save)";
 
-/// A save with 5 gems, and a knight to fight with.
-struct DataFolder : testing::Test {
-    DataFolder() {
-        Driver game(setup());
-        game.play("include steps/settled-home.play\n knight 1 3\n set playerData gem 5\n scene HomeScene\n save");
-        saveSize = game.device().files.read(game::QVRDataManager::saveFileName).size();
-    }
+/// From an empty folder: the opening up to the tutorial's first fight, won, and back home.
+constexpr const char* playTheFirstFight = R"(
+    include steps/first-start.play
+    include steps/hire-chain.play
+    keep-tapping enemies/optionSign playerData maxPassLevel == 2
+    tap homeBtn
+    until HomeScene/topBar)";
 
-    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = folder.path()}}; }
-
-    void expectTheSaveKept() const {
-        Driver game(setup());
-        game.play("get playerData gem == 5");
-        game.play(playAndChangeTheSave);
-        game.restart();
-        game.play("get playerData gem == 6");
-    }
-
-    platform::TemporaryFolder folder;
-    std::size_t saveSize = 0;
+/// How a folder refuses what the game writes.
+enum class Refusal {
+    NothingFits,
+    /// The save file fits, but not the copy of it in the preferences.
+    OnlyTheSaveFits,
+    ReadOnly,
 };
 
-using FullDataFolder = DataFolder;
+struct FolderState {
+    const char* name;
+    Refusal refusal;
+    /// A save with 5 gems and a knight to fight with, or nothing at all.
+    bool saved;
+};
 
-TEST_F(FullDataFolder, TheGameStartsFightsAndQuitsAndTheSaveOnDiskStays) {
-    // Nothing fits, and then the save file alone, without the copy of it in the preferences.
-    for (const rlim_t room : {rlim_t{8}, rlim_t{saveSize * 2}}) {
-        const platform::FullDisk full(room);
-        Driver game(setup());
-        game.play(playAndChangeTheSave);
-        EXPECT_NO_THROW(game.close()) << room;
-    }
-    expectTheSaveKept();
-}
-
-TEST(FullFolderStandIns, ThePhonesOwnServicesGoOn) {
-    Driver game;
-    const platform::FullDisk full;
-    EXPECT_NO_THROW(game.device().gameServices->reportScore(99, "tower"));
-}
+const FolderState folderStates[] = {
+    {"FullWithASave", Refusal::NothingFits, true},  {"AllButFullWithASave", Refusal::OnlyTheSaveFits, true},
+    {"ReadOnlyWithASave", Refusal::ReadOnly, true}, {"ReadOnlyAndEmpty", Refusal::ReadOnly, false},
+    {"FullAndEmpty", Refusal::NothingFits, false},
+};
 
 /// Runs `play` in a child process that may read the folder but not write to it, and fails when it throws.
 void playOnReadOnly(const std::string& folder, const std::function<void()>& play) {
@@ -107,16 +95,49 @@ void playOnReadOnly(const std::string& folder, const std::function<void()>& play
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << failure;
 }
 
-using ReadOnlyDataFolder = DataFolder;
+struct DataFolder : testing::TestWithParam<FolderState> {
+    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = folder.path()}}; }
 
-TEST_F(ReadOnlyDataFolder, TheGameStartsFightsAndQuitsAndTheSaveOnDiskStays) {
-    playOnReadOnly(folder.path(), [this] {
+    /// Starts, fights and quits while the folder refuses what the game writes.
+    void playRefused(std::size_t saveSize) const {
+        const auto play = [this] {
+            Driver game(setup());
+            if (GetParam().saved) game.play("get playerData gem == 5");
+            game.play(GetParam().saved ? playAndChangeTheSave : playTheFirstFight);
+            game.close();
+        };
+        if (GetParam().refusal == Refusal::ReadOnly) return playOnReadOnly(folder.path(), play);
+        const platform::FullDisk full(GetParam().refusal == Refusal::NothingFits ? rlim_t{8} : rlim_t{saveSize * 2});
+        EXPECT_NO_THROW(play());
+    }
+
+    platform::TemporaryFolder folder;
+};
+
+TEST_P(DataFolder, TheGameStartsFightsAndQuitsAndLosesNothing) {
+    std::size_t saveSize = 0;
+    if (GetParam().saved) {
         Driver game(setup());
-        game.play("get playerData gem == 5");
-        game.play(playAndChangeTheSave);
-        game.close();
-    });
-    expectTheSaveKept();
+        game.play("include steps/settled-home.play\n knight 1 3\n set playerData gem 5\n scene HomeScene\n save");
+        saveSize = game.device().files.read(game::QVRDataManager::saveFileName).size();
+    }
+    playRefused(saveSize);
+
+    Driver game(setup());
+    if (!GetParam().saved) return game.play("include steps/first-start.play");
+    game.play("get playerData gem == 5");
+    game.play(playAndChangeTheSave);
+    game.restart();
+    game.play("get playerData gem == 6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusing, DataFolder, testing::ValuesIn(folderStates),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FullFolderStandIns, ThePhonesOwnServicesGoOn) {
+    Driver game;
+    const platform::FullDisk full;
+    EXPECT_NO_THROW(game.device().gameServices->reportScore(99, "tower"));
 }
 
 }  // namespace
