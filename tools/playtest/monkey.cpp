@@ -39,6 +39,10 @@ constexpr double lookInterval = 0.5;
 constexpr int exitsInTen = 1;
 constexpr std::array waysToTheOpening{"TestPartnerMenu/switchBtn", "HLStartScene/changeVQAccountBtn",
                                       "HLSettingPanel/downloadBtn"};
+/// Of ten taps on the partner's account button, those that the monkey takes. The button stands over every screen, and
+/// its menu, which a player opens seldom, holds nothing but a switch of account and a way to close it: it took up to
+/// half of a run's taps.
+constexpr int partnerMenusInTen = 1;
 /// Of a hundred taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted,
 /// and its few controls bring that button up every ten taps or so.
 constexpr int leavesInHundred = 3;
@@ -163,6 +167,7 @@ private:
         if (std::ranges::any_of(waysToTheOpening, [&](std::string_view ending) { return path.ends_with(ending); }))
             return random_.range(0, 10) >= exitsInTen;
         if (inScene("GameScene") && node.name == "homeBtn") return random_.range(0, 100) >= leavesInHundred;
+        if (path.ends_with("TestPartner/partnerBtn")) return random_.range(0, 10) >= partnerMenusInTen;
         return false;
     }
 
