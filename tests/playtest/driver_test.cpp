@@ -207,6 +207,21 @@ TEST(PlaytestMonkey, ReportsAScreenThatCannotBeLeft) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("no way home from the scene HomeScene")));
 }
 
+TEST(PlaytestMonkey, LeavesTheTitleScreenSoonAsAPlayerWould) {
+    // The partner edition's title screen asks for a login, and its account menu stands over every screen.
+    Driver game({.options = {.channel = "VESKAR"}});
+    game.play("include steps/late-game.play\n scene Open");
+    testing::internal::CaptureStdout();
+    game.play("monkey 600");
+    const std::string report = testing::internal::GetCapturedStdout();
+    const auto tapsIn = [&report](const std::string& scene) {
+        const std::size_t found = report.find(cat(' ', scene, ' '));
+        return found == std::string::npos ? 0 : std::stoi(report.substr(found + scene.size() + 2));
+    };
+    EXPECT_LT(tapsIn("Open"), 600 / 10) << report;
+    EXPECT_GT(tapsIn("HomeScene") + tapsIn("GameScene"), 600 * 8 / 10) << report;
+}
+
 TEST(PlaytestSetup, AMistypedOptionIsNamedBeforeAnyGameStarts) {
     const std::pair<playtest::Setup, const char*> mistakes[] = {
         {{.now = "20260230120000"}, "--now: \"20260230120000\""},

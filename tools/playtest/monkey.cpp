@@ -43,6 +43,9 @@ constexpr std::array waysToTheOpening{"TestPartnerMenu/switchBtn", "HLStartScene
 /// its menu, which a player opens seldom, holds nothing but a switch of account and a way to close it: it took up to
 /// half of a run's taps.
 constexpr int partnerMenusInTen = 1;
+/// Random taps on the title screen before the monkey goes in as a player would. Its buttons are few, and the login
+/// and the phone's account menu over them held the partner edition's runs there for a hundred taps at each return.
+constexpr int tapsOnTheTitle = 12;
 /// Of a hundred taps on the battle's way home, those that the monkey takes: the battle is where its taps are wanted,
 /// and its few controls bring that button up every ten taps or so.
 constexpr int leavesInHundred = 3;
@@ -57,6 +60,10 @@ public:
         try {
             while (taps_ < taps) {
                 act();
+                if (titleTaps_ >= tapsOnTheTitle && !driver_.hasQuit() && inScene("Open") && !loading()) {
+                    titleTaps_ = 0;
+                    enterTheGame();
+                }
                 // Out of the kingdom, as after a restart, the way home waits for the monkey to get there.
                 if (taps_ >= nextWayHome_ && !driver_.hasQuit() && inKingdom() && !loading()) {
                     nextWayHome_ = taps_ + tapsBetweenWaysHome;
@@ -217,6 +224,36 @@ private:
         throw std::runtime_error(cat("no way home from ", openWindows()));
     }
 
+    /// From the title screen to the kingdom, as a player goes: logs in with the account that the login offers, closes
+    /// the phone's account menu, names the kingdom and chooses the ruler when asked, stays when asked whether to leave,
+    /// reads the notes and starts.
+    void enterTheGame() {
+        note("head into the game");
+        campaign::Hands hands(driver_);
+        const double began = world().time().real;
+        for (int looks = 0; !driver_.hasQuit() && !inKingdom();) {
+            if (looks == mostLooksHome || world().time().real - began > longestWayHome)
+                throw std::runtime_error(cat("no way into the game from ", openWindows()));
+            if (loading()) {
+                driver_.wait(lookInterval);
+                continue;
+            }
+            ++looks;
+            if (hands.tapAny({"TestPartnerMenu/cancelBtn", "TestPartnerLogin/loginBtn", "cancelButton",
+                              "PopoutConfirmConLong3/confirmButton", "okayButton"}))
+                continue;
+            if (hands.tapAny({"kingdomSexPanel/femaleBtn"})) {
+                hands.tapAny({"kingdomSexPanel/confirmBtn"});
+                continue;
+            }
+            if (hands.tapAny({"kingdomNamePanel/getRandomNameBtn"})) {
+                hands.tapAny({"kingdomNamePanel/confirmNameBtn"});
+                continue;
+            }
+            if (!hands.tapAny({"HLStartScene/startBtn", "new/stage"})) driver_.wait(lookInterval);
+        }
+    }
+
     /// From home to the tower, by its start button and an open floor: random taps seldom find the way.
     void goFight() {
         if (driver_.hasQuit() || !atHome()) return;
@@ -274,6 +311,7 @@ private:
     void tapAt(Vec2 point) {
         ++taps_;
         ++tapsByScene_[std::string(world().scenes().activeName())];
+        if (inScene("Open")) ++titleTaps_;
         driver_.tapAt(point);
     }
 
@@ -293,6 +331,7 @@ private:
     int idleSeconds_ = 0;
     int nextWayHome_ = tapsBetweenWaysHome;
     int restarts_ = 0;
+    int titleTaps_ = 0;
     std::map<std::string, int> tapsByScene_;
 };
 
