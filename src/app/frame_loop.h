@@ -49,7 +49,8 @@ int runFrames(Game& game, Screen& screen, const Showing& showing) {
             screen.waitForEvent(minimisedNap);
             metronome = {};
         } else {
-            game.step(elapsed);
+            // A frame recorded ahead, while the window opened, is already stepped.
+            if (!screen.holdsFrameOf(game.world())) game.step(elapsed);
             screen.present(game.world());
             if (++drawn == 1 && showing.shown) showing.shown();
         }

@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include <cmath>
 #include <future>
 #include <optional>
 #include <random>
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/output/audio.h"
 #include "engine/output/fonts.h"
+#include "engine/output/painter.h"
 
 namespace app {
 namespace {
@@ -27,23 +29,35 @@ public:
 int playInWindow(const Launch& launch, const Showing& showing) {
     const platform::SystemClock clock;
     std::optional<engine::Assets> assets;
-    // Opening the window and its OpenGL context takes longest, so the game is built meanwhile. Nothing of it draws or
-    // runs a frame before the window is there.
+    std::optional<engine::DrawList> firstFrame;
+    // Opening the window and its OpenGL context takes longest, so the game is built meanwhile, and its first frame
+    // stepped and recorded: laying it out and rasterising its glyphs needs no OpenGL. Only drawing waits for the
+    // window.
     auto built = std::async(std::launch::async, [&] {
         assets.emplace(findAssetFolder());
         assets->fonts().openFaces();
-        return std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
-                                                                 .deviceClock = clock,
-                                                                 .trueClock = clock,
-                                                                 .pace = platform::Answers::Pace::Background,
-                                                                 .seed = static_cast<int>(std::random_device()())});
+        auto game =
+            std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
+                                                              .deviceClock = clock,
+                                                              .trueClock = clock,
+                                                              .pace = platform::Answers::Pace::Background,
+                                                              .seed = static_cast<int>(std::random_device()())});
+        game->device().shell = std::make_unique<DesktopShell>();
+        if (!showing.hidden) {
+            // At the size asked for. A window that the desktop makes smaller records its first frame again.
+            const engine::Vec2 size = showing.display.size;
+            game->world().setScreenSize({std::round(size.x), std::round(size.y)});
+            game->step();
+            firstFrame.emplace().record(game->world());
+        }
+        return game;
     });
     engine::Display display(showing.display);
     if (showing.hidden) display.hide();
     // Declared before the game, whose sound it must outlive.
     std::optional<engine::Speaker> speaker;
     const std::unique_ptr<Game> game = built.get();
-    game->device().shell = std::make_unique<DesktopShell>();
+    if (firstFrame) display.holdFrame(*std::move(firstFrame));
     game->world().captureScreen = [&] { return display.capturePng(game->world()); };
 
     // What the first frame does not need waits until it is on screen: the icon, and the sound card with the sound

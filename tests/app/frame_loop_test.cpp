@@ -16,10 +16,12 @@ struct Stepped {
     void step(double seconds) { steps.push_back(seconds); }
 };
 
-/// A window that is minimised while `away` pumps run, after `shownFirst` of them.
+/// A window that is minimised while `away` pumps run, after `shownFirst` of them. With `heldFirst`, it holds the
+/// world's first frame, recorded ahead.
 struct Window {
     int shownFirst = 0;
     int away = 0;
+    bool heldFirst = false;
     int pumps = 0;
     int waits = 0;
     int presents = 0;
@@ -30,6 +32,7 @@ struct Window {
         ++waits;
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
+    bool holdsFrameOf(int /*world*/) const { return heldFirst && presents == 0; }
     void present(int /*world*/) { ++presents; }
 };
 
@@ -52,6 +55,17 @@ TEST(FrameLoop, StopsAfterTheFramesAskedForWithoutCountingMinimisedOnes) {
     EXPECT_EQ(runFrames(game, window, {.frames = 2, .shown = [&] { ++shown; }}), 2);
     EXPECT_EQ(window.pumps, 5);
     EXPECT_EQ(shown, 1);
+}
+
+TEST(FrameLoop, AFrameHeldAheadIsShownWithoutAStepOfItsOwn) {
+    Stepped game;
+    Window window{.shownFirst = 12, .heldFirst = true};
+    int shown = 0;
+    EXPECT_EQ(runFrames(game, window, {.frames = 3, .shown = [&] { ++shown; }}), 3);
+    EXPECT_EQ(window.presents, 3);
+    EXPECT_EQ(shown, 1);
+    // The first frame was stepped ahead: the game is stepped for the second and the third only.
+    EXPECT_EQ(game.steps.size(), 2U);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -80,6 +81,8 @@ struct Display::Backend {
     /// Kept from one capture to the next: the driver may hold a freed target's memory for a long while.
     Owned<SDL_Texture, SDL_DestroyTexture> captureTarget;
     DrawList list;
+    /// A frame recorded ahead, until it is drawn or the world moves on.
+    std::optional<DrawList> held;
     std::vector<int> indices;
     bool focused = true;
     bool minimised = false;
@@ -90,8 +93,15 @@ struct Display::Backend {
           renderer(openRenderer(window.get(), options.offscreen)),
           textures(renderer.get()) {}
 
+    bool holds(World& world) const { return held && held->frame == world.time().frame; }
+
     void draw(World& world) {
-        list.record(world);
+        if (holds(world) && held->screen == Rect{{}, world.screenSize()}) {
+            list = *std::move(held);
+        } else {
+            list.record(world);
+        }
+        held.reset();
         textures.beginFrame(list);
         for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -236,6 +246,14 @@ void Display::setIcon(const std::string& pngFile) {
                  : nullptr}) {
         SDL_SetWindowIcon(backend_->window.get(), icon.get());
     }
+}
+
+void Display::holdFrame(DrawList recorded) {
+    backend_->held = std::move(recorded);
+}
+
+bool Display::holdsFrameOf(World& world) const {
+    return backend_->holds(world);
 }
 
 void Display::present(World& world) {

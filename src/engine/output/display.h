@@ -8,6 +8,7 @@
 namespace engine {
 
 class World;
+struct DrawList;
 
 /// A window that shows a world and feeds it the mouse and the keyboard; or, off screen, only a place to draw.
 /// The assets of every world it draws must outlive it.
@@ -35,7 +36,13 @@ public:
     void hide();
     void setIcon(const std::string& pngFile);
 
+    /// Draws the world's frame, and shows it.
     void present(World& world);
+    /// Takes a frame recorded ahead, for example while the window opened. Until the world takes its next step, that
+    /// frame is what `present` draws, recorded afresh only if the screen's size has changed since.
+    void holdFrame(DrawList recorded);
+    /// Whether the frame held is the world's current one, which needs no step before it is presented.
+    bool holdsFrameOf(World& world) const;
     /// Draws the world at its own screen size and gives the bytes of a PNG file.
     std::string capturePng(World& world);
 

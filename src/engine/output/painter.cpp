@@ -18,6 +18,7 @@ void DrawList::record(World& world) {
     vertices.clear();
     batches.clear();
     screen = {{}, world.screenSize()};
+    frame = world.time().frame;
     background = {0, 0, 0, 255};
     world.assets().fonts().trim();
     const float zoom = world.pixelsPerUnit();

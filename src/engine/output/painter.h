@@ -43,6 +43,8 @@ struct DrawList {
     /// becomes the colour that the frame starts from.
     Rect screen;
     std::array<std::uint8_t, 4> background{0, 0, 0, 255};
+    /// The world's frame that it shows.
+    std::int64_t frame = 0;
 
     /// Replaces the list's content with the world as it stands.
     void record(World& world);
