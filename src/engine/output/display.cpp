@@ -118,6 +118,7 @@ struct Display::Backend {
         SDL_Texture* texture = textures.get(batch.texture, assets);
         const SDL_Rect clip = pixelRect(batch.clip);
         if ((batch.texture.sprite && !texture) || SDL_RectEmpty(&clip)) return;
+        if (texture && batch.texture.glyphPage >= 0) fitToPageTexture(batch, texture);
         const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
         SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -126,6 +127,15 @@ struct Display::Backend {
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
                               batch.vertexCount, indices.data(), batch.vertexCount / 4 * 6, sizeof(int));
+    }
+
+    /// The list's coordinates on a glyph page span the whole page, whose texture holds only its top rows.
+    void fitToPageTexture(const DrawList::Batch& batch, SDL_Texture* texture) {
+        int rows = AtlasPage::side;
+        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &rows);
+        const float stretch = static_cast<float>(AtlasPage::side) / static_cast<float>(rows);
+        const auto first = list.vertices.begin() + batch.firstVertex;
+        for (auto vertex = first; vertex != first + batch.vertexCount; ++vertex) vertex->uv.y *= stretch;
     }
 
     /// Window coordinates are not pixels on a dense screen, so they go through the canvas's size.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,14 @@ std::size_t bytesOf(const TextureKey& key) {
     return width * height * sizeof(Pixel);
 }
 
+/// The rows of a glyph page's texture: those that hold glyphs, rounded up to a power of two as the page fills. The
+/// driver clears a new texture, which for a whole page takes milliseconds, and most screens use only its top.
+int textureRows(const AtlasPage& page) {
+    constexpr int fewestRows = 64;
+    return std::min(AtlasPage::side,
+                    static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(page.rowsUsed, fewestRows)))));
+}
+
 /// Only the rows that hold glyphs: the texture's other rows are never drawn from.
 Bitmap pageBitmap(const AtlasPage& page) {
     Bitmap bitmap{AtlasPage::side, page.rowsUsed};
@@ -142,8 +151,14 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     // The driver lets go of a texture's memory only once the commands queued before it was dropped have run.
     if (!entry.texture && dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
     const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
+    const int height = page ? textureRows(*page) : bitmap.height;
+    if (entry.texture && entry.rows < height) {
+        // The page has outgrown its texture.
+        bytes_ -= entry.bytes;
+        entry.texture.reset();
+    }
     if (!entry.texture) {
-        const int height = page ? AtlasPage::side : bitmap.height;
+        entry.rows = height;
         entry.texture.reset(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, height));
         entry.bytes = entry.texture ? static_cast<std::size_t>(bitmap.width) * height * sizeof(Pixel) : 0;

@@ -19,7 +19,8 @@ public:
 
     /// Learns which pictures the frame draws, before any is made.
     void beginFrame(const DrawList& list);
-    /// None for plain colour, and for a picture that cannot be read.
+    /// None for plain colour, and for a picture that cannot be read. A glyph page's texture holds only the page's top
+    /// rows, as many as `SDL_QueryTexture` gives.
     SDL_Texture* get(const TextureKey& key, Assets& assets);
     void endFrame();
 
@@ -32,6 +33,7 @@ private:
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
+        int rows = 0;
     };
 
     /// Drops the pictures unused for long, and makes room for that many more bytes. True if any went.
