@@ -1,11 +1,16 @@
-# add_layer(<name> SOURCES <globs> [USES <layers>] [LIBRARIES <targets>] [PRECOMPILE <headers>] [OPTIMISED])
+# add_layer(<name> SOURCES <globs> [EXCLUDE <globs>] [USES <layers>] [LIBRARIES <targets>] [PRECOMPILE <headers>]
+#           [OPTIMISED])
 #
 # Layers are object libraries, so that scenes and gallery entries that register themselves are always linked.
 # A main.cpp belongs to its program, not to the layer.
 # An OPTIMISED layer is compiled for speed in every configuration.
 function(add_layer name)
-    cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;USES;LIBRARIES;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(layer "OPTIMISED" "" "SOURCES;EXCLUDE;USES;LIBRARIES;PRECOMPILE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_SOURCES})
+    if(layer_EXCLUDE)
+        file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${layer_EXCLUDE})
+        list(REMOVE_ITEM sources ${excluded})
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         set(sources "${PROJECT_SOURCE_DIR}/src/engine/engine.h")
@@ -31,5 +36,8 @@ function(add_program name)
     # The loader looks for a symbol in the libraries in the order they are listed. The C and C++ runtimes come first,
     # so that the graphics driver, which opens with the window and needs thousands of their symbols, finds them at once.
     target_link_options(${name} PRIVATE -Wl,--push-state,--no-as-needed -lstdc++ -lm -lc -Wl,--pop-state)
+    # The local services' library, which a game loads, logs through the program's log.
+    target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=_ZN6engine10logWarning*")
+    add_dependencies(${name} quillmarch-services)
     add_dependencies(${name} assets)
 endfunction()

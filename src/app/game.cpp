@@ -1,7 +1,7 @@
 #include "app/game.h"
 
 #include "data/rules/store/record_store.h"
-#include "desktop/services/local_services.h"
+#include "desktop/local_services.h"
 #include "desktop/stand_ins.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -13,25 +13,15 @@ namespace {
 
 constexpr const char* firstScene = "Logo";
 
-std::unique_ptr<desktop::LocalServices> startServicesIfNeeded(const Launch& launch, const platform::Clock& clock) {
-    const auto& [timePage, parameterServer, paymentServer, backend] = launch.settings.addresses;
-    if (!timePage.empty() && !parameterServer.empty() && !paymentServer.empty() && !backend.empty()) return nullptr;
-    return std::make_unique<desktop::LocalServices>(launch.settings, launch.dataFolder, clock);
-}
-
-platform::Settings servedBy(const desktop::LocalServices* services, platform::Settings settings) {
-    if (services) desktop::fillAddresses(settings.addresses, services->address());
-    return settings;
-}
-
 }  // namespace
 
 Game::Game(const Launch& launch, const Surroundings& surroundings)
     : lock_(platform::Files(launch.dataFolder)),
-      services_(startServicesIfNeeded(launch, surroundings.trueClock)),
-      device_(servedBy(services_.get(), launch.settings), launch.dataFolder, surroundings.deviceClock,
-              surroundings.pace),
+      launch_(launch),
+      trueClock_(surroundings.trueClock),
+      device_(launch.settings, launch.dataFolder, surroundings.deviceClock, surroundings.pace),
       world_(surroundings.assets, surroundings.seed) {
+    if (!surroundings.serveLater) serve();
     world_.provide(device_);
     ui::install([](std::string_view key) { return game::T(key); });
     desktop::installStandIns(device_);
@@ -41,6 +31,15 @@ Game::Game(const Launch& launch, const Surroundings& surroundings)
 }
 
 Game::~Game() = default;
+
+void Game::serve() {
+    const auto& [timePage, parameterServer, paymentServer, backend] = launch_.settings.addresses;
+    if (services_ || (!timePage.empty() && !parameterServer.empty() && !paymentServer.empty() && !backend.empty())) {
+        return;
+    }
+    services_ = desktop::startLocalServices(launch_.settings, launch_.dataFolder, trueClock_);
+    desktop::fillAddresses(device_.settings.addresses, services_->address());
+}
 
 void Game::step(double realSeconds) {
     world_.makeCurrent();

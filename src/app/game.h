@@ -25,12 +25,18 @@ public:
         const platform::Clock& trueClock;
         platform::Answers::Pace pace;
         int seed;
+        /// Leaves the local services for `serve` to start. A window starts them once its first frame is on screen,
+        /// which sends no request: their library would otherwise be loaded while the window opens, and slow it.
+        bool serveLater = false;
     };
 
     /// Throws std::runtime_error when the folder is taken or cannot be used.
     Game(const Launch& launch, const Surroundings& surroundings);
     ~Game();
 
+    /// Starts the local services for the addresses that the launch leaves empty, unless they run already. Throws
+    /// std::runtime_error when they cannot start.
+    void serve();
     /// Delivers the outside answers, then runs one frame.
     void step(double realSeconds = engine::frameDuration);
     bool quitRequested() const { return device_.quitRequested || world_.quitRequested(); }
@@ -42,6 +48,9 @@ public:
 
 private:
     platform::FolderLock lock_;
+    Launch launch_;
+    const platform::Clock& trueClock_;
+    /// Outlives the device and the world, which may still send requests as they close.
     std::unique_ptr<desktop::LocalServices> services_;
     platform::Device device_;
     engine::World world_;

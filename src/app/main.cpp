@@ -5,7 +5,7 @@
 
 #include "app/options.h"
 #include "app/window.h"
-#include "desktop/services/local_services.h"
+#include "desktop/local_services.h"
 #include "platform/files.h"
 
 namespace {
@@ -21,9 +21,9 @@ void serve(const app::Launch& launch, int port) {
 
     const platform::SystemClock clock;
     const platform::Files files(launch.dataFolder + "/shared-services");
-    const desktop::LocalServices services(launch.settings, files.folder(), clock, port);
+    const auto services = desktop::startLocalServices(launch.settings, files.folder(), clock, port);
     platform::Addresses addresses;
-    desktop::fillAddresses(addresses, services.address());
+    desktop::fillAddresses(addresses, services->address());
     fmt::print(
         "# Serving until interrupted. Give each game these lines through --config:\n[addresses]\n"
         "timePage = \"{}\"\nparameterServer = \"{}\"\npaymentServer = \"{}\"\nbackend = \"{}\"\n",

@@ -36,12 +36,12 @@ int playInWindow(const Launch& launch, const Showing& showing) {
     auto built = std::async(std::launch::async, [&] {
         assets.emplace(findAssetFolder());
         assets->fonts().openFaces();
-        auto game =
-            std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
-                                                              .deviceClock = clock,
-                                                              .trueClock = clock,
-                                                              .pace = platform::Answers::Pace::Background,
-                                                              .seed = static_cast<int>(std::random_device()())});
+        auto game = std::make_unique<Game>(launch, Game::Surroundings{.assets = *assets,
+                                                                      .deviceClock = clock,
+                                                                      .trueClock = clock,
+                                                                      .pace = platform::Answers::Pace::Background,
+                                                                      .seed = static_cast<int>(std::random_device()()),
+                                                                      .serveLater = true});
         game->device().shell = std::make_unique<DesktopShell>();
         if (!showing.hidden) {
             // At the size asked for. A window that the desktop makes smaller records its first frame again.
@@ -60,11 +60,12 @@ int playInWindow(const Launch& launch, const Showing& showing) {
     if (firstFrame) display.holdFrame(*std::move(firstFrame));
     game->world().captureScreen = [&] { return display.capturePng(game->world()); };
 
-    // What the first frame does not need waits until it is on screen: the icon, and the sound card with the sound
-    // library. The logo is silent.
+    // What the first frame does not need waits until it is on screen: the local services, the icon, and the sound
+    // card with the sound library. The logo is silent.
     Showing later = showing;
     later.shown = [&] {
         if (showing.shown) showing.shown();
+        game->serve();
         display.setIcon(assets->file("Icons/knight.png"));
         game->world().audio().connect(&speaker.emplace());
     };

@@ -1,4 +1,4 @@
-#include "desktop/services/local_services.h"
+#include "desktop/local_services.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
 
     void restart() {
         services.reset();
-        services.emplace(device.settings, folder, clock);
+        services = desktop::startLocalServices(device.settings, folder, clock);
         device.settings.addresses = {};
         desktop::fillAddresses(device.settings.addresses, services->address());
     }
@@ -59,7 +59,7 @@ protected:
     }();
     platform::VirtualClock clock{std::chrono::local_days(2026y / 1 / 2) + 3h + 4min + 5s};
     platform::Device device{{}, folder, clock};
-    std::optional<desktop::LocalServices> services;
+    std::unique_ptr<desktop::LocalServices> services;
     std::string smsCode;
 };
 

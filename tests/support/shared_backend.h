@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/services/local_services.h"
+#include "desktop/local_services.h"
 #include "support/storefront.h"
 
 namespace game {
@@ -8,13 +8,14 @@ namespace game {
 /// The local services running alone, for several games to share, with a back door to their objects.
 class SharedBackend {
 public:
-    explicit SharedBackend(const platform::Settings& settings = {}) : services_(settings, folder_.path(), clock_) {
-        desktop::fillAddresses(admin_.settings.addresses, services_.address());
+    explicit SharedBackend(const platform::Settings& settings = {})
+        : services_(desktop::startLocalServices(settings, folder_.path(), clock_)) {
+        desktop::fillAddresses(admin_.settings.addresses, services_->address());
     }
 
     /// For a game's `adjust`. Each game keeps a time page of its own, which follows that game's clock.
     std::function<void(platform::Settings&)> joined() const {
-        return [address = services_.address()](platform::Settings& launch) {
+        return [address = services_->address()](platform::Settings& launch) {
             launch.addresses = {
                 .timePage = "", .parameterServer = address, .paymentServer = address, .backend = address};
         };
@@ -39,7 +40,7 @@ public:
 private:
     platform::TemporaryFolder folder_;
     platform::VirtualClock clock_{std::chrono::local_days(std::chrono::year(2026) / 1 / 5)};
-    desktop::LocalServices services_;
+    std::unique_ptr<desktop::LocalServices> services_;
     platform::Device admin_{{}, folder_.path(), clock_};
 };
 

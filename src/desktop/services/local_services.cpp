@@ -1,4 +1,4 @@
-#include "desktop/services/local_services.h"
+// The local services' own library.
 
 #include <fmt/chrono.h>
 #include <httplib.h>
@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "desktop/services/entry.h"
 #include "desktop/services/routes.h"
 
 namespace desktop {
@@ -47,9 +48,7 @@ httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& re
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
-}  // namespace
-
-class LocalServices::Server : public Routes {
+class Server final : public LocalServices, private Routes {
 public:
     Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
         : context_{settings, clock, Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
@@ -74,7 +73,7 @@ public:
         listener_.join();
     }
 
-    std::string address() const { return fmt::format("http://{}:{}", loopback, port_); }
+    std::string address() const override { return fmt::format("http://{}:{}", loopback, port_); }
 
     void form(const std::string& path, FormHandler handler) override {
         post(path,
@@ -141,21 +140,12 @@ private:
     std::thread listener_;
 };
 
-LocalServices::LocalServices(const platform::Settings& settings, const std::string& folder,
-                             const platform::Clock& clock, int port)
-    : server_(std::make_unique<Server>(settings, folder, clock, port)) {}
-
-LocalServices::~LocalServices() = default;
-
-std::string LocalServices::address() const {
-    return server_->address();
-}
-
-void fillAddresses(platform::Addresses& addresses, const std::string& address) {
-    if (addresses.timePage.empty()) addresses.timePage = address + "/time";
-    for (std::string* server : {&addresses.parameterServer, &addresses.paymentServer, &addresses.backend}) {
-        if (server->empty()) *server = address;
-    }
-}
-
+}  // namespace
 }  // namespace desktop
+
+extern "C" desktop::LocalServices* quillmarchStartLocalServices(const platform::Settings& settings,
+                                                                const std::string& folder, const platform::Clock& clock,
+                                                                int port) {
+    static_assert(std::is_same_v<decltype(&quillmarchStartLocalServices), desktop::ServicesEntry>);
+    return new desktop::Server(settings, folder, clock, port);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+namespace desktop {
+
+/// One small HTTP server that stands in for everything the game reaches over the network: the time page, the
+/// parameter server, the partner's payment server and the backend. It serves the loopback interface, on threads of
+/// its own, for as long as it lives. docs/services.md lists the paths.
+class LocalServices {
+public:
+    LocalServices() = default;
+    LocalServices(const LocalServices&) = delete;
+    LocalServices& operator=(const LocalServices&) = delete;
+    /// Stops them.
+    virtual ~LocalServices() = default;
+
+    /// For example "http://127.0.0.1:41523".
+    virtual std::string address() const = 0;
+};
+
+/// Starts the local services, from their own library: its HTTP server, SQLite and libcrypto are loaded now rather
+/// than with the program, where they would hold back the first frame. They keep their database in `folder`, or in
+/// memory while the folder is full or read-only. Port 0 takes any free one. `clock` must outlive the services.
+/// Throws `std::runtime_error` when the port is taken or the library cannot be loaded.
+std::unique_ptr<LocalServices> startLocalServices(const platform::Settings& settings, const std::string& folder,
+                                                  const platform::Clock& clock, int port = 0);
+
+/// Points every address that is still empty at the local services that run at `address`.
+void fillAddresses(platform::Addresses& addresses, const std::string& address);
+
+}  // namespace desktop
