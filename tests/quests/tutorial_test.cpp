@@ -92,6 +92,33 @@ TEST(TutorialHints, LeaveTheLitControlAndTheCandidatesTitleInSight) {
     }
 }
 
+// The forge fills a phone's screen, and its hints leave in sight its title and both rows of tabs, which the player
+// chooses from next, as well as what they point at.
+TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        Driver game({.options = {.language = "en"}, .size = size});
+        playtest::skipTutorials(game);
+        game.play("set playerData kingdomLv 34\n set settings tut_forge 0\n scene HomeScene\n tap forgeBtn");
+        int steps = 0;
+        for (; playtest::awaitGuidance(game, 3) == Guidance::Spotlight; ++steps) {
+            const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
+            const Rect hint = overlay.hintText->node().parent()->worldRect();
+            EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
+            for (const char* path : {"HLForgePanel/title", "HLForgePanel/tabs", "forgePage/types"}) {
+                const auto shown = game.screen().find({path});
+                ASSERT_FALSE(shown.empty()) << path;
+                const Rect control = std::string_view(path).ends_with("title") ? shown.front()->parent()->worldRect()
+                                                                               : shown.front()->worldRect();
+                EXPECT_TRUE(hint.intersect(control).empty()) << path << ": " << overlay.hintText->text();
+            }
+            playtest::followSpotlight(game);
+        }
+        EXPECT_EQ(steps, 3);
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
 class TutorialTest : public testing::Test {
 protected:
     static int seatRecruit(int stars) {

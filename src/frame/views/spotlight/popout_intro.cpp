@@ -125,16 +125,27 @@ void SLPopoutIntro::placeHint(Rect area) {
     hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
     const Node* ribbon = area.centre().y > 0 || !target_ ? nullptr : ribbonOver(*target_);
     if (!ribbon) return;
-    // Over the title where the room above it holds the hint, and otherwise under it; never on the target's light.
+    // Over the title where the room above it holds the hint, else under the light, else under the title; never on the
+    // target's light.
     const Rect screen = node().rect();
     const Rect title = ribbon->worldRect();
     const float whole = hintBox_->size().y;
     // The row of the continue button is empty unless the step has one, and may lie over the title.
     const float shown = continueButton->activeSelf() || hasContinueStep_ ? whole : hintSpeech_->size().y;
     const float room = screen.max.y - title.max.y;
-    const float top = room >= shown + hintMargin ? screen.max.y - (room - shown) / 2 : title.min.y - hintMargin;
-    // A target too high for that gets the hint as near it as its light allows, which covers the least of the title.
     const float onTheLight = area.max.y + halo + whole;
+    if (room >= shown + hintMargin && screen.max.y - (room - shown) / 2 >= onTheLight) {
+        hintBox_->position.y = screen.max.y - (room - shown) / 2 - whole / 2;
+        return;
+    }
+    // Under the title the hint would hide the window's tabs, which under the light it leaves readable.
+    const float underTheLight = area.min.y - halo - hintMargin;
+    if (underTheLight - shown >= screen.min.y) {
+        hintBox_->position.y = underTheLight - whole / 2;
+        return;
+    }
+    // A target too high for that gets the hint as near it as its light allows, which covers the least of the title.
+    const float top = title.min.y - hintMargin;
     hintBox_->position.y = (top >= onTheLight ? top : std::min(onTheLight, hintHeight + whole / 2)) - whole / 2;
 }
 

@@ -183,7 +183,7 @@ void SLTutsManager::writeFirstVisits() {
     tut_selectChapter.events = {pointAt(levels("chapterSelectBtn"), "GuideChapters")};
     tut_forge.events = {
         pointAt(forge("forgePage/types"), "GuideForgeKinds"),
-        pointAt(forge("recipe"), "GuideForgeRecipe"),
+        pointAt(forge("recipe/material1"), "GuideForgeRecipe"),
         pointAt(forge("forgePage/exp"), "GuideForgeLevel"),
     };
     tut_refine.events = {
