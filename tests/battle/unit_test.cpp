@@ -1,3 +1,4 @@
+#include "battle/views/scene/controls.h"
 #include "battle/views/unit/mp_controller.h"
 #include "battle/views/unit/stat_sheets.h"
 #include "battle_test.h"
@@ -202,6 +203,35 @@ TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFightersBars) {
             acting->actionSign->setActive(false);
             EXPECT_FALSE(nameOf(*acting).activeInHierarchy());
         }
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
+// The tag that brings in auto battle hangs between the tray's skills and the auto button, on every screen and at the
+// largest size of its breathing, touching neither row.
+TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        playtest::Driver game{{.options = {.language = "en"}, .size = size}};
+        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
+        player().maxPassLevel = 50;
+        seatKnight(CareerType::Soldier, 5, 20);
+        battle::beginRun(GameType::Normal, 50);
+        game.jumpToScene("GameScene");
+        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+
+        const SDGameUIController& controls = *battleOnScreen().gameUIController;
+        Node& tag = *controls.autoBattleHint;
+        ASSERT_TRUE(tag.activeInHierarchy());
+        const Vec2 scale = tag.scale;
+        tag.setScale(1.06F);
+        const Rect largest = tag.worldRect();
+        tag.scale = scale;
+        // The tag hangs from the button, to follow it wherever the row puts it.
+        EXPECT_TRUE(largest.intersect(tag.parent()->worldRect()).empty());
+        const auto skills = game.screen().find({"tray/socket"});
+        ASSERT_FALSE(skills.empty());
+        for (const Node* socket : skills) EXPECT_TRUE(largest.intersect(socket->worldRect()).empty());
         EXPECT_NO_THROW(game.throwIfProblems());
     }
 }

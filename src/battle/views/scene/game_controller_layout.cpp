@@ -34,9 +34,10 @@ void buildBattleScene(Node& scene) {
 
 const SceneRegistration registration("GameScene", &buildBattleScene);
 
-/// The tray's five places, from the left: the skills, then the potions.
+/// The tray's five places, from the left: the skills, then the potions. They stand high enough over the row of
+/// controls to leave room between them for the tag that hangs over the auto button.
 Vec2 slotPosition(int index) {
-    return {(static_cast<float>(index) - skillSlots / 2.F) * slotSpacing, 48};
+    return {(static_cast<float>(index) - skillSlots / 2.F) * slotSpacing, 54};
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void SDGameController::buildTray(Node& root) {
                               .size(slotSide + 4)
                               .offset(slotPosition(skillSlots))
                               .hidden();
-    battle.gameUIController = tray.add<SDGameUIController>("controls").width(644).at(Anchor::Bottom, {0, 16});
+    battle.gameUIController = tray.add<SDGameUIController>("controls").width(644).at(Anchor::Bottom, {0, 10});
 }
 
 void SDGameController::buildBanner(Node& root) {
