@@ -1,3 +1,4 @@
+#include "battle/views/bonus/random_event.h"
 #include "battle/views/scene/controls.h"
 #include "battle/views/unit/mp_controller.h"
 #include "battle/views/unit/stat_sheets.h"
@@ -232,6 +233,33 @@ TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
         const auto skills = game.screen().find({"tray/socket"});
         ASSERT_FALSE(skills.empty());
         for (const Node* socket : skills) EXPECT_TRUE(largest.intersect(socket->worldRect()).empty());
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
+// What a door gives is told over the field while the team stands still, and hides no fighter of a full team.
+TEST(BattleEvent, ItsMessageCoversNoFighter) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        playtest::Driver game{{.options = {.language = "en"}, .size = size}};
+        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
+        for (int stars = 1; stars <= 6; ++stars) seatKnight(static_cast<CareerType>(stars % 4), stars);
+        gameManager().DEBUG_GODLIKE = gameManager().alwaysGoodEvent = true;
+        battle::beginRun(GameType::Normal, 12);
+        game.jumpToScene("GameScene");
+        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+        SDGameController::Instance()->showEventLayer();
+        game.play("tap leftDoorBtn\n until eventText\n wait 0.4");
+
+        Node& text = *game.screen().find({"eventText"}).at(0);
+        for (const char* key : {"EventSpring", "EventGold", "EventStairs", "EventSleep", "EventPoison"}) {
+            text.get<Text>()->setText(T(key));
+            game.step();
+            const Rect message = text.parent()->worldRect();
+            for (const auto& unit : battleOnScreen().allUnits) {
+                EXPECT_TRUE(message.intersect(unit->node().worldRect()).empty()) << key << " on " << unit->node().name;
+            }
+        }
         EXPECT_NO_THROW(game.throwIfProblems());
     }
 }

@@ -159,10 +159,13 @@ void SDRandomEvent::build(Node& root) {
         .minWidth(280)
         .offset({0, -250});
 
-    const ui::Box news = ui::Box(root).column(0).align(Align::Centre).offset({0, 290}).into(outcome);
+    // Over the top row of knights, whose heads the message would hide if it hung under the picture: it lies on the
+    // picture's foot instead.
+    const ui::Box news = ui::Box(root).group().offset({0, 330}).into(outcome);
     const auto picture = news.image("eventBg").size(260).into(eventBg);
     goldController = picture.box().add<SDGoldController>("gold").scaled(1.5F);
-    eventText = news.stack().on(Surface::Shade).padding({28, 14}).text("eventText", Style::Light).maxWidth(600);
+    const ui::Box note = picture.box().stack().on(Surface::Shade).padding({28, 14}).at(Anchor::Bottom, {0, 2});
+    eventText = note.text("eventText", Style::Light).maxWidth(600);
 }
 
 }  // namespace game
