@@ -10,6 +10,7 @@
 #include "data/rules/player_time.h"
 #include "frame/rules/device.h"
 #include "frame/rules/notification_center.h"
+#include "hiring/views/growth/single_career.h"
 #include "home/rules/buildings.h"
 #include "home/rules/currencies.h"
 #include "home/rules/kingdom.h"
@@ -28,6 +29,7 @@
 #include "home/views/scene/home_skin.h"
 #include "home/views/scene/landmark.h"
 #include "home/views/scene/talk.h"
+#include "home/views/temples/skill_temple.h"
 #include "inventory/rules/item_stacks.h"
 #include "knights/rules/roster.h"
 #include "knights/rules/teams.h"
@@ -486,6 +488,35 @@ TEST(HomeGrounds, NamesAndTheScrollArrowsKeepClearOfEachOther) {
             }
         }
         EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
+// The careers' row is wider than the temples' window. It opens on whole names, the next career but a sliver, and its
+// arrows show which way more careers lie, at either end of the row.
+TEST(SkillTemples, TheCareersRowShowsThatItScrolls) {
+    for (const std::string language : {"en", "zh-Hans"}) {
+        for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+            SCOPED_TRACE(language + " " + size);
+            playtest::Driver game{{.options = {.language = language}, .size = size}};
+            game.play(
+                "include steps/settled-home.play\n set playerData kingdomLv 34\n scene HomeScene\n"
+                "tap templeShortcut\n wait 0.5");
+            const Rect view = game.screen().find({"HLSkillTemple/careers"}).at(0)->worldRect();
+            for (const auto& career : findPanel<HLSkillTemple>()->careerItems) {
+                // The name is centred in its node, which is as wide as the career.
+                const engine::Node& name = *career->node().find("name");
+                const float width = name.get<Text>()->preferredSize(1e6F).x;
+                const Rect glyphs = Rect::around(name.worldRect().centre(), {width, name.worldRect().height()});
+                const Rect seen = glyphs.intersect(view);
+                EXPECT_TRUE(seen.empty() || seen == glyphs) << career->node().name;
+            }
+            EXPECT_TRUE(game.shows({"HLSkillTemple/rightArrow"}));
+            EXPECT_FALSE(game.shows({"HLSkillTemple/leftArrow"}));
+            game.play("drag HLSkillTemple/careers -1500 0\n wait 1");
+            EXPECT_TRUE(game.shows({"HLSkillTemple/leftArrow"}));
+            EXPECT_FALSE(game.shows({"HLSkillTemple/rightArrow"}));
+            EXPECT_NO_THROW(game.throwIfProblems());
+        }
     }
 }
 

@@ -90,14 +90,34 @@ void HLSkillTemple::build(Node& root) {
     crystalNumText = balances.stack().on(Surface::Strip).grow().amount("crystals", "Icons/crystal");
     balances.imageButton("infoBtn", "Icons/help", infoBtnTapped).size(52);
 
-    const auto careers = page.scrollRow("careers", 6).height(120);
+    // More careers than the window is wide. Five of them fill it but for a sliver of the next, too narrow to cut its
+    // name, and arrows over the row's ends show which way the rest lies.
+    constexpr float careerWidth = 107;
+    const ui::Box strip = page.stack().height(120);
+    const auto careers = strip.scrollRow("careers", 6).fill().into(careersView);
     for (int career = 0; career < SDDataManager::careerCount; ++career) {
-        careerItems.push_back(careers.box().add<HLSingleCareer>(cat("career", career), career).width(102));
+        careerItems.push_back(careers.box().add<HLSingleCareer>(cat("career", career), career).width(careerWidth));
         careerItems.back()->initCareer();
+    }
+    // Half out of the row, on the sliver rather than on the whole careers.
+    constexpr float arrowOut = 10;
+    for (const auto& [arrow, name, picture, edge, out] :
+         {std::tuple{&leftArrow, "leftArrow", "Icons/arrowLeft", Anchor::Left, -arrowOut},
+          std::tuple{&rightArrow, "rightArrow", "Icons/arrowRight", Anchor::Right, arrowOut}}) {
+        *arrow = strip.image(name, picture).size(44).at(edge, {out, 0}).node();
+        breathe(**arrow, 1.18F, 1.4F);
     }
     const ui::Box tree = page.group("tree").on(Surface::Well).height(446);
     templeDetail = page.add<HLTempleDetail>("detail", *this);
     buildTree(tree);
+}
+
+void HLSkillTemple::lateUpdate() {
+    constexpr float nearEnd = 0.01F;
+    const Rect range = careersView->offsetRange();
+    const float offset = careersView->content().position.x;
+    leftArrow->setActive(range.max.x - offset > range.width() * nearEnd);
+    rightArrow->setActive(offset - range.min.x > range.width() * nearEnd);
 }
 
 void HLSkillTemple::buildTree(ui::Box tree) {

@@ -56,10 +56,14 @@ public:
     void closeBtnTapped() { hide(); }
 
     void build(Node& root) override;
+    void lateUpdate() override;
 
 private:
     void buildTree(ui::Box tree);
 
+    Ref<ScrollView> careersView;
+    Ref<Node> leftArrow;
+    Ref<Node> rightArrow;
     Ref<Text> elfStoneNumText;
     Ref<Text> crystalNumText;
 };
