@@ -20,6 +20,8 @@ using playtest::Driver;
 using playtest::Guidance;
 
 constexpr int guideQuests = 5;
+/// The first visit that brings the refining tutorial.
+constexpr int refineVisit = 4;
 
 /// Does the one thing that the opening asks for next: a whole dialog, a spotlight, the way home from the battle, or
 /// the training's result. False when the player is left free.
@@ -92,29 +94,37 @@ TEST(TutorialHints, LeaveTheLitControlAndTheCandidatesTitleInSight) {
     }
 }
 
-// The forge fills a phone's screen, and its hints leave in sight its title and both rows of tabs, which the player
-// chooses from next, as well as what they point at.
+// The forge fills a phone's screen, and the hints of its two tutorials leave in sight its title and both rows of tabs,
+// which the player chooses from next, as well as what they point at.
 TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
         Driver game({.options = {.language = "en"}, .size = size});
         playtest::skipTutorials(game);
-        game.play("set playerData kingdomLv 34\n set settings tut_forge 0\n scene HomeScene\n tap forgeBtn");
-        int steps = 0;
-        for (; playtest::awaitGuidance(game, 3) == Guidance::Spotlight; ++steps) {
-            const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
-            const Rect hint = overlay.hintText->node().parent()->worldRect();
-            EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
-            for (const char* path : {"HLForgePanel/title", "HLForgePanel/tabs", "forgePage/types"}) {
-                const auto shown = game.screen().find({path});
-                ASSERT_FALSE(shown.empty()) << path;
-                const Rect control = std::string_view(path).ends_with("title") ? shown.front()->parent()->worldRect()
-                                                                               : shown.front()->worldRect();
-                EXPECT_TRUE(hint.intersect(control).empty()) << path << ": " << overlay.hintText->text();
+        const auto followSteps = [&game] {
+            int steps = 0;
+            for (; playtest::awaitGuidance(game, 3) == Guidance::Spotlight; ++steps) {
+                const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
+                const Rect hint = overlay.hintText->node().parent()->worldRect();
+                EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
+                for (const char* path : {"HLForgePanel/title", "HLForgePanel/tabs", "HLForgePanel/types"}) {
+                    const auto shown = game.screen().find({path});
+                    EXPECT_FALSE(shown.empty()) << path;
+                    if (shown.empty()) continue;
+                    const Rect control = std::string_view(path).ends_with("title")
+                                             ? shown.front()->parent()->worldRect()
+                                             : shown.front()->worldRect();
+                    EXPECT_TRUE(hint.intersect(control).empty()) << path << ": " << overlay.hintText->text();
+                }
+                playtest::followSpotlight(game);
             }
-            playtest::followSpotlight(game);
-        }
-        EXPECT_EQ(steps, 3);
+            return steps;
+        };
+        game.play("set playerData kingdomLv 34\n set settings tut_forge 0\n scene HomeScene\n tap forgeBtn");
+        EXPECT_EQ(followSteps(), 3);
+        settings().newTuts[refineVisit] = false;
+        game.play("tap refineTab\n read");
+        EXPECT_EQ(followSteps(), 3);
         EXPECT_NO_THROW(game.throwIfProblems());
     }
 }

@@ -117,6 +117,12 @@ void SLPopoutIntro::light(Rect area) {
     placeHint(area);
     if (!pointsArrow_) return;
     const bool fromAbove = area.max.y + arrowRoom < node().rect().max.y;
+    // A hint that stands right at the light leaves no room for the arrow, which would peek out from under it.
+    const float hintBottom = hintBox_->position.y - hintBox_->size().y / 2;
+    if (fromAbove && hintBottom > area.max.y && hintBottom < area.max.y + arrowRoom) {
+        arrow->position = offScreen;
+        return;
+    }
     arrow->position = {area.centre().x, fromAbove ? area.max.y : area.min.y};
     arrow->rotation = fromAbove ? 0 : 180;
 }
@@ -125,8 +131,8 @@ void SLPopoutIntro::placeHint(Rect area) {
     hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
     const Node* ribbon = area.centre().y > 0 || !target_ ? nullptr : ribbonOver(*target_);
     if (!ribbon) return;
-    // Over the title where the room above it holds the hint, else under the light, else under the title; never on the
-    // target's light.
+    // Over the title where the room above it holds the hint, else under the light, else over it; never on the target's
+    // light.
     const Rect screen = node().rect();
     const Rect title = ribbon->worldRect();
     const float whole = hintBox_->size().y;
@@ -138,15 +144,18 @@ void SLPopoutIntro::placeHint(Rect area) {
         hintBox_->position.y = screen.max.y - (room - shown) / 2 - whole / 2;
         return;
     }
-    // Under the title the hint would hide the window's tabs, which under the light it leaves readable.
+    // Next to the title the hint would hide the window's tabs, which under the light it leaves readable.
     const float underTheLight = area.min.y - halo - hintMargin;
     if (underTheLight - shown >= screen.min.y) {
         hintBox_->position.y = underTheLight - whole / 2;
         return;
     }
-    // A target too high for that gets the hint as near it as its light allows, which covers the least of the title.
-    const float top = title.min.y - hintMargin;
-    hintBox_->position.y = (top >= onTheLight ? top : std::min(onTheLight, hintHeight + whole / 2)) - whole / 2;
+    // Else just over the light, as low as it goes, where it hides the least of what follows the title. A target too
+    // high for that gets the hint as near it as its light allows, which covers the least of the title.
+    const float overTheLight = onTheLight + hintMargin;
+    const float top =
+        overTheLight <= title.min.y - hintMargin ? overTheLight : std::min(onTheLight, hintHeight + whole / 2);
+    hintBox_->position.y = top - whole / 2;
 }
 
 void SLPopoutIntro::lateUpdate() {
