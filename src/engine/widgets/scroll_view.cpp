@@ -53,6 +53,14 @@ Rect ScrollView::offsetRange() const {
     return range;
 }
 
+ScrollView::Beyond ScrollView::contentBeyond() const {
+    constexpr float nearEnd = 0.01F;
+    const Rect range = offsetRange();
+    const float offset = content_->position.x;
+    return {.left = range.max.x - offset > range.width() * nearEnd,
+            .right = offset - range.min.x > range.width() * nearEnd};
+}
+
 Vec2 ScrollView::nearestInRange(Vec2 offset) const {
     const Rect range = offsetRange();
     const Vec2 nearest{std::clamp(offset.x, range.min.x, range.max.x), std::clamp(offset.y, range.min.y, range.max.y)};

@@ -28,6 +28,13 @@ public:
     Node& content() const { return *content_; }
     /// The offsets at which the content leaves no gap in the view.
     Rect offsetRange() const;
+    /// Whether more of the content lies past the view's left and right edges. A content within a hundredth of its
+    /// range of an end counts as resting there, so that an arrow pointing that way can go.
+    struct Beyond {
+        bool left = false;
+        bool right = false;
+    };
+    Beyond contentBeyond() const;
     /// Jumps there, kept within the range.
     void scrollTo(Vec2 offset);
     /// Jumps just far enough to show a descendant of the content.

@@ -58,11 +58,9 @@ void SDHomeScene::refreshAllLockState() {
 }
 
 void SDHomeScene::refreshHintArrows() {
-    constexpr float nearEnd = 0.01F;
-    const Rect range = homeSceneScrollRect->offsetRange();
-    const float offset = homeSceneScrollRect->content().position.x;
-    leftArrow->setActive(range.max.x - offset > range.width() * nearEnd);
-    rightArrow->setActive(offset - range.min.x > range.width() * nearEnd);
+    const ScrollView::Beyond beyond = homeSceneScrollRect->contentBeyond();
+    leftArrow->setActive(beyond.left);
+    rightArrow->setActive(beyond.right);
 }
 
 void SDHomeScene::fadeCutPlates() {

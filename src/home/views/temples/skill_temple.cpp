@@ -113,11 +113,9 @@ void HLSkillTemple::build(Node& root) {
 }
 
 void HLSkillTemple::lateUpdate() {
-    constexpr float nearEnd = 0.01F;
-    const Rect range = careersView->offsetRange();
-    const float offset = careersView->content().position.x;
-    leftArrow->setActive(range.max.x - offset > range.width() * nearEnd);
-    rightArrow->setActive(offset - range.min.x > range.width() * nearEnd);
+    const ScrollView::Beyond beyond = careersView->contentBeyond();
+    leftArrow->setActive(beyond.left);
+    rightArrow->setActive(beyond.right);
 }
 
 void HLSkillTemple::buildTree(ui::Box tree) {
