@@ -159,6 +159,19 @@ Text& nameOf(const SDBattleUnit& unit) {
     return *unit.node().find("statusPanel/below/rankSlot/nameText")->get<Text>();
 }
 
+/// A knight of each star count from one to six, in every seat.
+void seatSixKnights() {
+    for (int stars = 1; stars <= 6; ++stars) seatKnight(static_cast<CareerType>(stars % 4), stars);
+}
+
+/// Opens a normal floor with the battle's tutorials behind the player, and waits for the team's first move.
+bool openFloor(playtest::Driver& game, int floor) {
+    settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
+    battle::beginRun(GameType::Normal, floor);
+    game.jumpToScene("GameScene");
+    return game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60);
+}
+
 /// The widest of the names that a hired knight can be given, in the language of the game.
 std::string widestKnightName() {
     std::string widest;
@@ -179,12 +192,9 @@ TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFightersBars) {
     for (const std::string language : {"en", "zh-Hans", "zh-Hant"}) {
         SCOPED_TRACE(language);
         playtest::Driver game{{.options = {.language = language}}};
-        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
-        for (int stars = 1; stars <= 6; ++stars) seatKnight(static_cast<CareerType>(stars % 4), stars);
+        seatSixKnights();
         gameManager().DEBUG_GODLIKE = true;
-        battle::beginRun(GameType::Normal, 58);
-        game.jumpToScene("GameScene");
-        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+        ASSERT_TRUE(openFloor(game, 58));
         ASSERT_EQ(battleOnScreen().allHeroUnits.size(), 6U);
 
         const std::string name = widestKnightName();
@@ -214,12 +224,9 @@ TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
         playtest::Driver game{{.options = {.language = "en"}, .size = size}};
-        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
         player().maxPassLevel = 50;
         seatKnight(CareerType::Soldier, 5, 20);
-        battle::beginRun(GameType::Normal, 50);
-        game.jumpToScene("GameScene");
-        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+        ASSERT_TRUE(openFloor(game, 50));
 
         const SDGameUIController& controls = *battleOnScreen().gameUIController;
         Node& tag = *controls.autoBattleHint;
@@ -242,12 +249,9 @@ TEST(BattleEvent, ItsMessageCoversNoFighter) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
         playtest::Driver game{{.options = {.language = "en"}, .size = size}};
-        settings().Intro_Help = settings().first_time_fail_game = settings().tut_start_game = 1;
-        for (int stars = 1; stars <= 6; ++stars) seatKnight(static_cast<CareerType>(stars % 4), stars);
+        seatSixKnights();
         gameManager().DEBUG_GODLIKE = gameManager().alwaysGoodEvent = true;
-        battle::beginRun(GameType::Normal, 12);
-        game.jumpToScene("GameScene");
-        ASSERT_TRUE(game.waitUntil([] { return battleOnScreen().isWaitingPlayerAction; }, 60));
+        ASSERT_TRUE(openFloor(game, 12));
         SDGameController::Instance()->showEventLayer();
         game.play("tap leftDoorBtn\n until eventText\n wait 0.4");
 
