@@ -208,17 +208,32 @@ double timeToFirstFrame(const std::vector<std::string>& command) {
     return std::stod(output(command)) - start;
 }
 
-/// Both start as new processes, paying what any program pays, and each figure is the best of several starts.
+/// Both start as new processes, paying what any program pays. Each start of the game is paired with a start of the
+/// empty window just before or after it, in turn, so that the two meet the machine in the same state. The median of
+/// the pairs' ratios moves far less from run to run than the ratio of the two best starts, which two lucky starts
+/// decide; both are given.
 void measureLaunch() {
     const std::string folder = programFolder();
-    double empty = 1e9;
-    double game = 1e9;
-    for (int run = 0; run < 7; ++run) {
-        empty = std::min(empty, timeToFirstFrame({folder + "/empty-window"}));
-        game = std::min(game, timeToFirstFrame({folder + "/bench", "launch"}));
+    constexpr int pairs = 15;
+    std::vector<double> empty;
+    std::vector<double> game;
+    std::vector<double> ratios;
+    const auto startEmpty = [&] { empty.push_back(timeToFirstFrame({folder + "/empty-window"})); };
+    const auto startGame = [&] { game.push_back(timeToFirstFrame({folder + "/bench", "launch"})); };
+    for (int pair = 0; pair < pairs; ++pair) {
+        if (pair % 2 == 0) {
+            startEmpty();
+            startGame();
+        } else {
+            startGame();
+            startEmpty();
+        }
+        ratios.push_back(game.back() / empty.back());
     }
-    report("launch to first frame: an empty window", empty, "ms", "-");
-    report("launch to first frame: the game's logo", game, "ms", "1.3 x the above");
+    std::ranges::sort(ratios);
+    report("launch to first frame: an empty window, best", std::ranges::min(empty), "ms", "-");
+    report("launch to first frame: the game's logo, best", std::ranges::min(game), "ms", "1.3 x the above");
+    report("launch: the game over the window, median pair", ratios[pairs / 2], "x", "1.3");
 }
 
 /// The game's own loop with its window minimised for that long: prints the frames drawn and the CPU milliseconds used.
