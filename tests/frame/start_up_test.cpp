@@ -91,6 +91,17 @@ TEST(StartScene, RefusesAnEmptyNameAndKeepsAnyOtherAsItIs) {
     EXPECT_EQ(settings().FirstTimeShowVersionContent201901, 0) << "the spinner swallows the tap";
 }
 
+TEST(StartScene, TheTestNoticeInvitesToTheChatGroupWithOrWithoutItsNumber) {
+    for (const auto& [group, invitation] : {std::pair{"", "Join our chat group for the latest news!"},
+                                            std::pair{"4815", "Join our chat group 4815 for the latest news!"}}) {
+        Driver game({.options = {.language = "en"},
+                     .adjust = [group](platform::Settings& launch) { launch.links.chatGroup = group; }});
+        game.play("scene Open");
+        HLStartScene::popoutDownLoadAlert();
+        game.play(cat("expect \"", invitation, '"'));
+    }
+}
+
 TEST(StartScene, PurchasesStayOpenOnlyWhenTheServerSaysSo) {
     const auto opensPurchases = [](std::function<void(platform::Settings&)> adjust) {
         Driver game({.adjust = std::move(adjust)});

@@ -170,8 +170,11 @@ Routine HLStartScene::IEShowPermissionPanel() {
 }
 
 void HLStartScene::popoutDownLoadAlert() {
+    // With no group set, the invitation names none rather than leaving a gap in the sentence.
+    const std::string& group = device().settings.links.chatGroup;
+    const std::string invitation = group.empty() ? T("TestPhaseNews") : T("TestPhaseGroup", group);
     SLPopoutController::CreateDownloadCNVersionPopoutAlert(
-        {.message = cat(T("目前游戏仍处于测试阶段，"), '\n', T("TestPhaseGroup", device().settings.links.chatGroup)),
+        {.message = cat(T("目前游戏仍处于测试阶段，"), '\n', invitation),
          .type = PopoutWindowAlertType::ConfrimOrCancel,
          .action = onConfirm(gotoDownloadPage)});
 }
