@@ -273,6 +273,12 @@ TEST(Invites, StayClosedAtEveryTabTapOnceTheBackendHasClosedThem) {
     EXPECT_FALSE(saveManager().accountPage->inviteCD->cdBtn->interactable());
 }
 
+TEST(GameCenterSave, ShowsTheLastUploadOnlyOnceThereIsOne) {
+    Storefront game("IOS");
+    openAccount(game);
+    game.play(cat("expect not uploadTime\n", upload, "\n tap okayButton\n expect \"2026-01-05 12:00\""));
+}
+
 TEST(GameCenterSave, DownloadLastsAndIgnoresTheVersion) {
     SharedBackend backend;
     Storefront game("IOS", backend.joined());

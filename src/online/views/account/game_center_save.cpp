@@ -28,11 +28,17 @@ bool HLLeanCloudManager::requireSignIn() {
 
 Routine HLLeanCloudManager::IEShowUploadTime() {
     if (!uploadDataTimeText) co_return;
-    uploadDataTimeText->setText("");
+    showUploadTime("");
     if (getUserUniqId().empty()) co_return;
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (CloudCopy::holdsSave(query.object())) uploadDataTimeText->setText(CloudCopy::updateTimeText(*query.object()));
+    if (CloudCopy::holdsSave(query.object())) showUploadTime(CloudCopy::updateTimeText(*query.object()));
+}
+
+void HLLeanCloudManager::showUploadTime(std::string time) {
+    // A label with no time beside it reads as a failure; the row waits for a first upload.
+    uploadDataTimeText->node().parent()->setActive(!time.empty());
+    uploadDataTimeText->setText(std::move(time));
 }
 
 void HLLeanCloudManager::uploadBtnTapped() {

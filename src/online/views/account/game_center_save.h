@@ -30,6 +30,8 @@ private:
     /// Shows the refusal when the player is signed out.
     bool requireSignIn();
     Routine IEShowUploadTime();
+    /// Hides the row of the last upload while there is none.
+    void showUploadTime(std::string time);
     Routine IEUpload();
     Routine IEDownload();
 };
