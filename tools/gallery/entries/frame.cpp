@@ -86,7 +86,7 @@ void showTrainingResult() {
 
 void showWithoutGear(const std::function<void(const Alert&)>& open) {
     gameManager().DEBUG_HIDE_EQUIP = true;
-    open({.message = "X15000", .type = asks});
+    open({.title = T("NOVICE_GIFT_TITLE"), .message = "X15000", .type = asks});
 }
 
 // clang-format off
@@ -129,9 +129,9 @@ const Entry screens[] = {
     {"frame/popout/materials", showing([] { Popout::CreateMaterialRewardsPopoutAlert(Number(7'200).ToString(), Number(3'600).ToString(), "0", {}); })},
     {"frame/popout/first-defeat", showing([] { Popout::CreateFirstFailPopoutAlert({.message = T("FirstTimeFailText")}); })},
     {"frame/popout/month-card", showing([] { Popout::CreateVipStorePurchasePopoutAlert({.type = asks}); })},
-    {"frame/popout/gift-offer", showing([] { Popout::CreateNoviceGiftPurchasePopoutAlert({.message = "X15000", .type = asks}); })},
+    {"frame/popout/gift-offer", showing([] { Popout::CreateNoviceGiftPurchasePopoutAlert({.title = T("NOVICE_GIFT_TITLE"), .message = "X15000", .type = asks}); })},
     {"frame/popout/gift-result", showing([] { Popout::CreateNoviceGiftBuySuccessPopoutAlert("armor1_5", T("PopoutGiftEquip"), {.message = "X15000"}); })},
-    {"frame/popout/daily-offer", showing([] { Popout::CreateDailyNoviceGiftPurchasePopoutAlert({.message = "X3000", .type = asks}); })},
+    {"frame/popout/daily-offer", showing([] { Popout::CreateDailyNoviceGiftPurchasePopoutAlert({.title = T("NOVICE_GIFT_TITLE"), .message = "X3000", .type = asks}); })},
     {"frame/popout/gift-offer-no-gear", showing([] { showWithoutGear(Popout::CreateNoviceGiftPurchasePopoutAlert); })},
     {"frame/popout/gift-result-no-gear", showing([] { showWithoutGear([](const Alert& gift) { Popout::CreateNoviceGiftBuySuccessPopoutAlert("", "", {.message = gift.message}); }); })},
     {"frame/popout/notice", showing([] { Popout::CreateAnnoucePopout("PopoutConfirmConLong", {.message = T("C7ShareText15")}); })},
