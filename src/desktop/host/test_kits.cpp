@@ -41,25 +41,30 @@ public:
     explicit TestShareKit(platform::Device& device) : device_(device) {}
 
     void showPlatformList(const platform::ShareContent& content, int /*x*/, int /*y*/) override {
-        static constexpr std::pair<SharePlatform, const char*> platforms[] = {{SharePlatform::SinaWeibo, "Weibo"},
-                                                                              {SharePlatform::QZone, "QZone"},
-                                                                              {SharePlatform::WeChat, "WeChat"},
-                                                                              {SharePlatform::QQ, "QQ"},
-                                                                              {SharePlatform::WeChatMoments, "Moments"},
-                                                                              {SharePlatform::Facebook, "Facebook"},
-                                                                              {SharePlatform::Twitter, "Twitter"},
-                                                                              {SharePlatform::Instagram, "Instagram"},
-                                                                              {SharePlatform::Mail, "Mail"}};
+        // A name for play scripts, and a text key: the phone's own sheet speaks the player's language.
+        struct Choice {
+            SharePlatform target;
+            const char* name;
+            const char* key;
+        };
+        static constexpr Choice platforms[] = {{SharePlatform::SinaWeibo, "Weibo", "TestShareWeibo"},
+                                               {SharePlatform::QZone, "QZone", "TestShareQZone"},
+                                               {SharePlatform::WeChat, "WeChat", "TestShareWeChat"},
+                                               {SharePlatform::QQ, "QQ", "TestShareQQ"},
+                                               {SharePlatform::WeChatMoments, "Moments", "TestShareMoments"},
+                                               {SharePlatform::Facebook, "Facebook", "TestShareFacebook"},
+                                               {SharePlatform::Twitter, "Twitter", "TestShareTwitter"},
+                                               {SharePlatform::Instagram, "Instagram", "TestShareInstagram"},
+                                               {SharePlatform::Mail, "Mail", "TestShareMail"}};
 
         const Sheet sheet("TestShare", "TestShareTitle");
         sheet.page().label("TestShareNote");
         const Box grid = sheet.page().grid(2);
-        for (const auto& [target, name] : platforms) {
+        for (const auto& [target, name, key] : platforms) {
             if (std::ranges::count(content.hiddenPlatforms, cat(static_cast<int>(target))) > 0) continue;
-            sheet.choice(grid, name, "", Tone::Info, [this, target] { answer(ShareState::Success, target); })
+            sheet.choice(grid, name, key, Tone::Info, [this, target] { answer(ShareState::Success, target); })
                 .icon("Icons/share")
-                .small()
-                ->setText(name);
+                .small();
         }
         sheet.choice(sheet.page(), "cancelBtn", "Cancel", Tone::Plain, [this] { answer(ShareState::Cancel, {}); });
     }
