@@ -94,8 +94,9 @@ TEST(TutorialHints, LeaveTheLitControlAndTheCandidatesTitleInSight) {
     }
 }
 
-// The forge fills a phone's screen, and the hints of its two tutorials leave in sight its title and both rows of tabs,
-// which the player chooses from next, as well as what they point at.
+// The forge fills a phone's screen, and the hints of its two tutorials and their arrows leave in sight its title and
+// both rows of tabs, which the player chooses from next, as well as what they point at. The recipe's hint also leaves
+// in sight the ingredient under the one it speaks of.
 TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
@@ -107,6 +108,9 @@ TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
                 const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
                 const Rect hint = overlay.hintText->node().parent()->worldRect();
                 EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
+                // The arrow bobs by a fifth of its length.
+                const Rect arrow = overlay.arrow->child(0).worldRect().inset({0, -25});
+                const bool pointed = overlay.arrow->activeInHierarchy() && arrow.max.y > overlay.node().rect().min.y;
                 for (const char* path : {"HLForgePanel/title", "HLForgePanel/tabs", "HLForgePanel/types"}) {
                     const auto shown = game.screen().find({path});
                     EXPECT_FALSE(shown.empty()) << path;
@@ -115,6 +119,14 @@ TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
                                              ? shown.front()->parent()->worldRect()
                                              : shown.front()->worldRect();
                     EXPECT_TRUE(hint.intersect(control).empty()) << path << ": " << overlay.hintText->text();
+                    EXPECT_TRUE(!pointed || arrow.intersect(control).empty())
+                        << path << ": " << overlay.hintText->text();
+                }
+                const auto firstIngredient = game.screen().find({"recipe/material1"});
+                if (!firstIngredient.empty() &&
+                    firstIngredient.front()->worldRect().contains(overlay.maskObject->worldPosition())) {
+                    const Rect next = game.screen().find({"recipe/material2"}).at(0)->worldRect();
+                    EXPECT_TRUE(hint.intersect(next).empty()) << overlay.hintText->text();
                 }
                 playtest::followSpotlight(game);
             }

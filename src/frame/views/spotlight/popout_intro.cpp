@@ -116,10 +116,23 @@ void SLPopoutIntro::light(Rect area) {
     maskObject->setSize({std::max(area.width(), smallestLight.x), std::max(area.height(), smallestLight.y)});
     placeHint(area);
     if (!pointsArrow_) return;
-    const bool fromAbove = area.max.y + arrowRoom < node().rect().max.y;
-    // A hint that stands right at the light leaves no room for the arrow, which would peek out from under it.
-    const float hintBottom = hintBox_->position.y - hintBox_->size().y / 2;
-    if (fromAbove && hintBottom > area.max.y && hintBottom < area.max.y + arrowRoom) {
+    // Where the hint went to the foot of the screen and left room under the light, the arrow points from the hint at
+    // the light, over what lies between them. Else it points from above where the screen has room, or from below, at
+    // the first of these places that is on the screen and off the hint and the panel's other controls, and it is left
+    // out where neither is: over the forge's recipe it would lie on the tabs.
+    const Rect screen = node().rect();
+    const Rect hint = Rect::around(hintBox_->position, hintBox_->size());
+    const float halfWidth = arrow->child(0).size().x / 2;
+    const Rect above{{area.centre().x - halfWidth, area.max.y}, {area.centre().x + halfWidth, area.max.y + arrowRoom}};
+    const Rect below{{area.centre().x - halfWidth, area.min.y - arrowRoom}, {area.centre().x + halfWidth, area.min.y}};
+    const bool roomAbove = above.max.y < screen.max.y;
+    const auto free = [&](Rect place) {
+        return place.min.y >= screen.min.y && place.max.y <= screen.max.y && place.intersect(hint).empty() &&
+               !liesOnAControl(place);
+    };
+    const bool fromTheHint = hintAtTheFoot_ && hint.max.y <= below.min.y;
+    const bool fromAbove = !fromTheHint && roomAbove && free(above);
+    if (!fromTheHint && !fromAbove && !free(below)) {
         arrow->position = offScreen;
         return;
     }
@@ -127,7 +140,22 @@ void SLPopoutIntro::light(Rect area) {
     arrow->rotation = fromAbove ? 0 : 180;
 }
 
+bool SLPopoutIntro::liesOnAControl(Rect place) const {
+    const Panel* panel = target_ ? target_->getInParents<Panel>() : nullptr;
+    if (!panel) return false;
+    const Rect lit = target_->worldRect();
+    for (const Button* button : panel->node().getAllInChildren<Button>()) {
+        const Node& control = button->node();
+        if (control.isWithin(*target_) || target_->isWithin(control)) continue;
+        const Rect rect = control.worldRect();
+        // What holds the whole light, such as the backdrop, is the ground under it rather than a control beside it.
+        if (rect.intersect(lit) != lit && !rect.intersect(place).empty()) return true;
+    }
+    return false;
+}
+
 void SLPopoutIntro::placeHint(Rect area) {
+    hintAtTheFoot_ = false;
     hintBox_->position.y = area.centre().y > 0 ? -hintHeight : hintHeight;
     const Node* ribbon = area.centre().y > 0 || !target_ ? nullptr : ribbonOver(*target_);
     if (!ribbon) return;
@@ -144,10 +172,13 @@ void SLPopoutIntro::placeHint(Rect area) {
         hintBox_->position.y = screen.max.y - (room - shown) / 2 - whole / 2;
         return;
     }
-    // Next to the title the hint would hide the window's tabs, which under the light it leaves readable.
+    // Next to the title the hint would hide the window's tabs, which under the light it leaves readable. It goes to
+    // the foot of the screen, where it hides the least of what follows the light: the rows of a list, say, that the
+    // hint speaks of.
     const float underTheLight = area.min.y - halo - hintMargin;
-    if (underTheLight - shown >= screen.min.y) {
-        hintBox_->position.y = underTheLight - whole / 2;
+    if (underTheLight - shown >= screen.min.y + hintMargin) {
+        hintBox_->position.y = screen.min.y + hintMargin + shown - whole / 2;
+        hintAtTheFoot_ = true;
         return;
     }
     // Else just over the light, as low as it goes, where it hides the least of what follows the title. A target too

@@ -72,6 +72,8 @@ private:
     void park();
     void light(Rect area);
     void placeHint(Rect area);
+    /// Whether a place lies on one of the controls of the target's panel, but for the target and what holds it.
+    bool liesOnAControl(Rect place) const;
     void offerTap(bool withContinueButton);
     Routine IEEndCurrentTut();
     Routine IEEndAllTut();
@@ -83,6 +85,7 @@ private:
     Ref<Node> hintSpeech_;
     Ref<Node> target_;
     bool pointsArrow_ = false;
+    bool hintAtTheFoot_ = false;
     bool hasContinueStep_ = false;
     /// Counts the tutorials started, so that a step can tell when one of its events has started another.
     int tutorials_ = 0;
