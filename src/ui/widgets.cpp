@@ -7,6 +7,8 @@ namespace ui {
 namespace {
 
 constexpr int mostStarsDrawn = 5;
+constexpr float tabPadding = 8;
+constexpr float tabGap = 6;
 
 }  // namespace
 
@@ -62,16 +64,38 @@ Tabs::Tabs(std::vector<Tab> tabs, std::function<void(int)> onTapped)
     : tabs_(std::move(tabs)), onTapped_(std::move(onTapped)) {}
 
 void Tabs::build(Node& root) {
-    const Box row = Box(root).asRow(6);
+    const Box row = Box(root).asRow(tabGap);
     for (int index = 0; index < std::ssize(tabs_); ++index) {
         const auto tapped = [this, index] {
             select(index);
             if (onTapped_) onTapped_(index);
         };
-        buttons.push_back(
-            row.button(tabs_[index].name, tabs_[index].key, Tone::Plain, tapped).small().padding({8, 6, 8, 12}).grow());
+        buttons.push_back(row.button(tabs_[index].name, tabs_[index].key, Tone::Plain, tapped)
+                              .small()
+                              .padding({tabPadding, 6, tabPadding, 12}));
     }
+    shareRow(false);
     select(0);
+}
+
+void Tabs::lateUpdate() {
+    float widest = 0;
+    for (const Ref<PushButton>& button : buttons) widest = std::max(widest, captionWidth(*button));
+    const float gaps = tabGap * static_cast<float>(buttons.size() - 1);
+    shareRow(widest * static_cast<float>(buttons.size()) + gaps <= node().size().x);
+}
+
+float Tabs::captionWidth(const PushButton& button) {
+    return button.caption->preferredWidth() + 2 * tabPadding;
+}
+
+void Tabs::shareRow(bool evenly) {
+    // Where a caption does not fit an even share, the tabs share the row by the lengths of their captions, so that a
+    // long one is not set smaller than its neighbours: at most all of them shrink together.
+    for (const Ref<PushButton>& button : buttons) {
+        const float share = evenly ? 1 : captionWidth(*button);
+        if (button->node().layout().grow != share) Box(button->node()).grow(share);
+    }
 }
 
 void Tabs::select(int index) {

@@ -58,8 +58,12 @@ public:
     int selected() const { return selected_; }
 
     void build(Node& root) override;
+    void lateUpdate() override;
 
 private:
+    static float captionWidth(const PushButton& button);
+    void shareRow(bool evenly);
+
     std::vector<Tab> tabs_;
     std::function<void(int)> onTapped_;
     int selected_ = 0;

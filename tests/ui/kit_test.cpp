@@ -101,6 +101,24 @@ TEST_F(Kit, FlowsShareOutRoomAndCloseUpOverHiddenChildren) {
     EXPECT_EQ(twice.node().worldRect().max.x, 50) << "the room that nobody takes is left at the end";
 }
 
+// A row of tabs as full as the bag's sets its long captions as large as its short ones; one with room to spare keeps
+// its tabs alike.
+TEST_F(Kit, TabsShareTheirRowEvenlyUnlessACaptionWouldShrink) {
+    const auto roomy = root.column().width(560).tabs("roomy", {{"a", "Forge"}, {"b", "Refine"}}, {});
+    step();
+    EXPECT_EQ(roomy->buttons[0]->node().size().x, roomy->buttons[1]->node().size().x);
+
+    const auto tabs = root.column().width(560).tabs(
+        "tabs", {{"a", "Weapon"}, {"b", "Armour"}, {"c", "Jewel"}, {"d", "Potion"}, {"e", "Material"}, {"f", "Keys"}},
+        {});
+    step();
+    const auto letterHeight = [](const PushButton& tab) { return tab.caption->characterBoxes().front().height(); };
+    for (const Ref<PushButton>& tab : tabs->buttons) {
+        EXPECT_FLOAT_EQ(letterHeight(*tab), letterHeight(*tabs->buttons.front())) << tab->caption->text();
+        EXPECT_FALSE(tab->caption->overflows());
+    }
+}
+
 TEST_F(Kit, AWindowGrowsWithItsContentUntilItsListMustScroll) {
     const auto page = window(root.group().node(), "Title");
     const auto list = page.scrollList("list");
