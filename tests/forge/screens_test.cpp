@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "forge/rules/forge_level.h"
 #include "forge/rules/recipes.h"
 #include "forge/rules/special_materials.h"
@@ -184,6 +186,20 @@ TEST_F(ForgeScreens, ImpatientTapsRefineOnce) {
     EXPECT_EQ(weaponCount(), 4);
     EXPECT_EQ(GetCoin(), 4000000);
     EXPECT_EQ(getEssenceNum(), 250);
+}
+
+// Each slot's caption has the name on one line and the rarity marks on the next, so that the two slots of the lower
+// row read alike whatever the lengths of their names.
+TEST_F(ForgeScreens, TheRefineSlotsBreakTheirCaptionsAlike) {
+    for (const int id : {200305, 210305, 220305}) giveItems("handheld", id, 2);
+    playInBag("tap gotoForgeBtn\n tap refineTab\n tap equipMain\n tap EquipUpSelect/cell0\n tap autoAddBtn\n wait 1");
+    for (const char* slot : {"equipMain/name", "equipConsumed1/name", "equipConsumed2/name"}) {
+        const engine::Text& caption = *game.screen().find({slot}).at(0)->get<engine::Text>();
+        std::set<float> lines;
+        for (const Rect box : caption.characterBoxes()) lines.insert(box.min.y);
+        EXPECT_EQ(lines.size(), 2) << slot << ": " << caption.text();
+        EXPECT_FALSE(caption.overflows()) << slot;
+    }
 }
 
 }  // namespace

@@ -20,14 +20,18 @@ void HLSingEquipUp::build(Node& root) {
     const auto slot = ui::Box(root).asColumn(4).width(isMainEquip ? 320 : 230);
     slot.tappable(onTapped_);
     equipUpTimes = HLEquipUpTimes::addTo(slot.itemFrame("item", isMainEquip ? 160 : 120).into(frame).box());
-    nameText = slot.text("name").fontSize(22).height(52).top();
+    nameText = slot.text("name").fontSize(22).height(56).top();
 }
 
 void HLSingEquipUp::initEquip(ForgeType type, const Refinement::Choice& choice) const {
     const Row row = itemRow(type, choice.itemId);
     if (!row) return initEmpty();
     frame->show(itemPicture(type, row), row.integer("rarity"), "", cat("LV.", choice.itemLevel));
-    nameText->setText(itemDisplayName(type, row));
+    // The rarity marks after the name's last space get a line of their own, so that neighbouring slots break their
+    // captions alike rather than where each name runs out.
+    std::string caption = itemDisplayName(type, row);
+    if (const std::size_t marks = caption.rfind(' '); marks != std::string::npos) caption[marks] = '\n';
+    nameText->setText(std::move(caption));
     equipUpTimes->initequipUpNum(choice.itemUpLv);
 }
 
