@@ -50,6 +50,15 @@ std::string itemDisplayName(ForgeType kind, const Row& row) {
     return T(kind == ForgeType::Potion ? "POTION_NAME_" + row["id"] : row["name"]);
 }
 
+std::string itemCaption(ForgeType kind, const Row& row) {
+    std::string caption = itemDisplayName(kind, row);
+    // The marks follow the name's last space.
+    if (const std::size_t marks = caption.rfind(' '); isEquipment(kind) && marks != std::string::npos) {
+        caption[marks] = '\n';
+    }
+    return caption;
+}
+
 std::string itemPicture(ForgeType kind, const Row& row) {
     if (isEquipment(kind)) return equipmentSprite(row);
     return kind == ForgeType::Potion ? potionSprite(row.integer("id")) : materialSprite(row.integer("id"));

@@ -29,6 +29,9 @@ std::string_view itemTableName(ForgeType kind);
 /// Absent for an unknown id.
 Row itemRow(ForgeType kind, int id);
 std::string itemDisplayName(ForgeType kind, const Row& row);
+/// The same for a caption under the item's picture: a piece of equipment has its rarity marks on a line of their own,
+/// so that neighbouring captions break alike rather than where each name runs out.
+std::string itemCaption(ForgeType kind, const Row& row);
 std::string itemPicture(ForgeType kind, const Row& row);
 
 /// Adds one unrefined piece of equipment or one potion.

@@ -27,11 +27,7 @@ void HLSingEquipUp::initEquip(ForgeType type, const Refinement::Choice& choice) 
     const Row row = itemRow(type, choice.itemId);
     if (!row) return initEmpty();
     frame->show(itemPicture(type, row), row.integer("rarity"), "", cat("LV.", choice.itemLevel));
-    // The rarity marks after the name's last space get a line of their own, so that neighbouring slots break their
-    // captions alike rather than where each name runs out.
-    std::string caption = itemDisplayName(type, row);
-    if (const std::size_t marks = caption.rfind(' '); marks != std::string::npos) caption[marks] = '\n';
-    nameText->setText(std::move(caption));
+    nameText->setText(itemCaption(type, row));
     equipUpTimes->initequipUpNum(choice.itemUpLv);
 }
 

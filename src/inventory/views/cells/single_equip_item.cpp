@@ -93,7 +93,7 @@ void SDSingleEquipItem::showRow(const Row& row) {
     const bool inBundle = type == ForgeType::Material && buyButton;
     item->show(itemPicture(type, row), itemRarity, inBundle ? cat("X", materialsPerGood) : "",
                cat(T("LV."), itemLevel));
-    itemName->setText(itemDisplayName(type, row));
+    itemName->setText(itemCaption(type, row));
 }
 
 void SDSingleEquipItem::showFixedGood() {
