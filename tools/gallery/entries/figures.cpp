@@ -79,8 +79,8 @@ void showAnimations(std::string_view attack, const std::function<CharacterModel&
     }
 }
 
-void showAnimations(int knightId) {
-    showAnimations("attack01", [knightId](Node& grid) -> auto& { return addKnight(grid, knightId, 0.37F); });
+void showAnimations(int knightId, float scale) {
+    showAnimations("attack01", [=](Node& grid) -> auto& { return addKnight(grid, knightId, scale); });
 }
 
 void showAnimations(SDConstants::CharacterModelType type, float scale) {
@@ -111,9 +111,10 @@ void showClippedAndFaded(Driver& /*game*/) {
 
 const Entry knights("figures/knights", {.open = showKnights});
 const Entry modelTypes("figures/model-types", {.open = showModelTypes});
-const Entry animations("figures/animations", {.open = [](Driver&) { showAnimations(1235); }});
+const Entry animations("figures/animations", {.open = [](Driver&) { showAnimations(1235, 0.37F); }});
+// The special knights' wings and banners are wider than a column at the others' scale.
 const Entry specialAnimations("figures/special-animations",
-                              {.open = [](Driver&) { showAnimations(firstSpecialKnightId + 2); }});
+                              {.open = [](Driver&) { showAnimations(firstSpecialKnightId + 2, 0.3F); }});
 const Entry monsterAnimations("enemies/monster-animations",
                               {.open = [](Driver&) { showAnimations(smallMonster, 0.37F); }});
 const Entry bossAnimations("enemies/boss-animations", {.open = [](Driver&) { showAnimations(boss, 0.18F); }});
