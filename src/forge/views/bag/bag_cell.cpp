@@ -12,7 +12,7 @@ void HLSingleBagItem::build(Node& root) {
     button->greyWhenDisabled = false;
     const auto socket = cell.itemFrame("frame", side_).into(frame).box();
     itemUpTimes = HLEquipUpTimes::addTo(socket);
-    itemName = cell.text("name", Style::Note).fontSize(18).color(ui::colors::ink).height(42).top();
+    itemName = cell.text("name", Style::Note).fontSize(18).color(ui::colors::ink).height(46).top();
     quickSellPanel = cell.button("quickSellBtn", "", Tone::Danger, [this] { quickSellBtnTapped(); })
                          .small()
                          .priced("Icons/gold")
@@ -29,7 +29,7 @@ void HLSingleBagItem::init(BagItemsType shownType, int id) {
         itemId = id;
         if (!isEquipment(kind())) itemLevel = row.integer("level");
         frame->show(itemPicture(kind(), row), row.integer("rarity"), "", cat(T("LV."), itemLevel));
-        itemName->setText(itemDisplayName(kind(), row));
+        itemName->setText(itemCaption(kind(), row));
         itemUpTimes->initequipUpNum(itemUpLv);
         setNumText();
     } else {
