@@ -94,15 +94,17 @@ TEST(TutorialHints, LeaveTheLitControlAndTheCandidatesTitleInSight) {
     }
 }
 
-// The forge fills a phone's screen, and the hints of its two tutorials and their arrows leave in sight its title and
-// both rows of tabs, which the player chooses from next, as well as what they point at. The recipe's hint also leaves
-// in sight the ingredient under the one it speaks of.
+// The forge fills a phone's screen, and the hints of its two tutorials leave in sight its title and both rows of tabs,
+// which the player chooses from next, as well as what they point at. The forge's steps and the refine's first have
+// their arrow, off the title; on the recipe, where there is room elsewhere, off the tabs too. The recipe's hint also
+// leaves in sight the ingredient under the one it speaks of.
 TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
         Driver game({.options = {.language = "en"}, .size = size});
         playtest::skipTutorials(game);
-        const auto followSteps = [&game] {
+        std::vector<bool> pointed;
+        const auto followSteps = [&game, &pointed] {
             int steps = 0;
             for (; playtest::awaitGuidance(game, 3) == Guidance::Spotlight; ++steps) {
                 const SLPopoutIntro& overlay = panel<SLPopoutIntro>();
@@ -110,21 +112,21 @@ TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
                 EXPECT_TRUE(hint.intersect(overlay.maskObject->worldRect()).empty()) << overlay.hintText->text();
                 // The arrow bobs by a fifth of its length.
                 const Rect arrow = overlay.arrow->child(0).worldRect().inset({0, -25});
-                const bool pointed = overlay.arrow->activeInHierarchy() && arrow.max.y > overlay.node().rect().min.y;
+                pointed.push_back(overlay.arrow->activeInHierarchy() && arrow.max.y > overlay.node().rect().min.y);
+                const auto firstIngredient = game.screen().find({"recipe/material1"});
+                const bool onTheRecipe = !firstIngredient.empty() && firstIngredient.front()->worldRect().contains(
+                                                                         overlay.maskObject->worldPosition());
                 for (const char* path : {"HLForgePanel/title", "HLForgePanel/tabs", "HLForgePanel/types"}) {
                     const auto shown = game.screen().find({path});
                     EXPECT_FALSE(shown.empty()) << path;
                     if (shown.empty()) continue;
-                    const Rect control = std::string_view(path).ends_with("title")
-                                             ? shown.front()->parent()->worldRect()
-                                             : shown.front()->worldRect();
+                    const bool title = std::string_view(path).ends_with("title");
+                    const Rect control = title ? shown.front()->parent()->worldRect() : shown.front()->worldRect();
                     EXPECT_TRUE(hint.intersect(control).empty()) << path << ": " << overlay.hintText->text();
-                    EXPECT_TRUE(!pointed || arrow.intersect(control).empty())
+                    EXPECT_TRUE(!(title || onTheRecipe) || arrow.intersect(control).empty())
                         << path << ": " << overlay.hintText->text();
                 }
-                const auto firstIngredient = game.screen().find({"recipe/material1"});
-                if (!firstIngredient.empty() &&
-                    firstIngredient.front()->worldRect().contains(overlay.maskObject->worldPosition())) {
+                if (onTheRecipe) {
                     const Rect next = game.screen().find({"recipe/material2"}).at(0)->worldRect();
                     EXPECT_TRUE(hint.intersect(next).empty()) << overlay.hintText->text();
                 }
@@ -137,6 +139,8 @@ TEST(TutorialHints, LeaveTheForgesTitleAndTabsInSight) {
         settings().newTuts[refineVisit] = false;
         game.play("tap refineTab\n read");
         EXPECT_EQ(followSteps(), 3);
+        // Where the hint stands right at the light, as on the refine's later steps on a phone, there is no room for it.
+        EXPECT_EQ(std::vector(pointed.begin(), pointed.begin() + 4), std::vector(4, true));
         EXPECT_NO_THROW(game.throwIfProblems());
     }
 }

@@ -118,23 +118,25 @@ void SLPopoutIntro::light(Rect area) {
     if (!pointsArrow_) return;
     // Where the hint went to the foot of the screen and left room under the light, the arrow points from the hint at
     // the light, over what lies between them. Else it points from above where the screen has room, or from below, at
-    // the first of these places that is on the screen and off the hint and the panel's other controls, and it is left
-    // out where neither is: over the forge's recipe it would lie on the tabs.
+    // the first of these places that is off the panel's other controls; and where both lie on one, as over the
+    // forge's tabs, from above all the same: a neighbour partly hidden is better than a light with nothing pointing at
+    // it. It never lies under the hint or off the screen.
     const Rect screen = node().rect();
     const Rect hint = Rect::around(hintBox_->position, hintBox_->size());
     const float halfWidth = arrow->child(0).size().x / 2;
     const Rect above{{area.centre().x - halfWidth, area.max.y}, {area.centre().x + halfWidth, area.max.y + arrowRoom}};
     const Rect below{{area.centre().x - halfWidth, area.min.y - arrowRoom}, {area.centre().x + halfWidth, area.min.y}};
-    const bool roomAbove = above.max.y < screen.max.y;
-    const auto free = [&](Rect place) {
-        return place.min.y >= screen.min.y && place.max.y <= screen.max.y && place.intersect(hint).empty() &&
-               !liesOnAControl(place);
+    const auto shown = [&](Rect place) {
+        return place.min.y >= screen.min.y && place.max.y <= screen.max.y && place.intersect(hint).empty();
     };
-    const bool fromTheHint = hintAtTheFoot_ && hint.max.y <= below.min.y;
-    const bool fromAbove = !fromTheHint && roomAbove && free(above);
-    if (!fromTheHint && !fromAbove && !free(below)) {
-        arrow->position = offScreen;
-        return;
+    const auto free = [&](Rect place) { return shown(place) && !liesOnAControl(place); };
+    bool fromAbove = false;
+    if (!(hintAtTheFoot_ && hint.max.y <= below.min.y)) {
+        fromAbove = free(above) || (!free(below) && shown(above));
+        if (!fromAbove && !shown(below)) {
+            arrow->position = offScreen;
+            return;
+        }
     }
     arrow->position = {area.centre().x, fromAbove ? area.max.y : area.min.y};
     arrow->rotation = fromAbove ? 0 : 180;
