@@ -156,7 +156,7 @@ Node& barsOf(const SDBattleUnit& unit) {
 }
 
 Text& nameOf(const SDBattleUnit& unit) {
-    return *unit.node().find("statusPanel/below/rankSlot/nameText")->get<Text>();
+    return *unit.node().find("actionSign/nameText")->get<Text>();
 }
 
 /// A knight of each star count from one to six, in every seat.
@@ -187,8 +187,8 @@ std::string widestKnightName() {
 }
 
 // The formation's rows are close: whatever place a knight's name takes on its turn, it must leave every other
-// fighter's bars and rank readable.
-TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFightersBars) {
+// fighter, its bars and its rank readable.
+TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFighter) {
     for (const std::string language : {"en", "zh-Hans", "zh-Hant"}) {
         SCOPED_TRACE(language);
         playtest::Driver game{{.options = {.language = language}}};
@@ -207,9 +207,11 @@ TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFightersBars) {
             EXPECT_TRUE(nameOf(*acting).activeInHierarchy());
             for (const auto& other : battleOnScreen().allUnits) {
                 if (other == acting) continue;
-                // The bars, and the stars or the wards' icons under them.
-                const Rect bars = barsOf(*other).worldRect();
-                EXPECT_TRUE(label.intersect(bars).empty()) << acting->node().name << " on " << other->node().name;
+                // The figure, the bars, and the stars or the wards' icons under them.
+                for (const Node* part : {&other->node(), &barsOf(*other)}) {
+                    EXPECT_TRUE(label.intersect(part->worldRect()).empty())
+                        << acting->node().name << " on " << other->node().name << '/' << part->name;
+                }
             }
             acting->actionSign->setActive(false);
             EXPECT_FALSE(nameOf(*acting).activeInHierarchy());

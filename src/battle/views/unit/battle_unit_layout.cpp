@@ -56,25 +56,6 @@ Node& addWard(ui::Box body, const std::string& name) {
     return ward;
 }
 
-/// Shows a knight's name over its rank for as long as its turn sign is up.
-class TurnName : public Component {
-public:
-    TurnName(Node& name, Node& rank) : name(name), rank(rank) {}
-
-    void onEnable() override { show(true); }
-    void onDisable() override { show(false); }
-
-private:
-    void show(bool shown) const {
-        if (Node* label = name.get()) label->setActive(shown);
-        // Faded rather than hidden, so that the slot keeps its height and the name its place.
-        if (Node* stars = rank.get()) stars->alpha = shown ? 0 : 1;
-    }
-
-    Ref<Node> name;
-    Ref<Node> rank;
-};
-
 Emitter angerSparks() {
     return {.sprite = "Fx/sparkle",
             .rate = 8,
@@ -125,13 +106,9 @@ void SDBattleUnit::buildStatusPanel(Node& root) {
     actionUnitStatusText = panel.text("status", Style::Small).fontSize(24).at(Anchor::Bottom, {0, -4});
 
     if (isHero()) {
-        // On the knight's turn its name stands in for its rank, under its own bars: the formation's rows are packed
-        // so close that anywhere above its head the name would lie on the bars of the knights in the row above.
-        const ui::Box rankSlot = below.stack().named("rankSlot");
-        const ui::Box rank = rankSlot.row(-2).centred().named("rank");
+        const ui::Box rank = below.row(-2).centred().named("rank");
         for (int star = 0; star < starCount; ++star) starImgs.push_back(rank.icon("Icons/star", 18));
         knightPromoteNum = rank.add<HLKnightGemController>("knightPromoteNum", 28.F);
-        nameText = rankSlot.text("nameText", Style::Small).fontSize(22).centredOn(Anchor::Centre).hidden();
         return;
     }
     const ui::Box icons = below.row(4).centred();
@@ -168,7 +145,7 @@ void SDBattleUnit::buildMarks(Node& root) {
     _goldController = body.add<SDGoldController>("gold").offset({0, -20}).order(battle::orders::numbers);
 }
 
-/// Six names at once would bury the field, so a knight's is shown only on its turn, in place of its rank.
+/// Six names at once would bury the field, so a knight's is shown only on its turn.
 void SDBattleUnit::buildActionSign(Node& root) {
     const Vec2 size = statureOf(kind).size;
     const ui::Box sign = spot(root, "actionSign").hidden().into(actionSign);
@@ -176,7 +153,14 @@ void SDBattleUnit::buildActionSign(Node& root) {
     const ui::Box overhead = sign.group("overhead").offset({0, size.y + 10}).order(battle::orders::signs);
     const ui::Box arrowPost = overhead.group("arrowPost").into(actionArrow);
     sway(arrowPost.image("arrow", "Hud/actionSign").size(48).node(), Property::Y, 34, 46, 0.8F);
-    if (isHero()) sign.node().add<TurnName>(nameText->node(), *nameText->node().parent()->find("rank"));
+    // On its own feet, just over its bars: the formation's rows are packed so close that above its head the name
+    // would lie on the bars of the knights in the row above, and under its rank on the heads of those below.
+    if (isHero()) {
+        nameText = sign.text("nameText", Style::Small)
+                       .fontSize(22)
+                       .centredOn(Anchor::Bottom, {0, 13})
+                       .order(battle::orders::signs);
+    }
 }
 
 void SDBattleUnit::buildActions(Node& root) {
