@@ -3,6 +3,7 @@
 #include "battle/views/unit/mp_controller.h"
 #include "battle/views/unit/stat_sheets.h"
 #include "battle_test.h"
+#include "engine/widgets/button.h"
 #include "frame/views/popouts/popout_controller.h"
 #include "inventory/rules/equipment_slots.h"
 #include "inventory/rules/item_stacks.h"
@@ -266,6 +267,53 @@ TEST(BattleEvent, ItsMessageCoversNoFighter) {
                 EXPECT_TRUE(message.intersect(unit->node().worldRect()).empty()) << key << " on " << unit->node().name;
             }
         }
+        EXPECT_NO_THROW(game.throwIfProblems());
+    }
+}
+
+/// Whether a node and every node over it are opaque enough to be seen.
+bool seen(const Node& node) {
+    for (const Node* part = &node; part; part = part->parent()) {
+        if (part->alpha < 0.05F) return false;
+    }
+    return true;
+}
+
+// A boss falls alone, and its drops are told where it stood: the message covers no fighter, bar or button, neither
+// while it stands nor while it rises away.
+TEST(BossDrops, TheirMessageCoversNoFighterBarOrButton) {
+    for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
+        SCOPED_TRACE(size);
+        playtest::Driver game{{.options = {.language = "en"}, .size = size}};
+        seatSixKnights();
+        gameManager().DEBUG_GODLIKE = true;
+        ASSERT_TRUE(openFloor(game, 310));
+        battleOnScreen().hideSkillDetail();
+        SDBattleUnit& boss = *battleOnScreen().remainingEnermyUnits.at(0);
+        boss._hpController->getDamaged(boss.getUnitHP(), true, false);
+
+        const Node& scene = world().scenes().active();
+        std::vector<const Node*> covered;
+        for (const char* part : {"levelBar", "actionBar", "tray"}) covered.push_back(game.screen().find({part}).at(0));
+        for (const auto& knight : battleOnScreen().allHeroUnits)
+            covered.insert(covered.end(), {&knight->node(), &barsOf(*knight)});
+        for (const Button* button : scene.getAllInChildren<Button>()) {
+            if (seen(button->node())) covered.push_back(&button->node());
+        }
+
+        int framesSeen = 0;
+        for (int frame = 0; frame < 240; ++frame, game.step()) {
+            const auto messages = scene.getAllInChildren<SLPopoutController>();
+            if (messages.empty()) continue;
+            const Node& strip = *messages.front()->alertWindow;
+            if (!seen(strip)) continue;
+            ++framesSeen;
+            for (const Node* node : covered) {
+                EXPECT_TRUE(strip.worldRect().intersect(node->worldRect()).empty())
+                    << node->name << " at frame " << frame;
+            }
+        }
+        EXPECT_GT(framesSeen, 60);
         EXPECT_NO_THROW(game.throwIfProblems());
     }
 }

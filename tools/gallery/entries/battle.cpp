@@ -122,6 +122,10 @@ const Entry boss("battle/boss", onFloor(40, [](Driver&) {
                      knights.at(1)->sleepStateLastTimes = 2;
                      knights.at(1)->showSleepState();
                  }));
+const Entry bossDrops("battle/boss-drops", onFloor(310, [](Driver& game) {
+                          winFloor();
+                          game.wait(0.8);
+                      }));
 const Entry hints("battle/hints", onFloor(50, [](Driver& game) {
                       fight().gameUIController->autoBattleHint->setActive(true);
                       fight().showFreeCoin();

@@ -22,6 +22,10 @@ constexpr int dropsPerRow = 5;
 // Drops are announced in the middle of a fight, so their messages are small and keep above the fighters' heads.
 constexpr Vec2 messagePlace{0, 250};
 constexpr float messageScale = 0.72F;
+// A boss falls alone, so its drops are told where it stood, right of the knights and above the badges' hint: a
+// message rises as it leaves, and from over the fighters' heads it would rise over the turn bar.
+constexpr Vec2 bossMessagePlace{165, -170};
+constexpr float bossMessageWidth = 520;
 
 void drop(int materialId, Image& picture) {
     battle::grantMaterial(materialId);
@@ -29,16 +33,17 @@ void drop(int materialId, Image& picture) {
 }
 
 /// One message that names each material once, with its count.
-void announce(std::vector<int> materialIds) {
+SLPopoutController& announce(std::vector<int> materialIds, Vec2 place) {
     std::string text;
     while (!materialIds.empty()) {
         const int id = materialIds.front();
         const auto count = static_cast<int>(std::erase(materialIds, id));
         text += cat(text.empty() ? "" : " · ", SDDataManager::getMaterialNameById(id), '+', count);
     }
-    Node& message = SLPopoutController::CreatePopoutMessage(text).node();
-    message.position = messagePlace;
-    message.setScale(messageScale);
+    SLPopoutController& message = SLPopoutController::CreatePopoutMessage(text);
+    message.node().position = place;
+    message.node().setScale(messageScale);
+    return message;
 }
 
 void rise(Node& picture, float height) {
@@ -70,7 +75,7 @@ void SDEnemyController::showDropItem() {
     if (world().random().value() >= battle::dropChance(gameManager().currentLevel)) return;
     const int id = getDropItemId();
     drop(id, *dropItemImg);
-    announce({id});
+    announce({id}, messagePlace);
     startRoutine(IEShowDropItemAnim());
 }
 
@@ -78,7 +83,7 @@ void SDEnemyController::showDropItems() {
     const std::vector<int> ids = battle::drawBossDrops(gameManager().currentLevel);
     int cell = 0;
     for (const int id : ids) drop(id, *dropItems->child(cell++).get<Image>());
-    announce(ids);
+    ui::Box(*announce(ids, bossMessagePlace).alertWindow).maxWidth(bossMessageWidth);
     startRoutine(IEShowDropItemsAnim());
 }
 
