@@ -222,7 +222,7 @@ TEST(FighterName, OnItsTurnAKnightsNameCoversNoOtherFighter) {
 }
 
 // The tag that brings in auto battle hangs between the tray's skills and the auto button, on every screen and at the
-// largest size of its breathing, touching neither row.
+// largest size of its breathing, clear of both rows.
 TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
@@ -236,7 +236,9 @@ TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
         ASSERT_TRUE(tag.activeInHierarchy());
         const Vec2 scale = tag.scale;
         tag.setScale(1.06F);
-        const Rect largest = tag.worldRect();
+        // With room to spare: a tag that all but touches a row reads as stuck to it.
+        constexpr Vec2 margin{0, 6};
+        const Rect largest{tag.worldRect().min - margin, tag.worldRect().max + margin};
         tag.scale = scale;
         // The tag hangs from the button, to follow it wherever the row puts it.
         EXPECT_TRUE(largest.intersect(tag.parent()->worldRect()).empty());

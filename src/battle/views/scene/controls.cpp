@@ -23,7 +23,7 @@ constexpr int fastestSpeed = 2;
 constexpr int fastSpeedMinutes = 20;
 
 /// Half the room between the tray's skills and the auto button, where the tag over the button touches neither.
-constexpr float tagLift = 17;
+constexpr float tagLift = 21;
 
 constexpr float markSpacing = 34;
 /// Canvas units a second.
@@ -154,7 +154,7 @@ void SDGameUIController::build(Node& root) {
                                  .color(ui::colors::gold)
                                  .centredOn(Anchor::Bottom, {0, 2});
     const ui::Box tag = ui::Box(autoBattleBtn->node()).stack().named("autoBattleHint").into(autoBattleHint);
-    tag.on(Surface::Tag).centredOn(Anchor::Top, {0, tagLift}).hidden();
+    tag.on(Surface::Tag).padding({10, 2}).centredOn(Anchor::Top, {0, tagLift}).hidden();
     tag.label("AutoBattleUnlockedHint", Style::Small).fontSize(18);
     breathe(*autoBattleHint, 1.06F, 1);
     buildDebugPanel(root);

@@ -37,7 +37,7 @@ const SceneRegistration registration("GameScene", &buildBattleScene);
 /// The tray's five places, from the left: the skills, then the potions. They stand high enough over the row of
 /// controls to leave room between them for the tag that hangs over the auto button.
 Vec2 slotPosition(int index) {
-    return {(static_cast<float>(index) - skillSlots / 2.F) * slotSpacing, 54};
+    return {(static_cast<float>(index) - skillSlots / 2.F) * slotSpacing, 58};
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void SDGameController::buildTray(Node& root) {
                               .size(slotSide + 4)
                               .offset(slotPosition(skillSlots))
                               .hidden();
-    battle.gameUIController = tray.add<SDGameUIController>("controls").width(644).at(Anchor::Bottom, {0, 10});
+    battle.gameUIController = tray.add<SDGameUIController>("controls").width(644).at(Anchor::Bottom, {0, 6});
 }
 
 void SDGameController::buildBanner(Node& root) {
