@@ -237,6 +237,21 @@ TEST_F(Tables, TraditionalTextsWriteTheCloudOfACloudSave) {
     }
 }
 
+TEST_F(Tables, TraditionalTextsClearFloorsRatherThanGoByWayOfThem) {
+    // The converter makes every 通过 透過, "by way of", which the game means only of reincarnation: a floor that is
+    // cleared, or a door that is passed, is 通過.
+    const auto count = [](const string& text, const string& word) {
+        std::ptrdiff_t found = 0;
+        for (auto at = text.find(word); at != string::npos; at = text.find(word, at + word.size())) ++found;
+        return found;
+    };
+    for (const auto& [key, texts] : terms.items()) {
+        const string simplified = texts.at(static_cast<int>(Language::SimplifiedChinese)).get<string>();
+        const string traditional = texts.at(static_cast<int>(Language::TraditionalChinese)).get<string>();
+        EXPECT_EQ(count(traditional, "透過"), count(simplified, "通过转生") + count(simplified, "透过")) << key;
+    }
+}
+
 TEST_F(Tables, HoldTheIdsThatTheCodeNames) {
     expectIds("handheld", keepsakeId, keepsakeId);
     expectIds("material", 10001, 10035);

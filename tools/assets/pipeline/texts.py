@@ -1,6 +1,7 @@
 """The game's texts in three languages, merged into text.json."""
 
 import csv
+import re
 
 from .common import BuildError, Output, digest, fail_if_any, find_sources, json_bytes, run, source_name
 
@@ -8,6 +9,10 @@ LANGUAGES = ["English", "Chinese (Simplified)", "Chinese (Traditional)"]
 SIMPLIFIED, TRADITIONAL = 1, 2
 # Joins the texts for one run of OpenCC: a private-use character, which no text contains.
 SEPARATOR = "\ue000"
+# OpenCC's Taiwan phrases make every 通过 透過, "by way of", which fits only "by way of reincarnation": where the game
+# means clearing a floor or going through a door it is 通過. Such a 通过 goes through the converter as this mark.
+PASSING = re.compile("通过(?!转生)")
+PASS_MARK = "\ue001"
 
 
 def outputs(generated):
@@ -17,7 +22,8 @@ def outputs(generated):
         _fill_traditional(terms)
         target.write_bytes(json_bytes({"languages": LANGUAGES, "terms": terms}))
 
-    yield Output("text.json", "assets/text", digest("text", json_bytes(terms)), make, f"{len(terms)} keys")
+    key = digest("text", PASSING.pattern, json_bytes(terms))
+    yield Output("text.json", "assets/text", key, make, f"{len(terms)} keys")
 
 
 def _all_rows(generated):
@@ -49,7 +55,8 @@ def _merge(rows):
 
 def _fill_traditional(terms):
     lacking = [cells for cells in terms.values() if not cells[TRADITIONAL]]
-    joined = "".join(cells[SIMPLIFIED] + SEPARATOR for cells in lacking)
-    converted = run(["opencc", "-c", "s2twp"], "assets/text", joined.encode()).decode().split(SEPARATOR)[:-1]
+    joined = "".join(PASSING.sub(PASS_MARK, cells[SIMPLIFIED]) + SEPARATOR for cells in lacking)
+    converted = run(["opencc", "-c", "s2twp"], "assets/text", joined.encode()).decode()
+    converted = converted.replace(PASS_MARK, "通過").split(SEPARATOR)[:-1]
     for cells, text in zip(lacking, converted, strict=True):
         cells[TRADITIONAL] = text
