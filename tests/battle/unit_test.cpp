@@ -249,7 +249,8 @@ TEST(BattleTray, TheAutoBattleTagTouchesNeitherRow) {
     }
 }
 
-// What a door gives is told over the field while the team stands still, and hides no fighter of a full team.
+// What a door gives is told over the field while the team stands still, and hides no fighter of a full team, nor the
+// turn bar and the floor's progress over them.
 TEST(BattleEvent, ItsMessageCoversNoFighter) {
     for (const std::string size : {"720x1280", "1080x2400", "1536x2048"}) {
         SCOPED_TRACE(size);
@@ -261,12 +262,17 @@ TEST(BattleEvent, ItsMessageCoversNoFighter) {
         game.play("tap leftDoorBtn\n until eventText\n wait 0.4");
 
         Node& text = *game.screen().find({"eventText"}).at(0);
+        std::vector<const Node*> covered;
+        for (const char* bar : {"actionBar", "levelBar"}) covered.push_back(game.screen().find({bar}).at(0));
+        for (const auto& unit : battleOnScreen().allUnits) covered.push_back(&unit->node());
         for (const char* key : {"EventSpring", "EventGold", "EventStairs", "EventSleep", "EventPoison"}) {
             text.get<Text>()->setText(T(key));
             game.step();
-            const Rect message = text.parent()->worldRect();
-            for (const auto& unit : battleOnScreen().allUnits) {
-                EXPECT_TRUE(message.intersect(unit->node().worldRect()).empty()) << key << " on " << unit->node().name;
+            for (const Node* shown : {text.parent(), game.screen().find({"eventBg"}).at(0)}) {
+                for (const Node* node : covered) {
+                    EXPECT_TRUE(shown->worldRect().intersect(node->worldRect()).empty())
+                        << key << ": " << shown->name << " on " << node->name;
+                }
             }
         }
         EXPECT_NO_THROW(game.throwIfProblems());

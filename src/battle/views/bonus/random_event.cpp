@@ -82,6 +82,7 @@ void SDRandomEvent::chooseABadEvent() {
 /// A curse has no picture.
 void SDRandomEvent::announce(std::string_view key, Sprite picture) {
     eventBg->setSprite(picture);
+    eventBg->setActive(static_cast<bool>(picture));
     eventText->setText(T(key));
     eventText->color = picture ? ui::colors::cream : ui::colors::brightBad;
     outcome->setActive(true);
@@ -159,13 +160,13 @@ void SDRandomEvent::build(Node& root) {
         .minWidth(280)
         .offset({0, -250});
 
-    // Over the top row of knights, whose heads the message would hide if it hung under the picture: it lies on the
-    // picture's foot instead.
-    const ui::Box news = ui::Box(root).group().offset({0, 330}).into(outcome);
-    const auto picture = news.image("eventBg").size(260).into(eventBg);
+    // Between the top row of knights and the turn bar, where a column would cover one or the other: the picture, and
+    // the message beside it.
+    const ui::Box news = ui::Box(root).row(12).align(Align::Centre).offset({0, 255}).into(outcome);
+    const auto picture = news.image("eventBg").size(130).into(eventBg);
     goldController = picture.box().add<SDGoldController>("gold").scaled(1.5F);
-    const ui::Box note = picture.box().stack().on(Surface::Shade).padding({28, 14}).at(Anchor::Bottom, {0, 2});
-    eventText = note.text("eventText", Style::Light).maxWidth(600);
+    eventText =
+        news.stack().on(Surface::Shade).padding({24, 12}).text("eventText", Style::Light).fontSize(24).maxWidth(480);
 }
 
 }  // namespace game
