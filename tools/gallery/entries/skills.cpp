@@ -87,7 +87,7 @@ void showEnemyAnimations(Driver& /*game*/) {
     for (const char* animation : {"idle", "walk", "jump", "attack", "cast", "hurt", "die"}) {
         for (int moment = 1; moment <= moments; ++moment) {
             const auto figure =
-                page.group().height(180).add<Armature>("figure", "Rigs/bigMonster").scaled(0.5F).offset({0, -75});
+                page.group().height(180).add<Armature>("figure", "Rigs/bigMonster").scaled(0.44F).offset({-12, -70});
             for (const auto& [slot, stem] : parts) {
                 const auto part = figure.box().image(slot, cat(enemyFolder, "BigMonsterAnimImage/", stem, row % 5 + 1));
                 part->hangBySpritePivot();
