@@ -130,7 +130,7 @@ TEST_F(Kit, AWindowGrowsWithItsContentUntilItsListMustScroll) {
     EXPECT_GT(footer.node().worldRect().min.y, -canvasHeight / 2);
 }
 
-TEST_F(Kit, TextWrapsBetweenWordsOrIdeographsButNeverBeforePunctuation) {
+TEST_F(Kit, TextWrapsBetweenWordsOrIdeographsButNeverBeforePunctuationOrACount) {
     const auto lineStarts = [this](const char* content, float width) {
         const auto text = root.text("text").says(content).width(width);
         const std::u32string codes = decodeUtf8(text->plainText());
@@ -147,7 +147,8 @@ TEST_F(Kit, TextWrapsBetweenWordsOrIdeographsButNeverBeforePunctuation) {
     for (const auto& [content, starts] : {std::pair{"一二三四五六七八九。", "一五八"},
                                           {"一二三四五\n六七八九十", "一四六九"},
                                           {"一二三「四」五六七八", "一「六"},
-                                          {"一二三四五六七八", "一五"}}) {
+                                          {"一二三四五六七八", "一五"},
+                                          {"一二三四+5", "一四"}}) {
         EXPECT_EQ(lineStarts(content, 26 * 4), starts) << content;
     }
     EXPECT_EQ(lineStarts("march march a", 80), "mma");

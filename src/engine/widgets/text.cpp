@@ -29,6 +29,8 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverLast = U"（《「『〈【〔［｛“‘(";
     if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
         return false;
+    // A count or a bonus stays with what it counts: 木材+3.
+    if (after == U'+' && isIdeographic(before)) return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after);
 }
 
