@@ -163,10 +163,10 @@ void SDRandomEvent::build(Node& root) {
     // Between the top row of knights and the turn bar, where a column would cover one or the other: the picture, and
     // the message beside it.
     const ui::Box news = ui::Box(root).row(12).align(Align::Centre).offset({0, 255}).into(outcome);
-    const auto picture = news.image("eventBg").size(130).into(eventBg);
+    const auto picture = news.image("eventBg").size(120).into(eventBg);
     goldController = picture.box().add<SDGoldController>("gold").scaled(1.5F);
     eventText =
-        news.stack().on(Surface::Shade).padding({24, 12}).text("eventText", Style::Light).fontSize(24).maxWidth(480);
+        news.stack().on(Surface::Shade).padding({24, 12}).text("eventText", Style::Light).fontSize(24).maxWidth(500);
 }
 
 }  // namespace game
