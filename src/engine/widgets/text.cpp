@@ -218,11 +218,6 @@ std::string Text::plainText() const {
     return encodeUtf8(codes);
 }
 
-void Text::setStyle(const TextStyle& style) {
-    editStyle() = style;
-    color = style.color;
-}
-
 TextStyle& Text::editStyle() {
     invalidate();
     return style_;

@@ -57,8 +57,6 @@ public:
     std::string plainText() const;
 
     const TextStyle& style() const { return style_; }
-    /// Also sets `color`.
-    void setStyle(const TextStyle& style);
     TextStyle& editStyle();
 
     /// True when the text sticks out of its rectangle even at its smallest.
