@@ -36,7 +36,6 @@ WOOD = Tone("#b9773f", "#8a5a3b", "#6e4740")
 DARK_WOOD = Tone("#6e4740", "#5b3a3a", "#3f2833")
 STONE = Tone("#e9dcc6", "#c2ae97", "#8f7c6c")
 PARCHMENT = Tone("#fff3d6", "#f0d9a8", "#d9b97f")
-SKIN = Tone("#fff1d6", "#ffd9b3", "#e9b184")
 DUNGEON = Tone("#6a5c94", "#463a6b", "#2b2347")
 
 # From the commonest to the rarest.
@@ -47,10 +46,6 @@ def mix(colour, other, amount=0.5):
     """The colour `amount` of the way from `colour` to `other`, both written #rrggbb."""
     pairs = zip(bytes.fromhex(colour[1:]), bytes.fromhex(other[1:]))
     return "#" + bytes(round(start + (end - start) * amount) for start, end in pairs).hex()
-
-
-def lighten(colour, amount=0.35):
-    return mix(colour, CREAM, amount)
 
 
 def darken(colour, amount=0.3):
