@@ -30,6 +30,21 @@ TEST(CampaignClimb, LeavesAFloorThatNeitherSideCanWin) {
     EXPECT_EQ(world().scenes().activeName(), "HomeScene");
 }
 
+TEST(CampaignProgress, ReportsTheTensThatItWinsAndNotThoseWonBefore) {
+    Driver game({.options = {.language = "en"}});
+    game.play(R"(include steps/settled-home.play
+        set playerData dimension 4
+        set playerData maxPassLevel 480
+        set playerData newBestLevel 480
+        knight 1 10 100000
+        scene HomeScene)");
+    testing::internal::CaptureStdout();
+    game.play("campaign 490");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(printed, testing::HasSubstr("life 5, floor 490: "));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("floor 480: ")));
+}
+
 // A win is walked in tests/play/campaign-late-game.play.
 TEST(CampaignDimensionBoss, ALossBeginsTheNextLifeWhoseElfStonesMakeTheTeamStronger) {
     Driver game({.options = {.language = "en"}});

@@ -131,8 +131,8 @@ private:
 
     Hands hands_;
     int goal_;
-    /// The best of this life, as far as it has been reported.
-    int floor_ = 0;
+    /// The best of this life, as far as it has been reported. The floors won before the campaign began are not news.
+    int floor_ = player().maxPassLevel;
     int lastAdvance_ = minutes();
     std::array<int, errands.size()> setbacks_{};
 };
