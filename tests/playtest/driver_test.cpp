@@ -192,10 +192,13 @@ TEST(PlaytestMonkey, FindsAFaultTheSameWayForTheSameSeed) {
     EXPECT_NE(report("5"), report("6"));
 }
 
-TEST(PlaytestMonkey, ReportsGemsBelowZero) {
-    Driver game;
-    game.play("scene Bench\n set playerData gem -1");
-    EXPECT_THAT([&] { game.play("monkey 5"); }, ThrowsMessage<std::runtime_error>(HasSubstr("gems fell to -1")));
+TEST(PlaytestMonkey, ReportsABalanceBelowZero) {
+    for (const auto& [field, report] :
+         {std::pair{"playerData gem", "gems fell to -1"}, {"dispatch StoneNum", "the stock of mine 1 fell to -1"}}) {
+        Driver game;
+        game.play(cat("scene Bench\n set ", field, " -1"));
+        EXPECT_THAT([&] { game.play("monkey 5"); }, ThrowsMessage<std::runtime_error>(HasSubstr(report)));
+    }
 }
 
 TEST(PlaytestMonkey, ReportsAScreenThatCannotBeLeft) {

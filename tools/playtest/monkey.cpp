@@ -12,6 +12,7 @@
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/panel.h"
 #include "home/rules/currencies.h"
+#include "home/rules/mines.h"
 #include "online/views/partner/back_controller.h"
 #include "playtest/campaign/hands.h"
 #include "playtest/driver.h"
@@ -99,10 +100,15 @@ private:
         pause(4);
     }
 
-    /// Every price is checked before it is paid, and the big-number balances stop at zero, but gems have no floor.
+    /// Every price is checked before it is paid, and the big-number balances and the ad tickets stop at zero, but gems
+    /// and the mines' stocks have no floor.
     static void checkBalances() {
         if (const int gems = game::SDDataManager::GetGem(); gems < 0)
             throw std::runtime_error(cat("gems fell to ", gems));
+        for (const auto mine : game::SDDataManager::mineTypes) {
+            if (const int stock = game::SDDataManager::getMineStock(mine); stock < 0)
+                throw std::runtime_error(cat("the stock of mine ", static_cast<int>(mine), " fell to ", stock));
+        }
     }
 
     void tapSomething(int times) {
