@@ -7,9 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/window.h"
+#include "battle/views/scene/game_controller.h"
+#include "battle/views/turns/battle_manager.h"
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
 #include "engine/output/display.h"
@@ -42,11 +45,18 @@ double cpuMilliseconds(const Action& work) {
     return now() - start;
 }
 
-double percentile(int samples, double share, const Action& work) {
-    std::vector<double> times(samples);
-    for (double& time : times) time = cpuMilliseconds(work);
+/// Of the runs of the work that begin while `counts` holds, which it may stop doing for a while.
+double percentile(
+    int samples, double share, const Action& work, const std::function<bool()>& counts = [] { return true; }) {
+    std::vector<double> times;
+    for (int run = 0; std::ssize(times) < samples && run < samples * 100; ++run) {
+        const bool counted = counts();
+        const double time = cpuMilliseconds(work);
+        if (counted) times.push_back(time);
+    }
+    if (times.empty()) throw std::runtime_error("no run to count");
     std::ranges::sort(times);
-    return times[static_cast<std::size_t>(share * (samples - 1))];
+    return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
 }
 
 /// A line of /proc/self/status.
@@ -82,14 +92,17 @@ struct LateGame : Driver {
 void measureFrames() {
     LateGame game;
     const auto frames = [&game](
-                            std::string_view what, const Action& before = [] {}) {
+                            std::string_view what, const Action& before = [] {},
+                            const std::function<bool()>& counts = [] { return true; }) {
         game.frame();
         report(what,
-               percentile(1200, 0.99,
-                          [&] {
-                              before();
-                              game.frame();
-                          }),
+               percentile(
+                   1200, 0.99,
+                   [&] {
+                       before();
+                       game.frame();
+                   },
+                   counts),
                "ms", "2");
     };
     game.play("scene HomeScene\n wait 2");
@@ -99,9 +112,17 @@ void measureFrames() {
     frames("frame, 99th percentile: a full bag scrolling",
            [&game] { game.world().input().wheel({}, game.world().time().frame / 300 % 2 == 0 ? -0.1F : 0.1F); });
 
+    // Only the frames of six knights against a full field of five count: fights thin out, and the climb goes on to
+    // floors that may draw fewer.
     bench::beginClimb(game, 97, 0);
     game.wait(3);
-    frames("frame, 99th percentile: battle at x4");
+    frames(
+        "frame, 99th percentile: six against five at x4", [] {},
+        [] {
+            const SDGameController* controller = SDGameController::Instance();
+            const SDBattleManager* battle = controller ? controller->_battleManager.get() : nullptr;
+            return battle && battle->remainingHeroUnits.size() == 6 && battle->remainingEnermyUnits.size() == 5;
+        });
 }
 
 void measureOpenings() {
@@ -150,6 +171,10 @@ void measureEndurance() {
     const double time = cpuMilliseconds([&] { climb(50); });
     report("battle with no display", (game.world().time().real - began) * 1000 / time, "x", "100 x real time");
     report("growth over 1,000 floors and 100 scene switches", megabytes("VmRSS:") - memory, "MB", "flat");
+    // What the first thousand floors grow by may be the allocator keeping what it was given once; a leak goes on.
+    const double later = megabytes("VmRSS:");
+    climb(50);
+    report("growth over the next 1,000 floors and 100 more", megabytes("VmRSS:") - later, "MB", "flat");
 }
 
 void measureMemory() {
