@@ -13,25 +13,26 @@
 #include "app/window.h"
 #include "battle/views/scene/game_controller.h"
 #include "battle/views/turns/battle_manager.h"
+#include "data/rules/data_manager.h"
 #include "data/rules/store/record_store.h"
+#include "data/rules/store/save_files.h"
 #include "data/rules/store/save_format.h"
 #include "engine/output/display.h"
 #include "engine/output/painter.h"
+#include "frame/rules/game_manager.h"
 #include "frame/views/panel.h"
 #include "late_game.h"
 #include "platform/temporary_folder.h"
+#include "report.h"
+#include "window.h"
 
 namespace {
 
 using namespace game;
+using namespace bench;
 using playtest::Driver;
 
 constexpr int unbeatable = 1'000'000'000;
-
-void report(std::string_view what, double value, std::string_view unit, std::string_view goal) {
-    fmt::print("{:<48}{:>9.2f} {:<4} goal: {}\n", what, value, unit, goal);
-    std::fflush(stdout);
-}
 
 /// The thread's own time, so that a busy machine does not change the figures much.
 double cpuMilliseconds(const Action& work) {
@@ -57,15 +58,6 @@ double percentile(
     if (times.empty()) throw std::runtime_error("no run to count");
     std::ranges::sort(times);
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
-}
-
-/// A line of /proc/self/status.
-double megabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    return 0;
 }
 
 /// Memory peaks and cold starts mean something only in a process of their own.
@@ -155,6 +147,32 @@ void measureSaves() {
     report("decoding it", percentile(41, 0.5, [&bytes] { decodeSave(bytes); }), "ms", "-");
 }
 
+/// The wall times of 21 whole `Save()`s, the disk's wait included, since the frame waits for all of it: the median and
+/// the slowest.
+void reportSaves(std::string_view what, std::string_view goal) {
+    std::vector<double> times;
+    for (int run = 0; run < 21; ++run) {
+        const double start = monotonicMilliseconds();
+        QVRDataManager::Save();
+        times.push_back(monotonicMilliseconds() - start);
+    }
+    std::ranges::sort(times);
+    report(cat("Save(), median: ", what), times[times.size() / 2], "ms", goal);
+    report(cat("Save(), slowest of 21: ", what), times.back(), "ms", goal);
+}
+
+void measureSaving() {
+    LateGame game;
+    reportSaves("the late game", "4");
+    // Past the eleventh life's last chapter, as a player some lives further on.
+    player().dimension = 20;
+    bench::beginClimb(game, player().newBestLevel, unbeatable);
+    if (!game.waitUntil([] { return gameManager().currentLevel > 2000; }, 36'000))
+        throw std::runtime_error("the climb to floor 2,000 stalled");
+    game.play("scene HomeScene\n wait 1");
+    reportSaves("at floor 2,000", "8");
+}
+
 void measureEndurance() {
     LateGame game;
     const auto climb = [&game](int runs) {
@@ -192,12 +210,6 @@ void measureMemory() {
     bench::beginClimbAsPlayed(97, 0);
     show();
     report("peak memory: home, then battle", megabytes("VmHWM:"), "MB", "200");
-}
-
-double monotonicMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 std::string programFolder() {
@@ -298,13 +310,68 @@ void launchGame() {
                        }});
 }
 
+/// The game's own loop in a real window, idle on a late game at the title, at home and in the panels over it.
+void measureIdle() {
+    const platform::TemporaryFolder folder;
+    inNewProcess([&] {
+        Driver game({.options = {.language = "en", .dataDir = folder.path()}});
+        bench::prepareLateGame(game);
+        game.play("save");
+        game.close();
+    });
+    const auto cores = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), {programFolder() + "/bench", "idle", folder.path()});
+        return std::stod(output(command));
+    };
+    report("window: CPU idle at the title", cores({"Open"}), "cores", "below the peers' (docs/performance.md)");
+    report("window: CPU idle at home", cores({"HomeScene"}), "cores", "below the peers' (docs/performance.md)");
+    report("window: CPU idle, guild hall", cores({"HomeScene", "leagueBtn"}), "cores", "1");
+    report("window: CPU idle, bag", cores({"HomeScene", "leagueBtn", "HLLeague/bagBtn"}), "cores", "1");
+    report("window: CPU idle, knights list", cores({"HomeScene", "leagueBtn", "HLLeague/knightBtn"}), "cores", "1");
+    report("window: CPU idle, floor choice", cores({"HomeScene", "gameStartBtn"}), "cores", "1");
+}
+
+/// The machine as the bench sees it, since the figures depend on it.
+void describeMachine() {
+    std::ifstream cpus("/proc/cpuinfo");
+    std::string model;
+    int cores = 0;
+    for (std::string line; std::getline(cpus, line);) {
+        if (line.starts_with("processor")) ++cores;
+        if (line.starts_with("model name") && model.empty()) model = line.substr(line.find(':') + 2);
+    }
+    std::string load;
+    std::getline(std::ifstream("/proc/loadavg") >> std::ws, load);
+    fmt::print("machine: {}, {} cores; load average {}\n", model, cores, load.substr(0, load.find(' ', 10)));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "launch") return launchGame(), EXIT_SUCCESS;
-    if (argc > 2 && std::string_view(argv[1]) == "minimised") return playMinimised(std::stod(argv[2])), EXIT_SUCCESS;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments[0] == "launch") return launchGame(), EXIT_SUCCESS;
+    if (arguments.size() == 2 && arguments[0] == "minimised")
+        return playMinimised(std::stod(arguments[1])), EXIT_SUCCESS;
+    if (arguments.size() >= 3 && arguments[0] == "idle")
+        return bench::idleInWindow(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
+    const bool window = std::ranges::count(arguments, "--window") == 1;
+    const bool onlyWindow = std::ranges::count(arguments, "--only-window") == 1;
+    if (std::ssize(arguments) != window + onlyWindow) {
+        fmt::print(stderr, "usage: bench [--window] [--only-window]\n");
+        return EXIT_FAILURE;
+    }
+    describeMachine();
+    if (window && onlyWindow) return inNewProcess(bench::measureWindowFrames), measureIdle(), EXIT_SUCCESS;
     measureLaunch();
     measureMinimised();
-    for (const auto measure : {measureFrames, measureOpenings, measureSaves, measureEndurance, measureMemory})
+    for (const auto measure :
+         {measureFrames, measureOpenings, measureSaves, measureSaving, measureEndurance, measureMemory})
         inNewProcess(measure);
+    if (!window) {
+        fmt::print("window: left out, since the bench was given no window display (./run bench gives one)\n");
+        return EXIT_SUCCESS;
+    }
+    inNewProcess(bench::measureWindowFrames);
+    measureIdle();
 }

@@ -49,6 +49,7 @@ int runFrames(Game& game, Screen& screen, const Showing& showing) {
             screen.waitForEvent(minimisedNap);
             metronome = {};
         } else {
+            if (showing.beforeStep) showing.beforeStep();
             // A frame recorded ahead, while the window opened, is already stepped.
             if (!screen.holdsFrameOf(game.world())) game.step(elapsed);
             screen.present(game.world());

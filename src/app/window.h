@@ -17,6 +17,8 @@ struct Showing {
     double seconds = 0;
     /// Called once the first frame is on screen.
     std::function<void()> shown;
+    /// Called before each frame's step, so that a tool can take the game (the current world) to a screen.
+    std::function<void()> beforeStep;
 };
 
 /// Plays the game in a window, with sound and on real time, until the player or the game ends it. Gives the number of

@@ -95,6 +95,7 @@ void Driver::step() {
     if (closed_) throw std::runtime_error("the game has quit");
     advanceClock(frameDuration);
     game_->step();
+    if (afterStep) afterStep();
     throwIfProblems();
     if (game_->quitRequested()) close();
 }

@@ -64,6 +64,9 @@ public:
     engine::World& world();
     platform::Device& device() { return game_->device(); }
 
+    /// Called after every step, for a tool that shows each frame on a screen as the game goes.
+    std::function<void()> afterStep;
+
 private:
     using Aimer = Aim (Screen::*)(const engine::Node&) const;
 
