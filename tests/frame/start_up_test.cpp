@@ -8,6 +8,7 @@
 #include "frame/views/startup/start_scene.h"
 #include "frame/views/startup/sword_scene.h"
 #include "playtest/driver.h"
+#include "store/views/offers/cross_promo_panel.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,18 @@ TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
     EXPECT_EQ(world().scenes().activeName(), "begin");
     EXPECT_FALSE(Switcher::isTransitingScene());
     EXPECT_EQ(world().find<Switcher>(), nullptr);
+    game.throwIfProblems();
+}
+
+TEST(SceneSwitch, StartsTheTimeAgainThatTheDialogItTakesAwayHadStopped) {
+    Driver game;
+    game.jumpToScene("Backdrop");
+    TXCrossPromoPanel::instance().Show();
+    ASSERT_EQ(world().time().scale, 0);
+    Switcher::LoadScene("begin", Switcher::black);
+    game.wait(2);
+    EXPECT_EQ(world().scenes().activeName(), "begin");
+    EXPECT_EQ(world().time().scale, 1);
     game.throwIfProblems();
 }
 

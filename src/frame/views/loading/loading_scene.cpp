@@ -57,6 +57,9 @@ Node& addHoppingMonster(ui::Box screen) {
 
 void SLLoadingSceneController::LoadScene(std::string_view sceneName, std::string_view loadingScenePreAnimationName) {
     if (isTransitingScene()) return logDebug("scene still transiting, cant transit now");
+    // A full-screen dialog stops the game's time, and only its closing starts it again. A switch takes the dialog away
+    // unclosed, and counts its own steps in game time: at a standstill neither it nor the next scene would move.
+    if (world().time().scale == 0) world().time().scale = 1;
     currentSwitch() = {.sceneToLoad = std::string(sceneName),
                        .loadingScenePreAnimationName = std::string(loadingScenePreAnimationName),
                        .loadingScene = world().scenes().load(std::string(loadingSceneName), LoadMode::Additive)};
