@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/rules/store/save_files.h"
+#include "frame/views/loading/loading_scene.h"
+#include "frame/views/popouts/popout_controller.h"
 #include "online/rules/submit_controller.h"
 #include "online/views/loading_cover.h"
 #include "online/views/partner/back_controller.h"
@@ -76,6 +78,45 @@ TEST(PartnerUpload, EveryFailureClearsTheFlags) {
         EXPECT_FALSE(back.isExiting || gameManager().isUploadingVQData);
         EXPECT_THAT(calls, testing::IsEmpty());
     }
+}
+
+TEST(PartnerSwitch, ShutsOutAnotherSwitchOnlyWhileOneIsUnderWay) {
+    Storefront game("VESKAR");
+    const std::string question =
+        T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动回到游戏开始页，再进行账号切换。");
+    const auto questions = [&] { return game.screen().find({question, true}).size(); };
+    const auto hearSwitch = [&] {
+        game.hear(Receiver::login, "SwitchToOpenScene");
+        game.wait(0.5);
+    };
+    const auto switching = [] { return findPanel<HLGooglePlayManager>()->isUploading; };
+
+    // A scene that neither branch serves.
+    hearSwitch();
+    EXPECT_FALSE(switching());
+    EXPECT_FALSE(SLLoadingSceneController::isTransitingScene());
+
+    game.play("include steps/settled-home.play\n scene HomeScene\n until not blackLayer");
+    hearSwitch();
+    hearSwitch();
+    EXPECT_EQ(questions(), 1U) << "the second switch comes while the first one asks";
+    EXPECT_TRUE(switching());
+
+    // Closed without its OK.
+    world().root().getAllInChildren<SLPopoutController>().front()->CancelTapped();
+    game.wait(1);
+    EXPECT_FALSE(switching());
+    hearSwitch();
+    EXPECT_EQ(questions(), 1U);
+
+    device().settings.addresses.backend = CannedServer::down;
+    game.play("tap okayButton\n wait 1");
+    EXPECT_TRUE(game.showsKey("OP_FAIL"));
+    EXPECT_FALSE(panel<LoadingCover>().shown());
+    EXPECT_FALSE(switching() || gameManager().isUploadingVQData);
+    game.dismissAlerts();
+    hearSwitch();
+    EXPECT_EQ(questions(), 1U) << "a failed upload lets the next switch ask again";
 }
 
 TEST(PartnerSubmits, NeedAWholeRoleAndThePartnerChannel) {

@@ -48,15 +48,23 @@ void HLGooglePlayManager::VQLoginSuccess(const std::string& userId) {
 }
 
 void HLGooglePlayManager::SwitchToOpenScene() {
-    if (std::exchange(isUploading, true)) return;
+    // Raised only while something follows, so that a switch that came to nothing never shuts out the next one.
+    if (isUploading) return;
     if (sceneHoldsProgress()) {
+        isUploading = true;
         SLPopoutController::CreatePopoutAlert(
             {.message = T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动回到游戏开始页，再进行账号切换。"),
-             .action = onConfirm([this] {
+             .action = [this](SLPopoutController&, PopoutWindowAlertActionType answer) {
+                 if (answer != PopoutWindowAlertActionType::OnConfirm) {
+                     isUploading = false;
+                     return;
+                 }
                  gameManager().isUploadingVQData = true;
                  uploadData();
-             })});
+             }});
     } else if (activeScene() == "new" || activeScene() == "Open") {
+        // A switch that is refused because another is under way leaves with this scene all the same.
+        isUploading = true;
         returnToStartForAccountSwitch();
     }
 }
