@@ -252,6 +252,8 @@ private:
                 hands.tapAny({"kingdomSexPanel/confirmBtn"});
                 continue;
             }
+            // The queen is chosen already, by a random tap, while her card turns or after.
+            if (hands.tapAny({"kingdomSexPanel/confirmBtn"})) continue;
             if (hands.tapAny({"kingdomNamePanel/getRandomNameBtn"})) {
                 hands.tapAny({"kingdomNamePanel/confirmNameBtn"});
                 continue;
