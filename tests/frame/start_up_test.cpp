@@ -75,7 +75,7 @@ TEST(LogoScene, OnlySimplifiedChineseGetsTheHealthNotice) {
     }
 }
 
-TEST(SwordScene, IgnoresEarlyTouchesAndSurvivesOneVeryLongFrame) {
+TEST(SwordScene, IgnoresEarlyTouchesSurvivesOneVeryLongFrameAndWaitsOutAnUpload) {
     Driver game;
     gameManager().isUploadingVQData = true;
     game.play("scene new\n tap stage\n wait 1.5");
@@ -88,6 +88,9 @@ TEST(SwordScene, IgnoresEarlyTouchesAndSurvivesOneVeryLongFrame) {
     EXPECT_TRUE(pull.end);
     EXPECT_EQ(settings().openSceneAnimPlayed, 1);
     EXPECT_FALSE(Switcher::isTransitingScene()) << "the upload moves the game on";
+    gameManager().isUploadingVQData = false;
+    game.wait(0.1);
+    EXPECT_TRUE(Switcher::isTransitingScene()) << "an upload that fails leaves the intro to go home";
     game.throwIfProblems();
 }
 

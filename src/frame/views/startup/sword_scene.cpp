@@ -237,8 +237,8 @@ Routine jianChuXian::IEClose() {
     node().get<Animator>()->play("blackup");
     co_await seconds(pictureTime);
     settings().openSceneAnimPlayed = 1;
-    // An upload to the partner's cloud moves the game on itself, when it has finished.
-    if (gameManager().isUploadingVQData) co_return;
+    // An upload to the partner's cloud that works moves the game on itself; one that fails leaves that to the intro.
+    co_await until([] { return !gameManager().isUploadingVQData; });
     HLSubmitController::Instance().enterGameSubmit();
     SLLoadingSceneController::LoadScene("HomeScene");
 }
