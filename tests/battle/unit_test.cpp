@@ -1,5 +1,7 @@
 #include "battle/views/bonus/random_event.h"
 #include "battle/views/scene/controls.h"
+#include "battle/views/turns/action_bar.h"
+#include "battle/views/turns/action_panel.h"
 #include "battle/views/unit/mp_controller.h"
 #include "battle/views/unit/stat_sheets.h"
 #include "battle_test.h"
@@ -9,6 +11,10 @@
 #include "inventory/rules/item_stacks.h"
 #include "inventory/rules/item_stats.h"
 #include "knights/rules/roster.h"
+#include "skills/views/actions/skill_action.h"
+#include "skills/views/detail/skill_detail.h"
+#include "skills/views/detail/skill_icons.h"
+#include "skills/views/models/character_model.h"
 
 namespace game {
 namespace {
@@ -37,6 +43,38 @@ TEST_F(Fighter, AKnightsSheetAddsWhatItWearsBeforeThePartyBonus) {
     EXPECT_EQ(knight().getUnitHP(), (own.HP + equipmentRow(EquipType::Armor, armorId).number("hp") * 3) * 1.5F);
     EXPECT_EQ(knight(0).skills, (std::vector<std::string>{"Taunt", "Block"}));
     EXPECT_EQ(knight(1).skills, (std::vector<std::string>{"Fireball"}));
+}
+
+// The base stats leave a special knight's id 0; the battle must still know it by its own.
+TEST_F(Fighter, ASpecialKnightFightsUnderItsOwnId) {
+    constexpr int mageId = firstSpecialKnightId + 4;
+    playtest::seatSpecialKnight(mageId, 5);
+    seatKnight(CareerType::Mage, 5);
+    gameManager().DEBUG_GODLIKE = true;
+    enter(1);
+    await([&] { return fight().currentActionUnit.get() == &knight(0); });
+
+    SDBattleUnit& special = knight(0);
+    SDBattleUnit& plain = knight(1);
+    EXPECT_EQ(special.getUnitID(), mageId);
+    EXPECT_EQ(special.actionArrow->position.y, 42.9F);
+    EXPECT_EQ(plain.actionArrow->position.y, 0);
+    for (SDBattleUnit* unit : {&special, &plain}) {
+        const auto& buttons = unit->_apController->skillGroups;
+        ASSERT_EQ(buttons.size(), 4U);
+        for (int slot = 1; slot < 4; ++slot) {
+            const Sprite icon = skillIcon(SkillId::Fireball + slot - 1);
+            EXPECT_EQ(buttons[slot]->node().get<Image>()->sprite(), unit == &special ? rareSkillIcon(icon) : icon);
+        }
+    }
+    for (const auto& icon : fight().actionBarManager->allActionUnit) {
+        if (icon->isEnemy) continue;
+        EXPECT_EQ(icon->portraitAnimType(), SDConstants::CharacterAnimType::Mage);
+        EXPECT_EQ(icon->node().getInChildren<CharacterModel>()->linkedCharacterId, icon->_battleUnit->getUnitID());
+    }
+    // In battle the detail shows the selected skill alone, in its first row, which keeps the plain name.
+    EXPECT_EQ(fight().skillDetailPanel->get<SDSkillDetailController>()->skillNameTexts[0]->text(),
+              T("Skill_Name_99") + T("C7Knight32"));
 }
 
 TEST_F(Fighter, DefenceReductionTauntAndPoisonApplyInTurn) {

@@ -3,6 +3,7 @@
 #include "battle/views/unit/battle_unit.h"
 #include "frame/rules/game_manager.h"
 #include "knights/rules/base_stats.h"
+#include "knights/rules/roster.h"
 #include "skills/views/models/character_model.h"
 #include "skills/views/models/character_model_controller.h"
 #include "ui/kit.h"
@@ -42,6 +43,11 @@ void SDActionUnit::refreshState() {
     sleepMark->setActive(_battleUnit->isAsleep());
 }
 
+SDConstants::CharacterAnimType SDActionUnit::portraitAnimType() const {
+    if (isEnemy) return SDConstants::CharacterAnimType::Enemy;
+    return animTypeOf(careerOf(SDDataManager::getHeroIdByHashCode(_battleUnit->unitHashcode)));
+}
+
 void SDActionUnit::build(Node& root) {
     const ui::Box icon = ui::Box(root).size(iconSide).order(static_cast<int>(speed));
     stateBgImage = icon.image("stateBgImage", isEnemy ? "Hud/turnToken/1" : "Hud/turnToken/0").fill();
@@ -53,9 +59,8 @@ void SDActionUnit::build(Node& root) {
         headImage.at(Anchor::Bottom)
             ->initCharacterModelById(_battleUnit->unitId, SDConstants::CharacterAnimType::Enemy, scale, true);
     } else {
-        const auto career = careerOf(_battleUnit->getUnitID());
         headImage.at(Anchor::Bottom, {0, -19})
-            ->initCharacterModel(_battleUnit->unitHashcode, animTypeOf(career), portraitScale);
+            ->initCharacterModel(_battleUnit->unitHashcode, portraitAnimType(), portraitScale);
     }
     if (const auto armature = headImage->_currentCharacterModel->_armatureComp) armature->stop();
     sleepMark = icon.icon("Hud/sleepMark", 30).centredOn(Anchor::TopRight, {-6, -6}).hidden();

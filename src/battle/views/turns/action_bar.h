@@ -28,6 +28,8 @@ public:
     /// Also when the fighter has left the field.
     bool isDead() const;
     void refreshState();
+    /// What the portrait is built with: `Enemy`, or the career of the knight.
+    SDConstants::CharacterAnimType portraitAnimType() const;
 
     void build(Node& root) override;
 

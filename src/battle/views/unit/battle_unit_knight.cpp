@@ -67,6 +67,9 @@ void SDBattleUnit::initHero(int heroHashcode) {
     _heroController->canEquipTwoStones = base.canEquipTwoStones;
     _heroController->_hero = node().add<SDHero>();
     _heroController->_hero->initHeroData(*knight);
+    // The base stats leave a special knight's id 0. The fight knows every knight by its own: its skill icons, its
+    // arrow and its skill detail go by it.
+    _heroController->_hero->ID = knight->id;
     addSkillByCareerType(career, base.starNum);
     showEnemyBlood = true;
 }
