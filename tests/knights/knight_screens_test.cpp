@@ -12,6 +12,7 @@
 #include "knights/views/detail/hero_detail.h"
 #include "knights/views/lists/heroes_select.h"
 #include "knights/views/lists/page_controller.h"
+#include "knights/views/roster/knight_manage_panel.h"
 #include "playtest/driver.h"
 #include "support/knights.h"
 
@@ -67,6 +68,28 @@ TEST_F(KnightScreensTest, EachSelectionModeListsItsKnights) {
     game.play("tap cell1\n expect not SDHeroesSelect");
     EXPECT_EQ(GetHeroTeam()[1], 3);
     EXPECT_EQ(woodTeam().knight1Hashcode, 0);
+}
+
+// The roster's rows are 180 apart, and its content is 180 for every three places and one more row: that row holds
+// the capacity cell while there is one.
+TEST_F(KnightScreensTest, TheRosterGivesEachRowOfPlaces180) {
+    HLKnightManagePanel& roster = panel<HLKnightManagePanel>();
+    for (const auto& [capacity, height] : {std::pair{9, 720.F}, {60, 3780.F}}) {
+        SCOPED_TRACE(capacity);
+        setMaxKnightHireNum(capacity);
+        for (int key = getCurrentHireNum() + 1; key <= capacity; ++key) addSoldier(key);
+        roster.show();
+        roster.knightsInit(true);
+        game.wait(0.5);
+        const auto top = [&](int cell) { return roster.pageController->items.at(cell)->node().worldRect().max.y; };
+        const engine::Node& content = roster.pageController->scrollRect->content();
+        EXPECT_FLOAT_EQ(top(0) - top(3), 180);
+        EXPECT_FLOAT_EQ(content.layout().minSize.y, height);
+        EXPECT_LE(roster.pageController->grid().worldRect().min.y - content.worldRect().min.y, 180);
+        roster.sortKnightByFightForce();
+        EXPECT_FLOAT_EQ(content.layout().minSize.y, height);
+    }
+    EXPECT_EQ(panel<SDHeroesSelect>().pageController->singleKnightHeight, 250);
 }
 
 TEST_F(KnightScreensTest, TheDetailAndTheBattleAgreeOnAKnightsStats) {

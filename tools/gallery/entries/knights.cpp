@@ -39,6 +39,15 @@ void fillGuild(Driver& /*game*/) {
     }
 }
 
+/// Sixty knights, as many as the roster ever holds.
+void fillRoster(Driver& /*game*/) {
+    SDDataManager::setMaxKnightHireNum(SDConstants::hollowrimHeroesNumPerPage);
+    for (int i = 0; i < SDConstants::hollowrimHeroesNumPerPage; ++i) {
+        const int rarity = i * 7 % 5 + 1;
+        SDDataManager::setHeroOwned(knightIdOf(i % 9, rarity, 800 + i), rarity, 400 * i, i + 1, "", 0, 0);
+    }
+}
+
 /// The first knight works in a mine, and the bag has room for no armour that a dismissal would free.
 void sendFirstToMine(Driver& game) {
     fillGuild(game);
@@ -60,6 +69,11 @@ auto inRoster(std::string script) {
         openRoster(game);
         game.play(script);
     };
+}
+
+void openRosterAtItsEnd(Driver& game) {
+    openRoster(game);
+    game.play("drag HLKnightManagePanel/scroll 0 6000\n wait 1");
 }
 
 void openSelector(Driver& /*game*/) {
@@ -87,6 +101,7 @@ void openGoods(Driver& /*game*/) {
 
 const Entry roster("knights/roster", {.prepare = fillGuild, .open = openRoster});
 const Entry newRoster("knights/roster-new", {.open = openRoster});
+const Entry fullRoster("knights/roster-full", {.prepare = fillRoster, .open = openRosterAtItsEnd});
 const Entry detail("knights/detail", {.prepare = fillGuild, .open = inRoster("tap cell1\n tap autoEquipBtn")});
 const Entry bareDetail("knights/detail-bare", {.prepare = fillGuild, .open = inRoster("tap cell0")});
 const Entry minerDetail("knights/detail-miner", {.prepare = sendFirstToMine, .open = inRoster("tap cell0")});

@@ -26,8 +26,10 @@ void SDSingleItem::build(Node& root) {
 }
 
 void SDSingleItem::buildKnight(ui::Box cell) {
-    const KnightCard::Options small{.height = 170, .withFightForce = false, .withState = false};
-    card = cell.asStack().add<KnightCard>("card", look_ == Look::SmallKnight ? small : KnightCard::Options{});
+    KnightCard::Options options;
+    if (look_ == Look::RosterKnight) options = {.height = rosterKnightHeight};
+    if (look_ == Look::SmallKnight) options = {.height = 170, .withFightForce = false, .withState = false};
+    card = cell.asStack().add<KnightCard>("card", options);
     nameText = card->nameText;
     levelText = card->levelText;
     if (look_ == Look::KnightToPick) {

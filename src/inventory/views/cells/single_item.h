@@ -16,9 +16,12 @@ public:
         Knight,        ///< 240 tall, like the next two
         KnightToPick,  ///< with an "infoBtn"
         Employer,      ///< its tap is `hireBtnTapped`; fill it through `card` and the fields
+        RosterKnight,  ///< `rosterKnightHeight` tall
         SmallKnight,   ///< 170 tall, and no button
         Equipment,     ///< 166 tall
     };
+    /// The roster's rows are 180 apart, gap included.
+    static constexpr float rosterKnightHeight = 170;
 
     explicit SDSingleItem(Look look) : look_(look) {}
 

@@ -21,7 +21,7 @@ constexpr float cellGap = 10;
 SDSingleItem::Look cellLookOf(SDPageController::Form form) {
     switch (form) {
         case SDPageController::Form::Selector: return SDSingleItem::Look::KnightToPick;
-        case SDPageController::Form::Roster: return SDSingleItem::Look::Knight;
+        case SDPageController::Form::Roster: return SDSingleItem::Look::RosterKnight;
         case SDPageController::Form::Team: return SDSingleItem::Look::SmallKnight;
         case SDPageController::Form::Equipment: break;
     }

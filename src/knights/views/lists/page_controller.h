@@ -34,6 +34,7 @@ public:
     /// The dialog whose knight and slot an equipment list serves.
     Ref<SDEquipSelect> equipSelect;
     Ref<ScrollView> scrollRect;
+    /// The rows' heights, which the scroll content is given; a panel may set others.
     int singleKnightHeight = 250;
     int singleEquipHeight = 176;
 

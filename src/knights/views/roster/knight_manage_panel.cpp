@@ -3,6 +3,7 @@
 #include "hiring/views/hire/hire_panel.h"
 #include "home/views/guild/decoration_panel.h"
 #include "home/views/scene/keep_tip.h"
+#include "inventory/views/cells/single_item.h"
 #include "knights/rules/roster.h"
 #include "knights/views/collection/illustration_panel.h"
 #include "knights/views/detail/hero_detail.h"
@@ -41,6 +42,8 @@ void HLKnightManagePanel::build(Node& root) {
         heading.tabs("sort", {{"sortByLevelBtn", "SortByStars"}, {"sortByFightForceBtn", "SortByForce"}}, sort).grow();
 
     pageController = page.add<SDPageController>("list", SDPageController::Form::Roster);
+    // The list sizes its content by the capacity: singleKnightHeight × (capacity / 3 + 1).
+    pageController->singleKnightHeight = singleKnightHeight;
     buildUnlockCell();
     clickKnightHintText = page.text("hint", Style::Note).height(28);
     keepTip_ = page.add<KeepTip>("keepTip");
@@ -59,7 +62,9 @@ void HLKnightManagePanel::build(Node& root) {
 
 void HLKnightManagePanel::buildUnlockCell() {
     const auto cell = ui::Box(pageController->grid()).group("itemUnlock").asColumn(6).on(Surface::Card);
-    cell.centred().height(240).into(itemUnlock).tappable([this] { gotoDecorationPanelBtnTapped(); });
+    cell.centred().height(SDSingleItem::rosterKnightHeight).into(itemUnlock).tappable([this] {
+        gotoDecorationPanelBtnTapped();
+    });
     cell.icon("Icons/lock", 76).hug();
     cell.label("RosterUnlockHint", Style::Note).fontSize(21);
 }

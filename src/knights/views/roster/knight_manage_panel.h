@@ -21,6 +21,8 @@ public:
     Link<SDHeroDetail> heroDetail;
     Link<HLHirePanel> hirePanel;
     Link<HLDecorationPanel> decorationPanel;
+    /// The grid's rows: its cards are shorter than those of the selection lists.
+    int singleKnightHeight = 180;
 
     void knightsInit(bool showEmptyDetail);
     void showEmptyHeroDetail();
