@@ -30,6 +30,7 @@
 #include "home/views/scene/landmark.h"
 #include "home/views/scene/talk.h"
 #include "home/views/temples/skill_temple.h"
+#include "home/views/temples/temple_detail.h"
 #include "inventory/rules/item_stacks.h"
 #include "knights/rules/roster.h"
 #include "knights/rules/teams.h"
@@ -317,6 +318,27 @@ TEST_F(Home, RelicsTemplesAndStatuesReachTheBattle) {
         "tap templeShortcut\n tap temple3\n expect not detail/buyBtn\n tap temple1\n tap detail/buyBtn\n"
         "tap temple3\n tap detail/buyBtn");
     EXPECT_NEAR(healthInBattle() / plain, amplified * 1.3, 0.03);
+}
+
+// Where nothing can be bought, at the top level or at a locked temple, the box still tells the price.
+TEST_F(Home, ATempleKeepsItsPriceWhenItsButtonGoes) {
+    player().templeSoldier[0] = 10;
+    player().templeSoldier[2] = 7;
+    arriveReborn();
+    const auto priceShown = [&](std::string_view amount, std::string_view currency) {
+        EXPECT_FALSE(game.shows({"detail/buyBtn"}));
+        EXPECT_TRUE(game.shows({"detail/price"}));
+        const HLTempleDetail& detail = *findPanel<HLSkillTemple>()->templeDetail;
+        EXPECT_EQ(detail.buyPriceText->text(), amount);
+        EXPECT_EQ(detail.coinTypeImg->sprite().path(), currency);
+    };
+    game.play("tap templeShortcut\n tap temple0");
+    priceShown("30000", "Icons/crystal");
+    game.play("tap detail/price\n expect not \"Upgraded!\"\n tap temple4\n wait 1");
+    priceShown("1000", "Icons/elfStone");
+    game.play("tap temple2\n expect detail/buyBtn\n expect not detail/buyBtn/price");
+    EXPECT_EQ(findPanel<HLSkillTemple>()->templeDetail->buyPriceText->text(), "3000");
+    EXPECT_EQ(getTempleLevelByType(0, 0), 10);
 }
 
 TEST_F(Home, TheShareKitsAnswersNeverReachTheLog) {

@@ -59,6 +59,12 @@ void oldKingdom(Driver& game) {
     SDDataManager::getTempleByCareer(0) = {5, 6, 2, 5, 0, 0, 3, 0, 0};
 }
 
+/// The same, with the first temple of the Soldiers at the top level.
+void oldKingdomWithATopTemple(Driver& game) {
+    oldKingdom(game);
+    SDDataManager::getTempleByCareer(0).at(0) = 10;
+}
+
 Recipe home(void (*prepare)(Driver&), std::string script = {}, double settle = 1) {
     return {.prepare = prepare,
             .scene = "HomeScene",
@@ -95,6 +101,8 @@ const Entry activate("home/altar-activate", home(oldKingdom, toStore + "tap btn3
 const Entry statue("home/altar-statue", home(oldKingdom, toStore + "tap btn3\n tap statue2"));
 const Entry collection("home/relic-collection", home(oldKingdom, "tap foldBtn\n tap relicBtn"));
 const Entry temples("home/temples", home(oldKingdom, "tap templeShortcut\n tap temple6"));
+const Entry topTemple("home/temples-top", home(oldKingdomWithATopTemple, "tap templeShortcut\n tap temple0"));
+const Entry lockedTemple("home/temples-locked", home(oldKingdom, "tap templeShortcut\n tap temple4", 2.5));
 const Entry rides("home/rides", home(oldKingdom, "tap gameStartBtn\n wait 1\n tap rideBtn"));
 
 }  // namespace

@@ -48,7 +48,10 @@ void HLTempleDetail::build(Node& root) {
     const ui::Box notes = footer.column(2).grow();
     itemNextDes = notes.text("next", Style::Small).color(ui::colors::brightGood).left();
     notes.label("C7Knight30", Style::Light).fontSize(18).left();
-    buyBtn = footer.button("buyBtn", "Upgrade", Tone::Go, [this] { upgradeBtnTapped(); }).priced({}).width(190);
+    const auto price = footer.amount("price", "Icons/elfStone", Style::Caption);
+    buyPriceText = price->value;
+    coinTypeImg = price->icon;
+    buyBtn = footer.button("buyBtn", "Upgrade", Tone::Go, [this] { upgradeBtnTapped(); }).width(170);
 }
 
 bool HLTempleDetail::costsCrystals() const {
@@ -61,7 +64,8 @@ void HLTempleDetail::showTempleDetail(bool enableBuy) {
     currlevel = SDDataManager::getTempleLevelByType(templeItem->careerType, type);
     buyPrice = prices.at(currlevel);
     levelText->setText(cat("Lv.", currlevel));
-    buyBtn->setPrice(costsCrystals() ? "Icons/crystal" : "Icons/elfStone", cat(buyPrice));
+    coinTypeImg->setSprite(costsCrystals() ? "Icons/crystal" : "Icons/elfStone");
+    buyPriceText->setText(cat(buyPrice));
     buyBtn->setActive(enableBuy && currlevel < maxlevel);
     itemNextDes->setActive(currlevel < maxlevel);
     type < std::ssize(propBuffs) ? describeStat(type) : describeSkill(templeItem->skillIndex);

@@ -22,6 +22,9 @@ public:
     int currlevel = 0;
     /// In elf stones for the first five levels, then in crystals.
     int buyPrice = 0;
+    /// The price of the next level, with its currency. It stays when the button goes.
+    Ref<Text> buyPriceText;
+    Ref<Image> coinTypeImg;
 
     void showTempleDetail(bool enableBuy);
     static std::string getSkilltypeDes(int skill);
