@@ -11,6 +11,7 @@
 #include "gallery/entry.h"
 #include "home/rules/currencies.h"
 #include "home/rules/progress.h"
+#include "knights/rules/base_stats.h"
 #include "playtest/items.h"
 #include "playtest/knights.h"
 
@@ -21,12 +22,17 @@ using namespace game;
 using SDConstants::CareerType;
 using SDConstants::GameType;
 
-void seatVeterans() {
-    playtest::seatKnight(CareerType::Soldier, 5);
-    playtest::seatKnight(CareerType::Archer, 3);
-    playtest::seatKnight(CareerType::Paladin, 4);
-    playtest::seatKnight(CareerType::Mage, 6);
-    playtest::seatKnight(CareerType::Priest, 2);
+void seatVeterans(bool special = false) {
+    if (special) {
+        // The Mage first, so that the turn is its own.
+        for (const int number : {4, 0, 1, 2, 3}) playtest::seatSpecialKnight(firstSpecialKnightId + number, 5);
+    } else {
+        playtest::seatKnight(CareerType::Soldier, 5);
+        playtest::seatKnight(CareerType::Archer, 3);
+        playtest::seatKnight(CareerType::Paladin, 4);
+        playtest::seatKnight(CareerType::Mage, 6);
+        playtest::seatKnight(CareerType::Priest, 2);
+    }
     playtest::seatKnight(CareerType::Angel, 5);
     settings().Intro_Help = settings().autoBattleHint = settings().first_time_fail_game = settings().tut_start_game = 1;
     player().maxPassLevel = player().newBestLevel = 24;
@@ -46,10 +52,11 @@ void awaitTurn(Driver& game) {
 }
 
 /// A veteran team on its first turn of the floor, and then whatever `open` does.
-Recipe onFloor(int floor, std::function<void(Driver&)> open = {}, GameType type = GameType::Normal) {
+Recipe onFloor(int floor, std::function<void(Driver&)> open = {}, GameType type = GameType::Normal,
+               bool special = false) {
     return {.prepare =
                 [=](Driver&) {
-                    seatVeterans();
+                    seatVeterans(special);
                     gameManager().DEBUG_GODLIKE = true;
                     battle::beginRun(type, floor);
                 },
@@ -107,6 +114,7 @@ const Entry first("battle/first", {.prepare =
                                    .scene = "GameScene"});
 const Entry banner("battle/banner", {.prepare = onFloor(1).prepare, .scene = "GameScene", .settle = 0.5});
 const Entry turn("battle/turn", onFloor(27));
+const Entry specialTurn("battle/turn-special", onFloor(27, {}, GameType::Normal, true));
 const Entry strike("battle/strike", onFloor(58, [](Driver& game) {
                        game.tapAt(fight().remainingEnermyUnits.front()->EffectPlayPos->worldPosition());
                    }));
