@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "knights/rules/base_stats.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/items.h"
 #include "playtest/knights.h"
@@ -47,7 +48,12 @@ void print(const std::string& text) {
 
 void knight(const Call& call) {
     const auto whole = [&call](std::size_t index) { return static_cast<int>(call.number(index, 0)); };
-    seatKnight(static_cast<game::SDConstants::CareerType>(whole(0)), whole(1), call.count() > 2 ? whole(2) : 0);
+    const int wakings = call.count() > 2 ? whole(2) : 0;
+    if (game::isSpecialKnight(whole(0))) {
+        seatSpecialKnight(whole(0), whole(1), wakings);
+    } else {
+        seatKnight(static_cast<game::SDConstants::CareerType>(whole(0)), whole(1), wakings);
+    }
 }
 
 void item(const Call& call) {

@@ -21,10 +21,11 @@ int seatKnight(game::SDConstants::CareerType career, int stars, int wakings) {
     return hashcode;
 }
 
-int seatSpecialKnight(int id, int stars) {
+int seatSpecialKnight(int id, int stars, int wakings) {
     const int seat = GetHeroInBattleTeamNum();
     const int hashcode = getKnightUniqHashcode(std::to_string(id));
     setHeroOwned(id, 1, getMaxExpByLv(stars), hashcode, GetHeroDataByID(id, 0).name, 0, stars - 1);
+    GetHeroOwnedByHashcode(hashcode)->wakeNum = wakings;
     game::settings().seatUnlocked[seat] = 1;
     SetHeroTeam(seat, hashcode);
     return hashcode;

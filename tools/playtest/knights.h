@@ -8,6 +8,6 @@ namespace playtest {
 /// Each waking adds the knight's stats once more.
 int seatKnight(game::SDConstants::CareerType career, int stars, int wakings = 0);
 /// The same for one of the special knights, by its id.
-int seatSpecialKnight(int id, int stars);
+int seatSpecialKnight(int id, int stars, int wakings = 0);
 
 }  // namespace playtest
