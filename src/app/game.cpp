@@ -38,7 +38,7 @@ void Game::serve() {
         return;
     }
     services_ = desktop::startLocalServices(launch_.settings, launch_.dataFolder, trueClock_);
-    desktop::fillAddresses(device_.settings.addresses, services_->address());
+    desktop::fillAddresses(device_.settings, *services_);
 }
 
 void Game::step(double realSeconds) {

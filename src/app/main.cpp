@@ -26,8 +26,17 @@ void serve(const app::Launch& launch, int port) {
     desktop::fillAddresses(addresses, services->address());
     fmt::print(
         "# Serving until interrupted. Give each game these lines through --config:\n[addresses]\n"
-        "timePage = \"{}\"\nparameterServer = \"{}\"\npaymentServer = \"{}\"\nbackend = \"{}\"\n",
+        "timePage = \"{}\"\nparameterServer = \"{}\"\npaymentServer = \"{}\"\nbackend = \"{}\"\n[keys]\n",
         addresses.timePage, addresses.parameterServer, addresses.paymentServer, addresses.backend);
+    if (launch.settings.keys.backendAppKey.empty()) {
+        // The one place where the key is shown.
+        fmt::print(
+            "backendAppKey = \"{}\"\n# This key was made for this run. To keep one, give these services too a settings "
+            "file with backendAppKey under [keys].\n",
+            services->backendKey());
+    } else {
+        fmt::print("# backendAppKey = the one under [keys] in the settings of these services\n");
+    }
     std::fflush(stdout);
 
     int received = 0;

@@ -51,4 +51,9 @@ void fillAddresses(platform::Addresses& addresses, const std::string& address) {
     }
 }
 
+void fillAddresses(platform::Settings& settings, const LocalServices& services) {
+    if (settings.addresses.backend.empty()) settings.keys.backendAppKey = services.backendKey();
+    fillAddresses(settings.addresses, services.address());
+}
+
 }  // namespace desktop

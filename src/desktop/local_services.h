@@ -21,6 +21,9 @@ public:
 
     /// For example "http://127.0.0.1:41523".
     virtual std::string address() const = 0;
+    /// What callers of the backend must send as `X-App-Key`: the settings' key, or, where they leave it empty, one
+    /// made at random when the services started. Never log it.
+    virtual std::string backendKey() const = 0;
 };
 
 /// Starts the local services, from their own library: its HTTP server, SQLite and libcrypto are loaded now rather
@@ -32,5 +35,7 @@ std::unique_ptr<LocalServices> startLocalServices(const platform::Settings& sett
 
 /// Points every address that is still empty at the local services that run at `address`.
 void fillAddresses(platform::Addresses& addresses, const std::string& address);
+/// The same for a game's settings; when that makes `services` its backend, the game sends their key.
+void fillAddresses(platform::Settings& settings, const LocalServices& services);
 
 }  // namespace desktop

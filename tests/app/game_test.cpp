@@ -24,6 +24,16 @@ TEST(Game, ServedLaterItHasNoServerUntilItStartsItsLocalServices) {
     game.serve();
     ASSERT_FALSE(addresses.timePage.empty());
     EXPECT_EQ(game.device().http->send({.url = addresses.timePage}).status, 200);
+    // The settings name no backend key, so the services made one for this run, and only the game's client knows it.
+    const std::string query = R"({"class":"gameParam","field":"Param","value":"ALL"})";
+    EXPECT_EQ(
+        game.device().http->send({.url = addresses.backend + "/backend/query", .method = "POST", .body = query}).status,
+        401);
+    bool answered = false;
+    game.device().backend->query("gameParam", "Param", "ALL",
+                                 [&](const platform::QueryAnswer& answer) { answered = answer.first.has_value(); });
+    game.device().answers.deliver();
+    EXPECT_TRUE(answered);
     // Once running, they are not started again.
     const std::string backend = addresses.backend;
     game.serve();

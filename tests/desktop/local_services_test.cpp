@@ -1,11 +1,16 @@
 #include "desktop/local_services.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/device.h"
+#include "platform/temporary_folder.h"
 #include "support/full_disk.h"
 
 namespace {
@@ -128,7 +133,7 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
         {"/backend/save", std::string(100'000, '['), key, 400},
         {"/backend/save", good + std::string(17 << 20, ' '), key, 413},
         {"/backend/save", good, {key[0], {"Content-Encoding", "gzip"}}, 411},
-        {"/backend/query", R"({"class":"gameData","field":"a[0]","value":""})", key, 400},
+        {"/backend/query", R"({"class":"gameData","field":"a[0]","value":""})", key, 403},
         {"/tamberluxstudio/tamberlux/cross", "appName=quillmarch", {}, 400},
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:gems;userID:a;}", {}, 400},
         {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;redeemCode:x;}", {}, 400},
@@ -195,6 +200,146 @@ TEST_F(LocalServicesTest, ClientReportsAServerThatIsGoneOrNotSet) {
     EXPECT_TRUE(find("a").failed);
     device.settings.addresses.backend.clear();
     EXPECT_THROW(find("a"), platform::BackendError);
+}
+
+TEST_F(LocalServicesTest, QueriesAnswerOnlyWhatTheGameLooksUpAndReads) {
+    const auto write = [&](const BackendObject::Fields& fields) {
+        BackendObject object("gameData");
+        for (const auto& [name, value] : fields) object.set(name, value);
+        ASSERT_TRUE(succeeds(&platform::Backend::save, object));
+    };
+    write({{"userName", "13800000001"},
+           {"QVRData", "AA"},
+           {"inviteCode", "abcdefghjkmn"},
+           {"inviterCode", ""},
+           {"inviteCodeNum", 2}});
+    write({{"userName", "13900000002"}, {"QVRData", "BB"}, {"inviterCode", ""}});
+    write({{"userName", "13800000001"}, {"QVRData", "CC"}});
+    const auto query = [&](const std::string& className, const std::string& field, const std::string& value) {
+        const auto answer =
+            send("/backend/query", json{{"class", className}, {"field", field}, {"value", value}}.dump(),
+                 {{"X-App-Key", "key-of-the-test"}});
+        return std::pair(answer.status, answer.status == 200 ? json::parse(answer.body)["results"] : json());
+    };
+
+    // The game's own look-ups: the player's first object whole, the inviter's count alone, the parameters.
+    const json own = query("gameData", "userName", "13800000001").second;
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own[0]["fields"]["QVRData"], "AA");
+    EXPECT_EQ(own[0]["fields"].size(), 5);
+    EXPECT_EQ(query("gameData", "inviteCode", "abcdefghjkmn").second[0]["fields"], json({{"inviteCodeNum", 2}}));
+    EXPECT_EQ(query("gameParam", "Param", "ALL").second[0]["fields"]["state"], 1);
+
+    for (const auto& [className, field] : {std::pair("gameData", "inviterCode"), std::pair("gameData", "QVRData"),
+                                           std::pair("gameParam", "state"), std::pair("gameData", "Param")}) {
+        EXPECT_EQ(query(className, field, "").first, 403) << field;
+    }
+    for (const auto& [className, field] :
+         {std::pair("gameData", "userName"), std::pair("gameData", "inviteCode"), std::pair("gameParam", "Param")}) {
+        EXPECT_EQ(query(className, field, ""), std::pair(200, json::array())) << field;
+    }
+    EXPECT_FALSE(find("").first);
+}
+
+TEST_F(LocalServicesTest, DatabaseIsReadableByItsOwnerAlone) {
+    const mode_t earlier = umask(022);
+    services.reset();
+    std::filesystem::remove(std::filesystem::path(folder) / "services.sqlite");
+    restart();
+    const auto mode = [&](const std::string& name) {
+        struct stat status{};
+        return ::stat((std::filesystem::path(folder) / name).c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+    };
+    for (const char* name : {"services.sqlite", "services.sqlite-wal", "services.sqlite-shm"}) {
+        EXPECT_EQ(mode(name), 0600) << name;
+    }
+
+    // Files that an older game left open to all are closed at the next start.
+    services.reset();
+    const std::array<std::string, 4> files{"services.sqlite", "services.sqlite-wal", "services.sqlite-shm",
+                                           "services.sqlite-journal"};
+    for (const std::string& name : files) {
+        const std::ofstream opened(std::filesystem::path(folder) / name, std::ios::app);
+        std::filesystem::permissions(std::filesystem::path(folder) / name, std::filesystem::perms(0644));
+    }
+    restart();
+    for (const std::string& name : files) EXPECT_EQ(mode(name), 0600) << name;
+    EXPECT_FALSE(find("ann").failed);
+    umask(earlier);
+}
+
+TEST_F(LocalServicesTest, TimePageAndSavesAnswerPromptlyWhileSignUpsHash) {
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](const auto& request) {
+        const auto start = Clock::now();
+        const int status = request().status;
+        return std::pair(status, Clock::now() - start);
+    };
+    const auto signUp = [&](const std::string& name) {
+        return send("/backend/users", json{{"userName", name}, {"password", "open-sesame"}, {"email", name}}.dump(),
+                    {{"X-App-Key", "key-of-the-test"}});
+    };
+    const auto [alone, hashing] = timed([&] { return signUp("alone"); });
+    ASSERT_EQ(alone, 200);
+
+    std::vector<int> statuses(12);
+    std::vector<std::thread> burst;
+    for (std::size_t index = 0; index < statuses.size(); ++index) {
+        burst.emplace_back([&, index] { statuses[index] = signUp("user" + std::to_string(index)).status; });
+    }
+    std::this_thread::sleep_for(hashing / 4);
+    const auto [timeStatus, timePage] =
+        timed([&] { return device.http->send({.url = device.settings.addresses.timePage}); });
+    const auto [saveStatus, save] = timed([&] {
+        return send("/backend/save", R"({"class":"gameData","fields":{"userName":"ann"}})",
+                    {{"X-App-Key", "key-of-the-test"}});
+    });
+    for (auto& thread : burst) thread.join();
+
+    EXPECT_EQ(timeStatus, 200);
+    EXPECT_EQ(saveStatus, 200);
+    EXPECT_LT(timePage, hashing / 2);
+    EXPECT_LT(save, hashing / 2);
+    // Those that find every hashing slot taken are told to come back.
+    EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 503)));
+    EXPECT_THAT(statuses, testing::Contains(200));
+}
+
+TEST(LocalServices, WithoutAKeyInTheSettingsTheyMakeOneForEachRunAndRefuseCallersWithoutIt) {
+    const platform::TemporaryFolder folder;
+    const platform::VirtualClock clock{std::chrono::local_days(2026y / 1 / 2)};
+    const auto services = desktop::startLocalServices({}, folder.path(), clock);
+    const std::string key = services->backendKey();
+    EXPECT_THAT(key, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_NE(desktop::startLocalServices({}, folder.path(), clock)->backendKey(), key);
+
+    std::string wrong = key;
+    wrong[0] = wrong[0] == '0' ? '1' : '0';
+    const auto http = platform::makeCurlHttp();
+    const std::string query = R"({"class":"gameParam","field":"Param","value":"ALL"})";
+    for (const auto& [headers, status] : std::initializer_list<std::pair<platform::HttpHeaders, int>>{
+             {{}, 401},
+             {{{"X-App-Key", ""}}, 401},
+             {{{"X-App-Key", wrong}}, 401},
+             {{{"X-App-Key", key.substr(1)}}, 401},
+             {{{"X-App-Key", key}}, 200},
+         }) {
+        EXPECT_EQ(http->send({.url = services->address() + "/backend/query",
+                              .method = "POST",
+                              .headers = headers,
+                              .body = query})
+                      .status,
+                  status);
+    }
+
+    // A game whose backend they are sends it; one that has a backend elsewhere keeps its own settings.
+    platform::Settings game;
+    desktop::fillAddresses(game, *services);
+    EXPECT_EQ(game.keys.backendAppKey, key);
+    platform::Settings elsewhere;
+    elsewhere.addresses.backend = "http://127.0.0.1:1";
+    desktop::fillAddresses(elsewhere, *services);
+    EXPECT_EQ(elsewhere.keys.backendAppKey, "");
 }
 
 }  // namespace

@@ -10,14 +10,15 @@ class SharedBackend {
 public:
     explicit SharedBackend(const platform::Settings& settings = {})
         : services_(desktop::startLocalServices(settings, folder_.path(), clock_)) {
-        desktop::fillAddresses(admin_.settings.addresses, services_->address());
+        desktop::fillAddresses(admin_.settings, *services_);
     }
 
     /// For a game's `adjust`. Each game keeps a time page of its own, which follows that game's clock.
     std::function<void(platform::Settings&)> joined() const {
-        return [address = services_->address()](platform::Settings& launch) {
+        return [address = services_->address(), key = services_->backendKey()](platform::Settings& launch) {
             launch.addresses = {
                 .timePage = "", .parameterServer = address, .paymentServer = address, .backend = address};
+            launch.keys.backendAppKey = key;
         };
     }
 

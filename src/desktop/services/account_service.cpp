@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <semaphore>
 
 #include "desktop/services/routes.h"
 
@@ -63,13 +64,28 @@ std::string hashPassword(const std::string& password, const std::string& salt) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-json signUp(Database& database, const json& request) {
+/// A hash keeps a worker busy for a good part of a second. Sign-ups may take half of the workers, so that the time
+/// page, saves and payments always find one; any more are turned away at once.
+using HashingSlots = std::counting_semaphore<workerCount / 2>;
+
+std::string hashInASlot(HashingSlots& slots, const std::string& password, const std::string& salt) {
+    if (!slots.try_acquire()) throw Refusal("too many sign-ups at once; try again", 503);
+    struct Held {
+        HashingSlots& slots;
+        ~Held() { slots.release(); }
+    } const held{slots};
+    return hashPassword(password, salt);
+}
+
+/// Hashes outside the lock that the other requests share.
+json signUp(Context& context, HashingSlots& slots, const json& request) {
     const std::string name = entry(request, "userName");
     const std::string email = entry(request, "email");
     std::random_device source;
     const std::string salt = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-    const std::string hash = hashPassword(entry(request, "password"), salt);
-    if (database.run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?) RETURNING 1", {name, email, salt, hash})
+    const std::string hash = hashInASlot(slots, entry(request, "password"), salt);
+    const std::scoped_lock lock(context.oneAtATime);
+    if (context.database.run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?) RETURNING 1", {name, email, salt, hash})
             .empty()) {
         throw Refusal("the name is taken", 409);
     }
@@ -90,7 +106,10 @@ void serveAccounts(Routes& routes, Context& context) {
     routes.backend("/backend/sms/verify", [&context, codes](const json& request) {
         return json{{"valid", codes->verify(entry(request, "phone"), entry(request, "code"), context.clock.utcNow())}};
     });
-    routes.backend("/backend/users", [&](const json& request) { return signUp(database, request); });
+    const auto slots = std::make_shared<HashingSlots>(workerCount / 2);
+    routes.backend(
+        "/backend/users", [&context, slots](const json& request) { return signUp(context, *slots, request); },
+        Routes::Locking::ByHandler);
 }
 
 }  // namespace desktop

@@ -1,8 +1,13 @@
 #include "desktop/services/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -45,6 +50,22 @@ std::string uriOf(const std::filesystem::path& file) {
     return uri;
 }
 
+/// The file holds phone numbers, saves and password hashes, so only its owner may read it, as with the save. SQLite
+/// gives its journals the file's own permissions when it makes them; older ones are tightened here.
+void keepToOwner(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) throw std::runtime_error("services database: " + std::string(std::strerror(errno)));
+    const int tightened = ::fchmod(made, S_IRUSR | S_IWUSR);
+    ::close(made);
+    if (tightened != 0) throw std::runtime_error("services database: " + std::string(std::strerror(errno)));
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::error_code absent;
+        fs::permissions(file.string() + journal, fs::perms::owner_read | fs::perms::owner_write, absent);
+    }
+}
+
 }  // namespace
 
 Database Database::openOrCopy(const std::filesystem::path& file) {
@@ -66,7 +87,7 @@ Database Database::openOrCopy(const std::filesystem::path& file) {
 }
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file != ":memory:") keepToOwner(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);

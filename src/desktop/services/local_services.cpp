@@ -3,7 +3,9 @@
 #include <fmt/chrono.h>
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <openssl/rand.h>
 
+#include <array>
 #include <mutex>
 #include <thread>
 
@@ -18,11 +20,21 @@ using nlohmann::json;
 /// A save travels as three characters per byte; this leaves room for one of several megabytes.
 constexpr std::size_t largestBody = std::size_t{16} << 20;
 constexpr const char* loopback = "127.0.0.1";
-constexpr std::size_t workerCount = 4;
 constexpr int deepestJson = 4;
 
 bool sameSecret(const std::string& given, const std::string& expected) {
     return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+/// The settings, with a backend key made for this run where they leave it empty: a backend without a key would let
+/// anyone on this machine read and overwrite every player's cloud save.
+platform::Settings withBackendKey(platform::Settings settings) {
+    std::string& key = settings.keys.backendAppKey;
+    if (!key.empty()) return settings;
+    std::array<unsigned char, 32> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random source for the backend's key");
+    key = fmt::format("{:02x}", fmt::join(bytes, ""));
+    return settings;
 }
 
 json parseRequest(const std::string& body) {
@@ -51,7 +63,8 @@ httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& re
 class Server final : public LocalServices, private Routes {
 public:
     Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
-        : context_{settings, clock, Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
+        : context_{withBackendKey(settings), clock,
+                   Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
           port_(port) {
         http_.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
         http_.set_payload_max_length(largestBody);
@@ -74,19 +87,26 @@ public:
     }
 
     std::string address() const override { return fmt::format("http://{}:{}", loopback, port_); }
+    std::string backendKey() const override { return context_.settings.keys.backendAppKey; }
 
     void form(const std::string& path, FormHandler handler) override {
-        post(path,
-             [handler = std::move(handler)](const httplib::Request& request) { return handler(Form(request.body)); });
+        post(path, [this, handler = std::move(handler)](const httplib::Request& request) {
+            const Form form(request.body);
+            const std::scoped_lock lock(context_.oneAtATime);
+            return handler(form);
+        });
     }
 
-    void backend(const std::string& path, JsonHandler handler) override {
-        post(path, [this, handler = std::move(handler)](const httplib::Request& request) {
+    void backend(const std::string& path, JsonHandler handler, Locking locking) override {
+        post(path, [this, locking, handler = std::move(handler)](const httplib::Request& request) {
             if (request.get_header_value("X-App-Id") != context_.settings.keys.backendAppId ||
                 !sameSecret(request.get_header_value("X-App-Key"), context_.settings.keys.backendAppKey)) {
                 throw Refusal("unknown application", 401);
             }
-            return handler(parseRequest(request.body));
+            const json body = parseRequest(request.body);
+            if (locking == Locking::ByHandler) return handler(body);
+            const std::scoped_lock lock(context_.oneAtATime);
+            return handler(body);
         });
     }
 
@@ -105,20 +125,18 @@ private:
     }
 
     void post(const std::string& path, std::function<json(const httplib::Request&)> handler) {
-        http_.Post(path,
-                   [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-                       const std::scoped_lock lock(oneAtATime_);
-                       try {
-                           reply(response, 200, handler(request));
-                       } catch (const Refusal& refusal) {
-                           reply(response, refusal.status, {{"error", refusal.what()}});
-                       } catch (const json::exception&) {
-                           // The parser's own message quotes the request.
-                           reply(response, 400, {{"error", "malformed request"}});
-                       } catch (const std::exception& error) {
-                           reply(response, 500, {{"error", error.what()}});
-                       }
-                   });
+        http_.Post(path, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+            try {
+                reply(response, 200, handler(request));
+            } catch (const Refusal& refusal) {
+                reply(response, refusal.status, {{"error", refusal.what()}});
+            } catch (const json::exception&) {
+                // The parser's own message quotes the request.
+                reply(response, 400, {{"error", "malformed request"}});
+            } catch (const std::exception& error) {
+                reply(response, 500, {{"error", error.what()}});
+            }
+        });
     }
 
     void listen() {
@@ -135,7 +153,6 @@ private:
 
     Context context_;
     int port_;
-    std::mutex oneAtATime_;
     httplib::Server http_;
     std::thread listener_;
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "desktop/services/routes.h"
 
@@ -25,16 +27,48 @@ const json& checkedFields(const json& fields) {
     return fields;
 }
 
+/// What the game looks objects up by, and which of their fields it reads.
+struct Lookup {
+    std::string_view className, field;
+    /// Empty for all of them.
+    std::vector<std::string_view> shown;
+};
+
+/// A player's own object, the inviter behind a code, whose count of invites the game raises (and who learns
+/// nothing else of that player), and the operator's parameters.
+const Lookup lookups[] = {
+    {"gameData", "userName", {}},
+    {"gameData", "inviteCode", {"inviteCodeNum"}},
+    {"gameParam", "Param", {}},
+};
+
+json shownFields(const Lookup& lookup, const std::string& stored) {
+    json fields = json::parse(stored);
+    if (lookup.shown.empty()) return fields;
+    json shown = json::object();
+    for (const std::string_view name : lookup.shown) {
+        if (const auto field = fields.find(name); field != fields.end()) shown[std::string(name)] = *field;
+    }
+    return shown;
+}
+
+/// The game reads only the first object found, so that is all an answer holds.
 json query(Database& database, const json& request) {
     const auto className = request.at("class").get<std::string>();
-    const std::string path = "$." + checkedName(request.at("field").get<std::string>());
+    const auto field = request.at("field").get<std::string>();
     const auto value = request.at("value").get<std::string>();
+    const auto lookup = std::ranges::find_if(
+        lookups, [&](const Lookup& known) { return known.className == className && known.field == field; });
+    if (lookup == std::end(lookups)) throw Refusal("objects cannot be looked up by this field", 403);
+
     json results = json::array();
-    for (const auto& row : database.run(
-             "SELECT id, updated, fields FROM objects WHERE class = ? AND json_extract(fields, ?) = ? ORDER BY id",
-             {checkedName(className), path, value})) {
+    // An empty value would find every object that lacks the field, or that has it empty.
+    if (value.empty()) return {{"results", results}};
+    for (const auto& row : database.run("SELECT id, updated, fields FROM objects WHERE class = ? AND "
+                                        "json_extract(fields, ?) = ? ORDER BY id LIMIT 1",
+                                        {className, "$." + field, value})) {
         results.push_back(
-            {{"id", std::stoll(row[0])}, {"updatedAt", std::stoll(row[1])}, {"fields", json::parse(row[2])}});
+            {{"id", std::stoll(row[0])}, {"updatedAt", std::stoll(row[1])}, {"fields", shownFields(*lookup, row[2])}});
     }
     return {{"results", results}};
 }

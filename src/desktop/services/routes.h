@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,11 @@
 
 namespace desktop {
 
-/// Ends a request with a 4xx status. Handlers check everything before they write, so a refusal changes nothing.
+/// The server's threads. A request holds one from its first byte to its answer.
+inline constexpr std::size_t workerCount = 4;
+
+/// Ends a request with an error status, 4xx or 503. Handlers check everything before they write, so a refusal changes
+/// nothing.
 struct Refusal : std::runtime_error {
     explicit Refusal(const std::string& reason, int httpStatus = 400) : runtime_error(reason), status(httpStatus) {}
     int status;
@@ -35,22 +40,28 @@ private:
     std::map<std::string, std::string> entries_;
 };
 
-/// Where the services hang their paths. Handlers run one at a time.
+/// Where the services hang their paths. Handlers run one at a time, under `Context::oneAtATime`, unless they say
+/// that they take it themselves.
 class Routes {
 public:
     using FormHandler = std::function<nlohmann::json(const Form&)>;
     using JsonHandler = std::function<nlohmann::json(const nlohmann::json&)>;
+    /// `ByHandler` is for a handler with slow work of its own, which must not hold up every other request.
+    enum class Locking { Shared, ByHandler };
 
     virtual ~Routes() = default;
     virtual void form(const std::string& path, FormHandler handler) = 0;
     /// A JSON path, open only to callers that send the backend's application id and key.
-    virtual void backend(const std::string& path, JsonHandler handler) = 0;
+    virtual void backend(const std::string& path, JsonHandler handler, Locking locking = Locking::Shared) = 0;
 };
 
 struct Context {
+    /// With the backend's key: the settings' own, or one made for this run.
     platform::Settings settings;
     const platform::Clock& clock;
     Database database;
+    /// Guards the database and what the handlers keep in memory.
+    std::mutex oneAtATime;
 
     std::int64_t unixNow() const {
         return std::chrono::floor<std::chrono::seconds>(clock.utcNow()).time_since_epoch().count();
