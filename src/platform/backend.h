@@ -58,7 +58,8 @@ struct QueryAnswer {
 };
 
 /// The service behind cloud saves, phone login and invites. Every operation returns at once or throws BackendError;
-/// its answer runs later on the main thread, by which time the caller may be gone.
+/// its answer runs later on the main thread, by which time the caller may be gone. A request that the service never
+/// answers gets no answer, so callers bound their own wait.
 class Backend {
 public:
     using Done = std::function<void(bool succeeded)>;

@@ -161,7 +161,9 @@ public:
         curl()->easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, abortWhenSet);
         curl()->easy_setopt(transfer, CURLOPT_XFERINFODATA, &shutDown_);
         curl()->easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
-        if (const CURLcode result = curl()->easy_perform(transfer)) return {.error = curl()->easy_strerror(result)};
+        if (const CURLcode result = curl()->easy_perform(transfer)) {
+            return {.error = curl()->easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
+        }
 
         readHead(transfer, response);
         if (request.cookies) keepCookies(transfer, *request.cookies);

@@ -30,6 +30,8 @@ struct HttpRequest {
 struct HttpResponse {
     /// Why no answer came (time-out, refused connection, bad address); empty when one did, whatever its status.
     std::string error = {};
+    /// The server took the request and said nothing within the time-out.
+    bool timedOut = false;
     int status = 0;
     std::string version = {};  ///< "1.1"
     HttpHeaders headers = {};

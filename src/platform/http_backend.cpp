@@ -11,9 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-/// Shorter than the life of a loading cover, so that a silent server ends in a message.
-constexpr std::chrono::seconds timeout{20};
-
 std::optional<UtcTime> readMoment(const json& seconds) {
     constexpr std::int64_t year10000 = 253'402'300'800;
     if (!seconds.is_number_integer() || seconds < 0 || seconds >= year10000) return std::nullopt;
@@ -42,8 +39,9 @@ QueryAnswer readQueryAnswer(const std::string& className, const json& reply) {
 
 class HttpBackend final : public Backend {
 public:
-    HttpBackend(Device& device, std::function<void(const std::string&)> onTestMessage)
-        : device_(device), onTestMessage_(std::move(onTestMessage)) {}
+    HttpBackend(Device& device, std::function<void(const std::string&)> onTestMessage,
+                std::chrono::milliseconds patience)
+        : device_(device), onTestMessage_(std::move(onTestMessage)), patience_(patience) {}
 
     void query(const std::string& className, const std::string& field, const std::string& value,
                std::function<void(QueryAnswer)> done) override {
@@ -93,24 +91,28 @@ private:
                                         {"X-App-Key", settings.keys.backendAppKey},
                                         {"X-App-Region", settings.keys.backendRegion}},
                             .body = body.dump(-1, ' ', false, json::error_handler_t::replace),
-                            .timeout = timeout,
+                            .timeout = patience_,
                             // A redirect would carry the key to another host.
                             .followRedirects = false};
         device_.fetch(std::move(request), [this, path, done = std::move(done)](const HttpResponse& response) {
             if (log_) log_(fmt::format("backend {}: {} {}", path, response.status, response.error));
+            // What the backend did is unknown, so neither success nor failure is reported.
+            if (response.timedOut) return;
             done(response.ok() ? json::parse(response.body, nullptr, false) : json());
         });
     }
 
     Device& device_;
     std::function<void(const std::string&)> onTestMessage_;
+    std::chrono::milliseconds patience_;
     std::function<void(const std::string&)> log_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeHttpBackend(Device& device, std::function<void(const std::string&)> onTestMessage) {
-    return std::make_unique<HttpBackend>(device, std::move(onTestMessage));
+std::unique_ptr<Backend> makeHttpBackend(Device& device, std::function<void(const std::string&)> onTestMessage,
+                                         std::chrono::milliseconds patience) {
+    return std::make_unique<HttpBackend>(device, std::move(onTestMessage), patience);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_files.h"
 #include "data/rules/store/save_format.h"
@@ -11,6 +13,7 @@
 #include "online/views/account/invite_panel.h"
 #include "online/views/account/save_manager.h"
 #include "online/views/loading_cover.h"
+#include "platform/http_backend.h"
 #include "support/canned_server.h"
 #include "support/shared_backend.h"
 
@@ -149,22 +152,44 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
     EXPECT_EQ(player().kingdomName, "Local");
 }
 
-TEST_F(CloudSaveTest, CoverLiftsWhenNoAnswerEverComes) {
-    struct SilentBackend : platform::Backend {
-        MOCK_METHOD(void, query,
-                    (const std::string&, const std::string&, const std::string&,
-                     std::function<void(platform::QueryAnswer)>));
-        MOCK_METHOD(void, save, (const platform::BackendObject&, Done));
-        MOCK_METHOD(void, requestSmsCode, (const std::string&, Done));
-        MOCK_METHOD(void, verifySmsCode, (const std::string&, const std::string&, Done));
-        MOCK_METHOD(void, signUp, (const std::string&, const std::string&, const std::string&, Done));
-        MOCK_METHOD(void, setRequestLog, (std::function<void(const std::string&)>));
+TEST_F(CloudSaveTest, CoverLiftsAndNothingElseHappensWhenNoAnswerEverComes) {
+    // A real server that takes every request and says nothing until the test ends, and a client that stops listening
+    // after a second of real time. The game's own wait is counted in game time, as the cover's is.
+    CannedServer silent;
+    silent.answer({.stalls = true});
+    device().settings.addresses.backend = silent.address();
+    device().backend = platform::makeHttpBackend(device(), {}, std::chrono::seconds(1));
+    const struct {
+        std::string flow, cover;
+    } cases[] = {
+        {"tap uploadBtn\n tap confirmButton", "Uploading..."},
+        {"tap downloadBtn", "Downloading..."},
+        {"tap inviteBtn", "Loading..."},
+        // Started again, it waits again.
+        {"tap downloadBtn", "Downloading..."},
     };
-    game.wait(1);
-    device().backend = std::make_unique<testing::NiceMock<SilentBackend>>();
-    game.play(
-        "tap downloadBtn\n wait 29\n expect \"Downloading...\"\n wait 2\n expect not \"Downloading...\"\n tap "
-        "downloadBtn");
+    for (const auto& [flow, cover] : cases) {
+        game.play(flow + "\n wait 29\n expect \"" + cover + "\"\n wait 2\n expect not \"" + cover + "\"");
+        EXPECT_FALSE(game.showsKey("OP_FAIL")) << flow;
+        game.wait(10);
+        EXPECT_FALSE(game.showsKey("OP_FAIL")) << flow;
+    }
+    EXPECT_EQ(player().kingdomName, "Local");
+
+    // A step that has to go on learns at the end of the same wait that its request failed.
+    player().lastLoginPhoneNumber = "";
+    saveManager().checkUserLogInState();
+    game.play(R"(tap loginBtn
+        tap phoneInput
+        type 13800000009
+        tap codeInput
+        type 123456
+        tap PhoneLoginPanel/confirmBtn
+        wait 29
+        expect not "That code was not accepted."
+        wait 2
+        expect "That code was not accepted.")");
+    EXPECT_EQ(silent.requests().size(), 5);
 }
 
 TEST_F(CloudSaveTest, DeveloperUploadAndSignUpReachTheBackend) {

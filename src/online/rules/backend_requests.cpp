@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/scene/world.h"
 #include "frame/rules/device.h"
 
 namespace game {
@@ -11,31 +12,44 @@ void logRefusal(const platform::BackendError& error) {
     engine::logError(engine::cat("backend: ", error.what()));
 }
 
+double deadline() {
+    return engine::world().time().game + answerPatience;
+}
+
 }  // namespace
 
 CloudQuery::CloudQuery(const std::string& className, const std::string& field, const std::string& value)
-    : answer_(std::make_shared<std::optional<platform::QueryAnswer>>()) {
+    : state_(std::make_shared<State>(State{.deadline = deadline()})) {
     try {
-        device().backend->query(className, field, value,
-                                [answer = answer_](platform::QueryAnswer given) { *answer = std::move(given); });
+        device().backend->query(className, field, value, [state = state_](platform::QueryAnswer given) {
+            if (!state->answer) state->answer = std::move(given);
+        });
     } catch (const platform::BackendError& error) {
         logRefusal(error);
         started_ = false;
-        *answer_ = platform::QueryAnswer{.failed = true};
+        state_->answer = platform::QueryAnswer{.failed = true};
     }
 }
 
 engine::Wait CloudQuery::answered() const {
-    return engine::until([answer = answer_] { return answer->has_value(); });
+    return engine::until([state = state_] {
+        if (!state->answer && engine::world().time().game >= state->deadline) {
+            state->unanswered = true;
+            state->answer = platform::QueryAnswer{.failed = true};
+        }
+        return state->answer.has_value();
+    });
 }
 
 CloudRequest::CloudRequest(const std::function<void(platform::Backend::Done)>& start)
-    : outcome_(std::make_shared<std::optional<bool>>()) {
+    : state_(std::make_shared<State>(State{.deadline = deadline()})) {
     try {
-        start([outcome = outcome_](bool succeeded) { *outcome = succeeded; });
+        start([state = state_](bool succeeded) {
+            if (!state->outcome) state->outcome = succeeded;
+        });
     } catch (const platform::BackendError& error) {
         logRefusal(error);
-        *outcome_ = false;
+        state_->outcome = false;
     }
 }
 
@@ -58,7 +72,13 @@ CloudRequest CloudRequest::signUp(const std::string& userName) {
 }
 
 engine::Wait CloudRequest::answered() const {
-    return engine::until([outcome = outcome_] { return outcome->has_value(); });
+    return engine::until([state = state_] {
+        if (!state->outcome && engine::world().time().game >= state->deadline) {
+            state->unanswered = true;
+            state->outcome = false;
+        }
+        return state->outcome.has_value();
+    });
 }
 
 }  // namespace game

@@ -13,8 +13,12 @@
 //     co_await query.answered();
 //     if (!query.object()) co_return fail();
 //
-// An answer that comes after the step has ended is dropped.
+// An answer that comes after the step has ended is dropped. So is one that has not come within `answerPatience` of
+// game time: the request has then failed, and `unanswered` tells it apart from a failure that the backend reported.
 namespace game {
+
+/// As long as a loading cover lives.
+inline constexpr double answerPatience = 30;
 
 class CloudQuery {
 public:
@@ -26,12 +30,19 @@ public:
 
     /// False when the query could not even be sent; it has then failed too.
     bool started() const { return started_; }
-    bool failed() const { return (*answer_)->failed; }
+    bool failed() const { return state_->answer->failed; }
+    bool unanswered() const { return state_->unanswered; }
     /// Null after a failure, and when nothing matches.
-    platform::BackendObject* object() const { return (*answer_)->first ? &*(*answer_)->first : nullptr; }
+    platform::BackendObject* object() const { return state_->answer->first ? &*state_->answer->first : nullptr; }
 
 private:
-    std::shared_ptr<std::optional<platform::QueryAnswer>> answer_;
+    struct State {
+        std::optional<platform::QueryAnswer> answer;
+        double deadline = 0;
+        bool unanswered = false;
+    };
+
+    std::shared_ptr<State> state_;
     bool started_ = true;
 };
 
@@ -45,12 +56,19 @@ public:
     static CloudRequest signUp(const std::string& userName);
 
     engine::Wait answered() const;
-    bool succeeded() const { return *outcome_ == true; }
+    bool succeeded() const { return state_->outcome == true; }
+    bool unanswered() const { return state_->unanswered; }
 
 private:
     explicit CloudRequest(const std::function<void(platform::Backend::Done)>& start);
 
-    std::shared_ptr<std::optional<bool>> outcome_;
+    struct State {
+        std::optional<bool> outcome;
+        double deadline = 0;
+        bool unanswered = false;
+    };
+
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace game

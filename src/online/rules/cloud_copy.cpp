@@ -47,8 +47,11 @@ bool isVersion(std::string_view text) {
 
 }  // namespace
 
-engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded) {
+engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded,
+                         std::shared_ptr<bool> unanswered) {
     *uploaded = false;
+    if (!unanswered) unanswered = std::make_shared<bool>();
+    *unanswered = false;
     BackendObject::Fields payload;
     for (const IntField* setting : travellingSettings()) payload[setting->name] = setting->get();
     const std::string save = QVRDataManager::GetSavedData();
@@ -57,6 +60,7 @@ engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> 
 
     const CloudQuery query = CloudQuery::ofUser(userName);
     co_await query.answered();
+    *unanswered = query.unanswered();
     if (query.failed()) co_return;
 
     BackendObject object = query.object() ? *query.object() : BackendObject("gameData");
@@ -65,6 +69,7 @@ engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> 
     const CloudRequest saving = CloudRequest::save(object);
     co_await saving.answered();
     *uploaded = saving.succeeded();
+    *unanswered = saving.unanswered();
 }
 
 bool holdsSave(const BackendObject* object) {

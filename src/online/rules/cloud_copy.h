@@ -16,8 +16,10 @@ enum class Form {
 };
 
 /// Writes the save, as it is now, to the user's object, which is made when there is none. `uploaded` is shared so
-/// that the step never writes to a caller that has gone.
-engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded);
+/// that the step never writes to a caller that has gone; so is `unanswered`, set when the backend left a request of
+/// the upload unanswered.
+engine::Routine IEUpload(std::string userName, Form form, std::shared_ptr<bool> uploaded,
+                         std::shared_ptr<bool> unanswered = nullptr);
 
 /// False for an object that only the invites have written.
 bool holdsSave(const platform::BackendObject* object);

@@ -60,14 +60,14 @@ Routine HLSaveManager::IEOpenInvites() {
     showLoading("LOADING");
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (query.failed()) co_return fail();
+    if (query.failed()) co_return fail(query.unanswered());
 
     BackendObject own = query.object() ? *query.object() : newInviteObject(getUserUniqId());
     if (!hasInviteCodeLength(own.getText("inviteCode"))) {
         own.set("inviteCode", GetRandomInviteCode());
         const CloudRequest saving = CloudRequest::save(own);
         co_await saving.answered();
-        if (!saving.succeeded()) co_return fail();
+        if (!saving.succeeded()) co_return fail(saving.unanswered());
     }
 
     hideLoading();
@@ -88,10 +88,10 @@ Routine HLSaveManager::IEClaimInviteTier() {
     showLoading("LOADING");
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (!query.object()) co_return fail();
+    if (!query.object()) co_return fail(query.unanswered());
     const CloudRequest counting = countUp(*query.object(), "inviteCodeGetNum");
     co_await counting.answered();
-    if (!counting.succeeded()) co_return fail();
+    if (!counting.succeeded()) co_return fail(counting.unanswered());
 
     hideLoading();
     invitePanel->getRewardGem();
@@ -109,21 +109,21 @@ Routine HLSaveManager::IECreditInviter(std::string code) {
     showLoading("LOADING");
     const CloudQuery query("gameData", "inviteCode", code);
     co_await query.answered();
-    if (!query.object()) co_return fail();
+    if (!query.object()) co_return fail(query.unanswered());
     const CloudRequest counting = countUp(*query.object(), "inviteCodeNum");
     co_await counting.answered();
-    if (!counting.succeeded()) co_return fail();
+    if (!counting.succeeded()) co_return fail(counting.unanswered());
     co_await setInviterCode(code);
 }
 
 Routine HLSaveManager::setInviterCode(std::string code) {
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (!query.object()) co_return fail();
+    if (!query.object()) co_return fail(query.unanswered());
     query.object()->set("inviterCode", code);
     const CloudRequest saving = CloudRequest::save(*query.object());
     co_await saving.answered();
-    if (!saving.succeeded()) co_return fail();
+    if (!saving.succeeded()) co_return fail(saving.unanswered());
 
     invitePanel->inviterCode = code;
     hideLoading();

@@ -110,8 +110,9 @@ void HLSaveManager::uploadBtnTapped() {
 Routine HLSaveManager::IEUpload() {
     showLoading("ac_uploading");
     const auto succeeded = std::make_shared<bool>(false);
-    co_await CloudCopy::IEUpload(getUserUniqId(), CloudCopy::Form::Account, succeeded);
-    *succeeded ? uploaded() : fail();
+    const auto unanswered = std::make_shared<bool>(false);
+    co_await CloudCopy::IEUpload(getUserUniqId(), CloudCopy::Form::Account, succeeded, unanswered);
+    *succeeded ? uploaded() : fail(*unanswered);
 }
 
 void HLSaveManager::uploaded() {
@@ -133,7 +134,7 @@ Routine HLSaveManager::checkLastUploadDataTime() {
 
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (query.started() && query.failed()) co_return fail();
+    if (query.started() && query.failed()) co_return fail(query.unanswered());
     if (!CloudCopy::holdsSave(query.object())) {
         hideLoading();
         SLPopoutController::CreatePopoutAlert({.title = T("ac_NoDataTitle"),
@@ -155,7 +156,7 @@ Routine HLSaveManager::checkLastUploadDataTime() {
         cloud.set("lastDownloadTime", downloadDay());
         const CloudRequest reset = CloudRequest::save(cloud);
         co_await reset.answered();
-        if (!reset.succeeded()) co_return fail();
+        if (!reset.succeeded()) co_return fail(reset.unanswered());
     }
     lastUploadTime = CloudCopy::updateTimeText(cloud);
     offerDownload();
@@ -171,18 +172,18 @@ Routine HLSaveManager::IEDownload() {
     showLoading("ac_downloading");
     const CloudQuery query = CloudQuery::ofUser(getUserUniqId());
     co_await query.answered();
-    if (!CloudCopy::holdsSave(query.object())) co_return fail();
+    if (!CloudCopy::holdsSave(query.object())) co_return fail(query.unanswered());
 
     platform::BackendObject& cloud = *query.object();
     versionCloud = cloud.getText("version");
-    if (CloudCopy::isFromNewerGame(cloud)) co_return refuseNewerSave(versionCloud, fail);
+    if (CloudCopy::isFromNewerGame(cloud)) co_return refuseNewerSave(versionCloud, [] { fail(); });
     if (!CloudCopy::isReadable(cloud)) co_return fail();
 
     cloud.set("downloadTimes", cloud.getInt("downloadTimes") + 1);
     cloud.set("lastDownloadTime", downloadDay());
     const CloudRequest counting = CloudRequest::save(cloud);
     co_await counting.answered();
-    if (!counting.succeeded()) co_return fail();
+    if (!counting.succeeded()) co_return fail(counting.unanswered());
 
     lastUploadTime.clear();
     savePlayerPrefsData(cloud);
@@ -206,7 +207,9 @@ void HLSaveManager::popOutMsg(const std::string& message) {
     gameManager().createHintPopout(message);
 }
 
-void HLSaveManager::fail() {
+void HLSaveManager::fail(bool unanswered) {
+    // The backend may have done what it was asked, so no failure is claimed; the player can try again.
+    if (unanswered) return;
     hideLoading();
     popOutMsg(T("OP_FAIL"));
 }
@@ -222,7 +225,7 @@ Routine HLSaveManager::IETestUpload() {
     sample.set("gem", 123456);
     const CloudRequest saving = CloudRequest::save(sample);
     co_await saving.answered();
-    saving.succeeded() ? uploaded() : fail();
+    saving.succeeded() ? uploaded() : fail(saving.unanswered());
 }
 
 void HLSaveManager::registerUser() const {

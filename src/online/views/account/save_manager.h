@@ -96,7 +96,8 @@ private:
     void showTab(bool account);
     /// Shows the refusal when nobody is logged in.
     bool requireLogin() const;
-    static void fail();
+    /// The cover hidden and "OP_FAIL"; when the backend left a request unanswered, nothing: the cover goes by itself.
+    static void fail(bool unanswered = false);
 
     Routine IEUpload();
     void uploaded();
