@@ -154,7 +154,7 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
 
 TEST_F(CloudSaveTest, CoverLiftsAndNothingElseHappensWhenNoAnswerEverComes) {
     // A real server that takes every request and says nothing until the test ends, and a client that stops listening
-    // after a second of real time. The game's own wait is counted in game time, as the cover's is.
+    // after a second of real time. The game's own wait lasts as long as the cover.
     CannedServer silent;
     silent.answer({.stalls = true});
     device().settings.addresses.backend = silent.address();

@@ -8,6 +8,7 @@
 #include "online/views/partner/back_controller.h"
 #include "online/views/partner/google_play_manager.h"
 #include "online/views/partner/veskar_restore.h"
+#include "platform/http_backend.h"
 #include "support/canned_server.h"
 #include "support/shared_backend.h"
 
@@ -78,6 +79,24 @@ TEST(PartnerUpload, EveryFailureClearsTheFlags) {
         EXPECT_FALSE(back.isExiting || gameManager().isUploadingVQData);
         EXPECT_THAT(calls, testing::IsEmpty());
     }
+}
+
+TEST(PartnerUpload, EndsWhenNoAnswerComesWhileTheGameStandsStill) {
+    // The more-games window stops the game's time, and the partner's button stays above it, so an upload can be
+    // asked for while no game time passes. A backend that never answers must still let it end.
+    CannedServer silent;
+    silent.answer({.stalls = true});
+    Storefront game("VESKAR");
+    device().settings.addresses.backend = silent.address();
+    device().backend = platform::makeHttpBackend(device(), {}, std::chrono::seconds(1));
+    auto& switching = *findPanel<HLGooglePlayManager>();
+    switching.isUploading = gameManager().isUploadingVQData = true;
+    world().time().scale = 0;
+    switching.uploadData();
+    game.wait(31);
+    EXPECT_TRUE(game.showsKey("OP_FAIL"));
+    EXPECT_FALSE(panel<LoadingCover>().shown());
+    EXPECT_FALSE(switching.isUploading || gameManager().isUploadingVQData);
 }
 
 TEST(PartnerSwitch, ShutsOutAnotherSwitchOnlyWhileOneIsUnderWay) {

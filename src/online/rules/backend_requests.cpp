@@ -12,8 +12,9 @@ void logRefusal(const platform::BackendError& error) {
     engine::logError(engine::cat("backend: ", error.what()));
 }
 
+/// Counted in real time: a window that stops the game's time must not hold a request open for good.
 double deadline() {
-    return engine::world().time().game + answerPatience;
+    return engine::world().time().real + answerPatience;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ CloudQuery::CloudQuery(const std::string& className, const std::string& field, c
 
 engine::Wait CloudQuery::answered() const {
     return engine::until([state = state_] {
-        if (!state->answer && engine::world().time().game >= state->deadline) {
+        if (!state->answer && engine::world().time().real >= state->deadline) {
             state->unanswered = true;
             state->answer = platform::QueryAnswer{.failed = true};
         }
@@ -73,7 +74,7 @@ CloudRequest CloudRequest::signUp(const std::string& userName) {
 
 engine::Wait CloudRequest::answered() const {
     return engine::until([state = state_] {
-        if (!state->outcome && engine::world().time().game >= state->deadline) {
+        if (!state->outcome && engine::world().time().real >= state->deadline) {
             state->unanswered = true;
             state->outcome = false;
         }

@@ -14,7 +14,7 @@
 //     if (!query.object()) co_return fail();
 //
 // An answer that comes after the step has ended is dropped. So is one that has not come within `answerPatience` of
-// game time: the request has then failed, and `unanswered` tells it apart from a failure that the backend reported.
+// real time: the request has then failed, and `unanswered` tells it apart from a failure that the backend reported.
 namespace game {
 
 /// As long as a loading cover lives.
