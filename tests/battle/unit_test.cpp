@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/views/bonus/random_event.h"
 #include "battle/views/scene/controls.h"
 #include "battle/views/turns/action_bar.h"
@@ -75,6 +77,28 @@ TEST_F(Fighter, ASpecialKnightFightsUnderItsOwnId) {
     // In battle the detail shows the selected skill alone, in its first row, which keeps the plain name.
     EXPECT_EQ(fight().skillDetailPanel->get<SDSkillDetailController>()->skillNameTexts[0]->text(),
               T("Skill_Name_99") + T("C7Knight32"));
+}
+
+// Each special knight's headgear has its own height, and its portrait its own career.
+TEST_F(Fighter, EachSpecialKnightHasItsOwnArrowLiftAndPortrait) {
+    using enum SDConstants::CharacterAnimType;
+    const std::map<int, std::pair<float, SDConstants::CharacterAnimType>> expected{
+        {firstSpecialKnightId, {10, Soldier}},
+        {firstSpecialKnightId + 1, {4, Thief}},
+        {firstSpecialKnightId + 2, {44.199997F, Paladin}},
+        {firstSpecialKnightId + 3, {26.5F, Archer}},
+        {firstSpecialKnightId + 4, {42.9F, Mage}}};
+    for (const auto& [id, look] : expected) playtest::seatSpecialKnight(id, 1);
+    enter(1);
+
+    ASSERT_EQ(fight().allHeroUnits.size(), expected.size());
+    for (const auto& unit : fight().allHeroUnits) {
+        SCOPED_TRACE(unit->getUnitID());
+        EXPECT_EQ(unit->actionArrow->position.y, expected.at(unit->getUnitID()).first);
+    }
+    for (const auto& icon : fight().actionBarManager->allActionUnit) {
+        if (!icon->isEnemy) EXPECT_EQ(icon->portraitAnimType(), expected.at(icon->_battleUnit->getUnitID()).second);
+    }
 }
 
 TEST_F(Fighter, DefenceReductionTauntAndPoisonApplyInTurn) {

@@ -20,7 +20,7 @@ constexpr int lastNameColor = 6;
 
 /// How far the special knights' turn arrows are lifted, to clear their headgear.
 float arrowLift(int knightId) {
-    constexpr std::array lifts{10.F, 4.F, 44.2F, 26.5F, 42.9F};
+    constexpr std::array lifts{10.F, 4.F, 44.199997F, 26.5F, 42.9F};
     return isSpecialKnight(knightId) ? lifts.at(knightId - firstSpecialKnightId) : 0;
 }
 
