@@ -334,6 +334,7 @@ TEST_F(Home, ATempleKeepsItsPriceWhenItsButtonGoes) {
     };
     game.play("tap templeShortcut\n tap temple0");
     priceShown("30000", "Icons/crystal");
+    EXPECT_TRUE(game.shows({T("C7Knight28", "+1"), true})) << "the step of a level is told at every level";
     game.play("tap detail/price\n expect not \"Upgraded!\"\n tap temple4\n wait 1");
     priceShown("1000", "Icons/elfStone");
     game.play("tap temple2\n expect detail/buyBtn\n expect not detail/buyBtn/price");

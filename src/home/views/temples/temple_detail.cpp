@@ -67,7 +67,6 @@ void HLTempleDetail::showTempleDetail(bool enableBuy) {
     coinTypeImg->setSprite(costsCrystals() ? "Icons/crystal" : "Icons/elfStone");
     buyPriceText->setText(cat(buyPrice));
     buyBtn->setActive(enableBuy && currlevel < maxlevel);
-    itemNextDes->setActive(currlevel < maxlevel);
     type < std::ssize(propBuffs) ? describeStat(type) : describeSkill(templeItem->skillIndex);
 }
 
