@@ -52,9 +52,18 @@ TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
     game.throwIfProblems();
 }
 
-TEST(SceneSwitch, StartsTheTimeAgainThatTheDialogItTakesAwayHadStopped) {
+TEST(SceneSwitch, KeepsTheSpeedAndStartsTheTimeAgainThatTheDialogItTakesAwayHadStopped) {
     Driver game;
     game.jumpToScene("Backdrop");
+    for (const float speed : {1.F, 2.F, 4.F}) {
+        world().time().scale = speed;
+        Switcher::LoadScene("Backdrop", Switcher::black);
+        game.wait(0.1);
+        EXPECT_TRUE(Switcher::isTransitingScene());
+        game.wait(3);
+        EXPECT_FALSE(Switcher::isTransitingScene());
+        EXPECT_EQ(world().time().scale, speed);
+    }
     TXCrossPromoPanel::instance().Show();
     ASSERT_EQ(world().time().scale, 0);
     Switcher::LoadScene("begin", Switcher::black);
