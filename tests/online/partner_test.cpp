@@ -138,6 +138,51 @@ TEST(PartnerSwitch, ShutsOutAnotherSwitchOnlyWhileOneIsUnderWay) {
     EXPECT_EQ(questions(), 1U) << "a failed upload lets the next switch ask again";
 }
 
+TEST(PartnerSwitch, AnUploadThatOutlivesItsSceneStillEndsInTheSwitchOrInOpFail) {
+    // Answers the look-up of a save and its writing only when the test says so.
+    struct SlowBackend : platform::Backend {
+        void query(const std::string& className, const std::string&, const std::string&,
+                   std::function<void(platform::QueryAnswer)> done) override {
+            className == "gameData" ? void(found = std::move(done)) : done({});
+        }
+        void save(const platform::BackendObject&, Done done) override { saved = std::move(done); }
+        void requestSmsCode(const std::string&, Done) override {}
+        void verifySmsCode(const std::string&, const std::string&, Done) override {}
+        void signUp(const std::string&, const std::string&, const std::string&, Done) override {}
+        void setRequestLog(std::function<void(const std::string&)>) override {}
+        std::function<void(platform::QueryAnswer)> found;
+        Done saved;
+    };
+    for (const bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds ? "saved" : "refused");
+        Storefront game("VESKAR");
+        auto slow = std::make_unique<SlowBackend>();
+        SlowBackend& backend = *slow;
+        device().backend = std::move(slow);
+        game.play("include steps/settled-home.play\n scene HomeScene\n until not blackLayer");
+        gameManager().lastVQLoginAccount = "ann";
+
+        game.hear(Receiver::login, "SwitchToOpenScene");
+        game.play("tap okayButton\n wait 20");
+        ASSERT_TRUE(backend.found);
+        backend.found({});
+        game.wait(11);
+        ASSERT_TRUE(backend.saved);
+        ASSERT_FALSE(panel<LoadingCover>().shown()) << "the cover gives up while the save is still on its way";
+        // Free again, the player goes on to another scene, as the settings' return home does.
+        SLLoadingSceneController::LoadScene("HomeScene");
+        game.play("wait 3\n until not blackLayer");
+
+        backend.saved(succeeds);
+        game.wait(3);
+        EXPECT_EQ(game.showsKey("OP_FAIL"), !succeeds);
+        EXPECT_EQ(world().scenes().activeName(), succeeds ? "Open" : "HomeScene");
+        EXPECT_EQ(gameManager().isChangeVQAccount, succeeds);
+        EXPECT_FALSE(gameManager().isUploadingVQData);
+        game.throwIfProblems();
+    }
+}
+
 TEST(PartnerSubmits, NeedAWholeRoleAndThePartnerChannel) {
     Storefront game("VESKAR");
     const auto& calls = game.recordHost();

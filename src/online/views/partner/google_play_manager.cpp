@@ -8,6 +8,7 @@
 #include "online/rules/cloud_copy.h"
 #include "online/rules/host.h"
 #include "online/views/loading_cover.h"
+#include "online/views/partner/back_controller.h"
 #include "store/rules/veskar_pay.h"
 
 namespace game {
@@ -70,13 +71,15 @@ void HLGooglePlayManager::SwitchToOpenScene() {
 }
 
 void HLGooglePlayManager::uploadData() {
-    startRoutine(IEUploadAndSwitch());
+    // Once the cover has given up, the player may leave this scene while the save is still on its way. The upload
+    // goes on all the same, so that it ends in the switch or in its failure wherever the player is by then.
+    HLAndroidBackController::Instance().startRoutine(IEUploadAndSwitch(Ref(this)));
 }
 
-Routine HLGooglePlayManager::IEUploadAndSwitch() {
+Routine HLGooglePlayManager::IEUploadAndSwitch(Ref<HLGooglePlayManager> manager) {
     const auto uploaded = std::make_shared<bool>(false);
     co_await IEUploadPartnerSave(uploaded);
-    isUploading = false;
+    if (manager) manager->isUploading = false;
     if (*uploaded) returnToStartForAccountSwitch();
 }
 

@@ -27,7 +27,7 @@ public:
     void awake() override;
 
 private:
-    Routine IEUploadAndSwitch();
+    static Routine IEUploadAndSwitch(Ref<HLGooglePlayManager> manager);
 
     std::shared_ptr<const void> listener_;
 };
