@@ -91,7 +91,7 @@ struct Display::Backend {
         : video(options.offscreen),
           window(openWindow(options)),
           renderer(openRenderer(window.get(), options.offscreen)),
-          textures(renderer.get()) {}
+          textures(renderer.get(), {}) {}
 
     bool holds(World& world) const { return held && held->frame == world.time().frame; }
 

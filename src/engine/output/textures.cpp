@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
 constexpr int mmapThreshold = 1 << 20;
-/// Past this many bytes, a new picture first makes room: pictures that this frame does not draw go, the largest
-/// first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds beside the new
-/// one's.
-constexpr std::size_t bytesKept = std::size_t{56} << 20;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -129,7 +125,7 @@ Bitmap pageBitmap(const AtlasPage& page) {
 
 }  // namespace
 
-Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+Textures::Textures(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
     // A picture passes through buffers of megabytes. Past the first large one freed, the allocator would keep such
     // buffers for later instead of giving them back, and a scene switch would leave its pictures' worth behind.
     mallopt(M_MMAP_THRESHOLD, mmapThreshold);
@@ -180,7 +176,14 @@ void Textures::beginFrame(const DrawList& list) {
 }
 
 void Textures::endFrame() {
-    if (++frame_ % 60 == 0) dropUnused(0);
+    // Before the count moves on: until then, the pictures that this frame drew count as in use.
+    if ((frame_ + 1) % 60 == 0) dropUnused(0);
+    ++frame_;
+}
+
+bool Textures::holds(const TextureKey& key) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() && found->second.texture;
 }
 
 bool Textures::dropUnused(std::size_t room) {
@@ -191,7 +194,7 @@ bool Textures::dropUnused(std::size_t room) {
     std::ranges::sort(unused, std::greater(), [](auto at) { return at->second.bytes; });
     bool dropped = false;
     for (const auto at : unused) {
-        if (bytes_ + room <= bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
+        if (bytes_ + room <= options_.bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
         bytes_ -= at->second.bytes;
         entries_.erase(at);
         dropped = true;

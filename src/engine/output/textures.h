@@ -15,7 +15,14 @@ namespace engine {
 /// more than a scene needs.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer);
+    struct Options {
+        /// Past this many bytes, a new picture first makes room: pictures that this frame does not draw go, the
+        /// largest first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds
+        /// beside the new one's.
+        std::size_t bytesKept = std::size_t{56} << 20;
+    };
+
+    Textures(SDL_Renderer* renderer, Options options);
 
     /// Learns which pictures the frame draws, before any is made.
     void beginFrame(const DrawList& list);
@@ -23,6 +30,9 @@ public:
     /// rows, as many as `SDL_QueryTexture` gives.
     SDL_Texture* get(const TextureKey& key, Assets& assets);
     void endFrame();
+
+    /// Whether the picture is on the driver's side, ready to draw.
+    bool holds(const TextureKey& key) const;
 
 private:
     struct Release {
@@ -40,6 +50,7 @@ private:
     bool dropUnused(std::size_t room);
 
     SDL_Renderer* renderer_;
+    Options options_;
     std::map<TextureKey, Entry> entries_;
     std::size_t bytes_ = 0;
     std::int64_t frame_ = 0;
