@@ -1,25 +1,31 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/output/textures.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
-/// A renderer with no screen, and the textures of it.
+/// A renderer with no screen. Like the playtest driver's display, it lasts as long as the program: the video driver
+/// keeps what it loads until then.
+SDL_Renderer* offscreenRenderer() {
+    static SDL_Renderer* const renderer = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                                 ? SDL_CreateWindow("textures", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)
+                                 : nullptr;
+        return window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    }();
+    return renderer;
+}
+
 class TexturesTest : public EngineTest {
 protected:
     TexturesTest() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << SDL_GetError();
-        window_ = SDL_CreateWindow("textures", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
         if (!renderer_) ADD_FAILURE() << SDL_GetError();
-    }
-    ~TexturesTest() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     static TextureKey key(std::string_view path, int reduction = 0) {
@@ -36,8 +42,7 @@ protected:
         return static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * 4;
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = offscreenRenderer();
 };
 
 // The pictures that every frame draws are in use, however far together they pass the bytes kept: only those that a
@@ -64,6 +69,45 @@ TEST_F(TexturesTest, APictureDrawnInEveryFrameIsNeverDropped) {
         // A picture drawn once goes when the bytes kept are short, and stays when they are not.
         EXPECT_EQ(textures.holds(other), budget >= bytesOf(rays) + bytesOf(page) + bytesOf(other)) << budget;
     }
+}
+
+// A window draws on while a picture is read: in another size that is ready, or not at all. Pictures made ready
+// ahead are read on other threads and on the driver's side before the frame that first draws them.
+TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
+    Textures textures(renderer_, {.waits = false});
+    const TextureKey whole = key("Fx/rays");
+    const TextureKey halved = key("Fx/rays", 1);
+    const TextureKey ahead = key("Story/page1");
+    const auto frame = [&](const std::vector<TextureKey>& prepared) {
+        textures.beginFrame({});
+        const int waiting = textures.prepare(prepared, builtAssets());
+        textures.endFrame();
+        return waiting;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (frame({whole, ahead, ahead}) > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(textures.holds(whole) && textures.holds(ahead));
+
+    // Until the halved picture is read, the whole one stands in for it.
+    textures.beginFrame({});
+    SDL_Texture* standIn = textures.get(halved, builtAssets());
+    EXPECT_NE(standIn, nullptr);
+    textures.endFrame();
+    while (!textures.holds(halved) && std::chrono::steady_clock::now() < deadline) {
+        textures.beginFrame({});
+        textures.get(halved, builtAssets());
+        textures.endFrame();
+    }
+    EXPECT_TRUE(textures.holds(halved));
+
+    // A picture that no frame asks for any more is not read.
+    textures.beginFrame({});
+    EXPECT_EQ(textures.prepare({key("Story/page2")}, builtAssets()), 1);
+    textures.endFrame();
+    for (int i = 0; i < 30; ++i) frame({});
+    EXPECT_FALSE(textures.holds(key("Story/page2")));
 }
 
 }  // namespace

@@ -86,16 +86,20 @@ struct Display::Backend {
     std::vector<int> indices;
     bool focused = true;
     bool minimised = false;
+    bool offscreen;
 
     explicit Backend(const Options& options)
         : video(options.offscreen),
           window(openWindow(options)),
           renderer(openRenderer(window.get(), options.offscreen)),
-          textures(renderer.get(), {}) {}
+          // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
+          textures(renderer.get(), {.waits = options.offscreen}),
+          offscreen(options.offscreen) {}
 
     bool holds(World& world) const { return held && held->frame == world.time().frame; }
 
-    void draw(World& world) {
+    /// `live` for a frame that a player sees, which also makes ready the pictures that the world wants soon.
+    void draw(World& world, bool live) {
         if (holds(world) && held->screen == Rect{{}, world.screenSize()}) {
             list = *std::move(held);
         } else {
@@ -103,6 +107,11 @@ struct Display::Backend {
         }
         held.reset();
         textures.beginFrame(list);
+        if (live) {
+            PicturesAhead& ahead = world.state<PicturesAhead>();
+            ahead.served = true;
+            ahead.waiting = textures.prepare(list.ahead, world.assets());
+        }
         for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
@@ -267,7 +276,7 @@ bool Display::holdsFrameOf(World& world) const {
 }
 
 void Display::present(World& world) {
-    backend_->draw(world);
+    backend_->draw(world, true);
     SDL_RenderPresent(backend_->renderer.get());
 }
 
@@ -283,7 +292,10 @@ std::string Display::capturePng(World& world) {
     }
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 24, SDL_PIXELFORMAT_RGB24));
     if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
-    backend_->draw(world);
+    // A picture is captured whole, even from a window that otherwise draws on while pictures are read.
+    backend_->textures.setWaits(true);
+    backend_->draw(world, false);
+    backend_->textures.setWaits(backend_->offscreen);
     const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) fail("cannot read the screen");

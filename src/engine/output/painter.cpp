@@ -20,6 +20,8 @@ void DrawList::record(World& world) {
     screen = {{}, world.screenSize()};
     frame = world.time().frame;
     background = {0, 0, 0, 255};
+    ahead.clear();
+    keepsCovered = world.state<PicturesAhead>().underCover;
     world.assets().fonts().trim();
     const float zoom = world.pixelsPerUnit();
     const Transform toScreen{{zoom, 0}, {0, -zoom}, world.screenSize() / 2};
@@ -56,6 +58,12 @@ void Painter::sprite(Sprite sprite, Rect area, Color color, bool additive, Rect 
     const Vec2 natural = sprite.size() * part.size();
     quad(textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y)), area, part, color,
          additive);
+}
+
+void Painter::ahead(Sprite sprite, Rect area, Rect part) const {
+    if (!sprite || part.empty() || area.empty() || !sees(area)) return;
+    const Vec2 natural = sprite.size() * part.size();
+    list_.ahead.push_back(textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y)));
 }
 
 void Painter::nineSlice(Sprite sprite, Rect area, Color color, bool additive, float borderScale) const {
@@ -106,6 +114,14 @@ void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color,
 
     auto& batches = list_.batches;
     if (hides(list_.screen, texture, area, color, additive)) {
+        if (list_.keepsCovered) {
+            for (const DrawList::Batch& batch : batches) {
+                if (batch.texture.sprite) list_.ahead.push_back(batch.texture);
+            }
+        } else {
+            // What is covered now is not coming soon either.
+            list_.ahead.clear();
+        }
         batches.clear();
         list_.vertices.clear();
         list_.background = {byteOf(color.r), byteOf(color.g), byteOf(color.b), 255};

@@ -45,9 +45,27 @@ struct DrawList {
     std::array<std::uint8_t, 4> background{0, 0, 0, 255};
     /// The world's frame that it shows.
     std::int64_t frame = 0;
+    /// Pictures that the frame does not draw but that the world will show soon, to be made ready meanwhile.
+    std::vector<TextureKey> ahead;
+    /// Whether what an opaque fill of the whole screen hides goes to `ahead`.
+    bool keepsCovered = false;
 
     /// Replaces the list's content with the world as it stands.
     void record(World& world);
+};
+
+/// The pictures that a window makes ready before they are seen: while `underCover` is set, those that lie under an
+/// opaque fill of the whole screen, as a new scene does under a loading screen. A world with no window, or one that
+/// only captures pictures, has nothing made ready and nothing to wait for.
+struct PicturesAhead {
+    bool underCover = false;
+    /// Set by a window each frame that it draws.
+    bool served = false;
+    /// How many of them were not ready to draw in the last frame drawn; -1 until a window has counted them.
+    int waiting = -1;
+
+    /// Whether a window is still making ready what was asked for.
+    bool pending() const { return served && waiting != 0; }
 };
 
 /// Adds one node's quads to a draw list. Rectangles are in the node's own space.
@@ -67,6 +85,8 @@ public:
     void fill(Rect area, Color color, bool additive = false) const;
     /// `part` is the piece of the sprite to show, as fractions from its bottom left.
     void sprite(Sprite sprite, Rect area, Color color, bool additive = false, Rect part = {{0, 0}, {1, 1}}) const;
+    /// Draws nothing, but asks for the picture as `sprite` would draw it, to be made ready for a coming frame.
+    void ahead(Sprite sprite, Rect area, Rect part = {{0, 0}, {1, 1}}) const;
     /// Stretches the sprite's middle; its border is drawn at `borderScale` times its own size.
     void nineSlice(Sprite sprite, Rect area, Color color, bool additive, float borderScale) const;
     /// `rasterScale` is the number of image pixels to a unit.

@@ -4,6 +4,11 @@
 #include <malloc.h>
 
 #include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +20,16 @@ namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
 constexpr int mmapThreshold = 1 << 20;
+/// Reading a picture is mostly inflating and filtering its rows, one core's work. Two at a time keep the pictures
+/// that are being read within the memory of one panorama and a backdrop.
+constexpr int decoderThreads = 2;
+/// A window waits for pictures of up to this many bytes as read, for at most so long a frame; larger ones, and any
+/// past that, it draws once they have been read.
+constexpr std::size_t smallPicture = std::size_t{1} << 20;
+constexpr std::chrono::steady_clock::duration longestWaitPerFrame = std::chrono::milliseconds(4);
+/// Handing a picture to the driver copies it. While pictures are only being made ready, a frame hands over about this
+/// many bytes, and at least one picture.
+constexpr std::size_t bytesUploadedAheadPerFrame = std::size_t{8} << 20;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -82,9 +97,8 @@ void bleedEdges(Bitmap& bitmap) {
     }
 }
 
-Bitmap spriteBitmap(const TextureKey& key, const Assets& assets) {
-    Bitmap bitmap = load(assets.file(key.sprite->path + ".png"));
-    if (bitmap.pixels.empty()) reportMissing("picture file", key.sprite->path);
+Bitmap spriteBitmap(const std::string& file, const TextureKey& key) {
+    Bitmap bitmap = load(file);
     for (int i = 0; i < key.reduction; ++i) bitmap = halved(std::move(bitmap));
     bleedEdges(bitmap);
     if (key.grey) {
@@ -107,6 +121,11 @@ std::size_t bytesOf(const TextureKey& key) {
     return width * height * sizeof(Pixel);
 }
 
+/// What reading a picture takes, before it is halved.
+std::size_t readBytesOf(const TextureKey& key) {
+    return bytesOf({.sprite = key.sprite});
+}
+
 /// The rows of a glyph page's texture: those that hold glyphs, rounded up to a power of two as the page fills. The
 /// driver clears a new texture, which for a whole page takes milliseconds, and most screens use only its top.
 int textureRows(const AtlasPage& page) {
@@ -125,11 +144,100 @@ Bitmap pageBitmap(const AtlasPage& page) {
 
 }  // namespace
 
+/// A picture being read on one of the decoder's threads.
+struct Decoding {
+    std::string file;
+    TextureKey key;
+    /// What the texture will hold, counted before the picture is read.
+    std::size_t bytes = 0;
+    // Written by whoever reads the picture, then left alone once `done`.
+    Bitmap bitmap;
+    bool read = false;
+    // Guarded by the decoder's lock.
+    bool started = false;
+    bool done = false;
+};
+
+/// Reads pictures on threads of its own, the newest asked first: as a panel pops up, each frame asks for its pictures
+/// in a larger size, and the last asked is the one that stays.
+class Decoder {
+public:
+    Decoder() {
+        for (int i = 0; i < decoderThreads; ++i) threads_.emplace_back([this] { work(); });
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void queue(std::shared_ptr<Decoding> job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    bool done(const Decoding& job) {
+        const std::scoped_lock lock(mutex_);
+        return job.done;
+    }
+    /// Until the picture is read; one that no thread has begun is read here rather than waited for.
+    void wait(const std::shared_ptr<Decoding>& job) {
+        std::unique_lock lock(mutex_);
+        if (!job->started) {
+            std::erase(queue_, job);
+            run(lock, *job);
+        }
+        finished_.wait(lock, [&] { return job->done; });
+    }
+    /// A picture no longer wanted is not read, unless a thread has already begun.
+    void cancel(const std::shared_ptr<Decoding>& job) {
+        const std::scoped_lock lock(mutex_);
+        std::erase(queue_, job);
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            const std::shared_ptr<Decoding> job = std::move(queue_.back());
+            queue_.pop_back();
+            run(lock, *job);
+        }
+    }
+    void run(std::unique_lock<std::mutex>& lock, Decoding& job) {
+        job.started = true;
+        lock.unlock();
+        job.bitmap = spriteBitmap(job.file, job.key);
+        job.read = !job.bitmap.pixels.empty();
+        lock.lock();
+        job.done = true;
+        finished_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::vector<std::shared_ptr<Decoding>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 Textures::Textures(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
     // A picture passes through buffers of megabytes. Past the first large one freed, the allocator would keep such
     // buffers for later instead of giving them back, and a scene switch would leave its pictures' worth behind.
     mallopt(M_MMAP_THRESHOLD, mmapThreshold);
 }
+
+Textures::~Textures() = default;
 
 void Textures::Release::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
@@ -139,21 +247,58 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     if (!key.sprite && key.glyphPage < 0) return nullptr;
     Entry& entry = entries_[key];
     entry.lastUsed = frame_;
-    const AtlasPage* page = key.sprite ? nullptr : &assets.fonts().pages().at(key.glyphPage);
-    const std::uint64_t revision = page ? page->revision : 1;
-    if (revision == std::exchange(entry.revision, revision)) return entry.texture.get();
+    if (!key.sprite) return glyphPage(key, entry, assets);
+    if (entry.texture || entry.unreadable) return entry.texture.get();
+    if (!entry.decoding) startReading(key, entry, assets);
+    if (options_.waits || (readBytesOf(key) <= smallPicture && waited_ < longestWaitPerFrame)) {
+        // A small picture is read in a millisecond or so: a few a frame are not worth a frame without them.
+        const auto began = std::chrono::steady_clock::now();
+        decoder_->wait(entry.decoding);
+        waited_ += std::chrono::steady_clock::now() - began;
+    }
+    if (!decoder_->done(*entry.decoding)) return standIn(key);
+    upload(key, entry);
+    return entry.texture.get();
+}
 
-    // Room is made before the picture is read, so that the pictures that go are not alive beside it.
-    // The driver lets go of a texture's memory only once the commands queued before it was dropped have run.
-    if (!entry.texture && dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
-    const Bitmap bitmap = page ? pageBitmap(*page) : spriteBitmap(key, assets);
-    const int height = page ? textureRows(*page) : bitmap.height;
+int Textures::prepare(const std::vector<TextureKey>& asked, Assets& assets) {
+    std::vector<TextureKey> keys;
+    for (const TextureKey& key : asked) {
+        if (key.sprite) keys.push_back(key);
+    }
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    // All are in use before any makes room.
+    for (const TextureKey& key : keys) entries_[key].lastUsed = frame_;
+    int waiting = 0;
+    std::size_t uploaded = 0;
+    for (const TextureKey& key : keys) {
+        Entry& entry = entries_[key];
+        if (entry.texture || entry.unreadable) continue;
+        if (!entry.decoding) startReading(key, entry, assets);
+        if (uploaded < bytesUploadedAheadPerFrame && decoder_->done(*entry.decoding)) {
+            uploaded += entry.decoding->bytes;
+            upload(key, entry);
+        } else {
+            ++waiting;
+        }
+    }
+    return waiting;
+}
+
+SDL_Texture* Textures::glyphPage(const TextureKey& key, Entry& entry, Assets& assets) {
+    const AtlasPage& page = assets.fonts().pages().at(key.glyphPage);
+    if (page.revision == std::exchange(entry.revision, page.revision)) return entry.texture.get();
+    const Bitmap bitmap = pageBitmap(page);
+    const int height = textureRows(page);
     if (entry.texture && entry.rows < height) {
         // The page has outgrown its texture.
         bytes_ -= entry.bytes;
         entry.texture.reset();
     }
     if (!entry.texture) {
+        // The driver lets go of a texture's memory only once the commands queued before it was dropped have run.
+        if (dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
         entry.rows = height;
         entry.texture.reset(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, height));
@@ -169,6 +314,51 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     return entry.texture.get();
 }
 
+void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets) {
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    const std::size_t bytes = bytesOf(key);
+    // Room is made before the picture is read, so that the pictures that go are not alive beside it.
+    if (dropUnused(bytesComing_ + bytes)) SDL_RenderFlush(renderer_);
+    bytesComing_ += bytes;
+    entry.decoding = std::make_shared<Decoding>(
+        Decoding{.file = assets.file(key.sprite->path + ".png"), .key = key, .bytes = bytes});
+    decoder_->queue(entry.decoding);
+}
+
+void Textures::upload(const TextureKey& key, Entry& entry) {
+    const std::shared_ptr<Decoding> decoding = std::move(entry.decoding);
+    bytesComing_ -= decoding->bytes;
+    const Bitmap& bitmap = decoding->bitmap;
+    if (!decoding->read) reportMissing("picture file", key.sprite->path);
+    entry.rows = bitmap.height;
+    entry.texture.reset(decoding->read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                           bitmap.width, bitmap.height)
+                                       : nullptr);
+    entry.unreadable = !entry.texture;
+    if (!entry.texture) return;
+    entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
+    bytes_ += entry.bytes;
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Pixel)));
+}
+
+SDL_Texture* Textures::standIn(const TextureKey& key) {
+    Entry* best = nullptr;
+    int distance = 0;
+    for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
+         ++at) {
+        const int from = std::abs(at->first.reduction - key.reduction);
+        if (at->first.grey == key.grey && at->second.texture && (!best || from < distance)) {
+            best = &at->second;
+            distance = from;
+        }
+    }
+    if (!best) return nullptr;
+    best->lastUsed = frame_;
+    return best->texture.get();
+}
+
 void Textures::beginFrame(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
         if (const auto found = entries_.find(batch.texture); found != entries_.end()) found->second.lastUsed = frame_;
@@ -176,9 +366,16 @@ void Textures::beginFrame(const DrawList& list) {
 }
 
 void Textures::endFrame() {
+    // A picture being read that this frame no longer asked for is not worth its memory.
+    for (auto at = entries_.begin(); at != entries_.end();) {
+        const auto next = std::next(at);
+        if (at->second.decoding && at->second.lastUsed < frame_) erase(at);
+        at = next;
+    }
     // Before the count moves on: until then, the pictures that this frame drew count as in use.
     if ((frame_ + 1) % 60 == 0) dropUnused(0);
     ++frame_;
+    waited_ = {};
 }
 
 bool Textures::holds(const TextureKey& key) const {
@@ -187,19 +384,27 @@ bool Textures::holds(const TextureKey& key) const {
 }
 
 bool Textures::dropUnused(std::size_t room) {
-    std::vector<std::map<TextureKey, Entry>::iterator> unused;
+    std::vector<Entries::iterator> unused;
     for (auto at = entries_.begin(); at != entries_.end(); ++at) {
-        if (at->second.lastUsed < frame_) unused.push_back(at);
+        if (at->second.lastUsed < frame_ && !at->second.decoding) unused.push_back(at);
     }
     std::ranges::sort(unused, std::greater(), [](auto at) { return at->second.bytes; });
     bool dropped = false;
     for (const auto at : unused) {
         if (bytes_ + room <= options_.bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
-        bytes_ -= at->second.bytes;
-        entries_.erase(at);
+        erase(at);
         dropped = true;
     }
     return dropped;
+}
+
+void Textures::erase(Entries::iterator at) {
+    if (at->second.decoding) {
+        decoder_->cancel(at->second.decoding);
+        bytesComing_ -= at->second.decoding->bytes;
+    }
+    bytes_ -= at->second.bytes;
+    entries_.erase(at);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/output/painter.h"
 
@@ -11,8 +13,12 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// The textures of one renderer: made when first drawn, dropped when long unused, or sooner when together they hold
-/// more than a scene needs.
+class Decoder;
+struct Decoding;
+
+/// The textures of one renderer: made when first drawn or asked for ahead, dropped when long unused, or sooner when
+/// together they hold more than a scene needs. Pictures are read on threads of their own; only handing them to the
+/// driver is done on the caller's.
 class Textures {
 public:
     struct Options {
@@ -20,14 +26,23 @@ public:
         /// largest first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds
         /// beside the new one's.
         std::size_t bytesKept = std::size_t{56} << 20;
+        /// Whether a picture that is still being read is waited for. If not, only a small one is, for a few
+        /// milliseconds a frame; any other is drawn in another size that is ready, or not at all, until it is.
+        bool waits = true;
     };
 
     Textures(SDL_Renderer* renderer, Options options);
+    ~Textures();
+
+    void setWaits(bool waits) { options_.waits = waits; }
 
     /// Learns which pictures the frame draws, before any is made.
     void beginFrame(const DrawList& list);
-    /// None for plain colour, and for a picture that cannot be read. A glyph page's texture holds only the page's top
-    /// rows, as many as `SDL_QueryTexture` gives.
+    /// Starts reading pictures that are not drawn yet but soon will be, keeps them while they are asked for, and hands
+    /// them to the driver once read. Gives how many of them are not ready to draw.
+    int prepare(const std::vector<TextureKey>& keys, Assets& assets);
+    /// None for plain colour, for a picture that cannot be read, and for one still being read that has no stand-in. A
+    /// glyph page's texture holds only the page's top rows, as many as `SDL_QueryTexture` gives.
     SDL_Texture* get(const TextureKey& key, Assets& assets);
     void endFrame();
 
@@ -40,20 +55,35 @@ private:
     };
     struct Entry {
         std::unique_ptr<SDL_Texture, Release> texture;
+        std::shared_ptr<Decoding> decoding;
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
         int rows = 0;
+        bool unreadable = false;
     };
+    using Entries = std::map<TextureKey, Entry>;
 
+    SDL_Texture* glyphPage(const TextureKey& key, Entry& entry, Assets& assets);
+    void startReading(const TextureKey& key, Entry& entry, Assets& assets);
+    /// Makes the texture of a picture that has been read.
+    void upload(const TextureKey& key, Entry& entry);
+    /// The same picture in another size, while this one is being read.
+    SDL_Texture* standIn(const TextureKey& key);
     /// Drops the pictures unused for long, and makes room for that many more bytes. True if any went.
     bool dropUnused(std::size_t room);
+    void erase(Entries::iterator at);
 
     SDL_Renderer* renderer_;
     Options options_;
-    std::map<TextureKey, Entry> entries_;
+    std::unique_ptr<Decoder> decoder_;
+    Entries entries_;
     std::size_t bytes_ = 0;
+    /// What the pictures being read will hold once they are textures.
+    std::size_t bytesComing_ = 0;
     std::int64_t frame_ = 0;
+    /// How long this frame has waited for pictures being read.
+    std::chrono::steady_clock::duration waited_{};
 };
 
 }  // namespace engine

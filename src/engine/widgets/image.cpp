@@ -51,13 +51,23 @@ void Image::paint(Painter& painter) const {
     if (sprite_.info()->border != Insets{})
         return painter.nineSlice(sprite_, partOf(area, filled), color, additive, borderScale);
 
-    const Vec2 ratios{area.width() / sprite_.size().x, area.height() / sprite_.size().y};
+    const auto [shown, source] = placeOf(sprite_, area);
+    painter.sprite(sprite_, shown, color, additive, source);
+    if (upcoming && upcoming != sprite_ && upcoming.info()->border == Insets{}) {
+        const auto [next, part] = placeOf(upcoming, area);
+        painter.ahead(upcoming, next, part);
+    }
+}
+
+std::pair<Rect, Rect> Image::placeOf(Sprite sprite, Rect area) const {
+    const Rect filled = filledPart();
+    const Vec2 ratios{area.width() / sprite.size().x, area.height() / sprite.size().y};
     Rect shown = area;
     Rect source{{0, 0}, {1, 1}};
-    if (fit == Fit::Contain) shown = Rect::around(area.centre(), sprite_.size() * std::min(ratios.x, ratios.y));
+    if (fit == Fit::Contain) shown = Rect::around(area.centre(), sprite.size() * std::min(ratios.x, ratios.y));
     if (fit == Fit::Cover && !area.empty())
         source = Rect::around(Anchor::Centre, ratios / std::max(ratios.x, ratios.y));
-    painter.sprite(sprite_, partOf(shown, filled), color, additive, partOf(source, filled));
+    return {partOf(shown, filled), partOf(source, filled)};
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ public:
     float borderScale = 1;
     bool additive = false;
 
+    /// The picture that it will show next, which a window reads ahead while this one is shown, at the size that this
+    /// one is shown.
+    Sprite upcoming;
+
     Sprite sprite() const { return sprite_; }
     /// With none, nothing is drawn.
     void setSprite(Sprite sprite);
@@ -35,6 +39,8 @@ public:
 
 private:
     Rect filledPart() const;
+    /// Where the picture is shown, and which part of it.
+    std::pair<Rect, Rect> placeOf(Sprite sprite, Rect area) const;
 
     Sprite sprite_;
     bool plain_ = false;

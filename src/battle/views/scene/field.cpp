@@ -53,6 +53,10 @@ int sceneryIndex(SDConstants::GameType type, int floor) {
     return blocksPerChapter + static_cast<int>(type) - static_cast<int>(SDConstants::GameType::Hut);
 }
 
+int nextSceneryIndex(SDConstants::GameType type, int floor) {
+    return sceneryIndex(type, ((floor - 1) / floorsPerBlock + 1) * floorsPerBlock + 1);
+}
+
 Emitter weather(int sceneryIndex) {
     const Climate& climate = climates.at(sceneryIndex);
     const bool tumbles = climate.size.low < mistSize.low;

@@ -16,6 +16,8 @@ inline constexpr engine::Vec2 bossPosition{180, -190};
 
 /// The number of the floor's background picture, and of its weather.
 int sceneryIndex(SDConstants::GameType type, int floor);
+/// The background of the block of floors after the floor's, read ahead while the floor is fought.
+int nextSceneryIndex(SDConstants::GameType type, int floor);
 /// The specks that drift over that background.
 engine::Emitter weather(int sceneryIndex);
 

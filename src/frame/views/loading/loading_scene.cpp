@@ -1,5 +1,6 @@
 #include "frame/views/loading/loading_scene.h"
 
+#include "engine/output/painter.h"
 #include "frame/rules/localization.h"
 #include "frame/rules/numeric.h"
 #include "frame/views/widgets/ornaments.h"
@@ -14,6 +15,8 @@ constexpr float fadeTime = 0.3F;
 constexpr float barWidth = 550.5F;
 /// Bars a second.
 constexpr float fillSpeed = 5;
+/// A picture that takes longer than this to read shows late rather than keep the cover up.
+constexpr int mostFramesPreparing = 180;
 /// What a load reports when it is ready and held back.
 constexpr float readyProgress = 0.9F;
 
@@ -126,6 +129,7 @@ Routine SLLoadingSceneController::IESwitchScene() {
     world().scenes().markSurviving(node());
     co_await seconds(fadeTime);
     target->allowActivation = true;
+    co_await IEPreparePictures();
     fadeTo(*blackLayer, 0, fadeTime);
     co_await seconds(fadeTime);
 
@@ -137,6 +141,17 @@ std::shared_ptr<SceneLoad> SLLoadingSceneController::loadHeldBack() {
     std::shared_ptr<SceneLoad> load = world().scenes().load(currentSwitch().sceneToLoad);
     load->allowActivation = false;
     return load;
+}
+
+Routine SLLoadingSceneController::IEPreparePictures() {
+    PicturesAhead& ahead = world().state<PicturesAhead>();
+    if (!ahead.served) co_return;
+    // The new scene is built at the start of the next frame, under the black cover.
+    co_await nextFrame();
+    ahead.underCover = true;
+    ahead.waiting = -1;
+    for (int frame = 0; frame < mostFramesPreparing && ahead.pending(); ++frame) co_await nextFrame();
+    ahead.underCover = false;
 }
 
 Routine SLLoadingSceneController::IELoadScene() {

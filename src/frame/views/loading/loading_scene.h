@@ -48,6 +48,9 @@ public:
 private:
     static std::shared_ptr<SceneLoad> loadHeldBack();
     Routine IESwitchScene();
+    /// In a window, until the pictures of the new scene have been read and handed to the driver, so that the scene
+    /// does not stall as it is uncovered. Elsewhere it waits for nothing.
+    Routine IEPreparePictures();
 
     float fillTarget_ = 0;
     float fillamount_ = 0;
