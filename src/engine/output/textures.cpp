@@ -27,9 +27,9 @@ constexpr int decoderThreads = 2;
 /// past that, it draws once they have been read.
 constexpr std::size_t smallPicture = std::size_t{1} << 20;
 constexpr std::chrono::steady_clock::duration longestWaitPerFrame = std::chrono::milliseconds(4);
-/// Handing a picture to the driver copies it. While pictures are only being made ready, a frame hands over about this
-/// many bytes, and at least one picture.
-constexpr std::size_t bytesUploadedAheadPerFrame = std::size_t{8} << 20;
+/// Handing a picture to the driver copies it, a few milliseconds for a backdrop. A window hands over about this many
+/// bytes a frame, and at least a row, so that a panorama takes a few frames rather than one long one.
+constexpr std::size_t bytesUploadedPerFrame = std::size_t{4} << 20;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -248,7 +248,7 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     Entry& entry = entries_[key];
     entry.lastUsed = frame_;
     if (!key.sprite) return glyphPage(key, entry, assets);
-    if (entry.texture || entry.unreadable) return entry.texture.get();
+    if (!entry.decoding && (entry.texture || entry.unreadable)) return entry.texture.get();
     if (!entry.decoding) startReading(key, entry, assets);
     if (options_.waits || (readBytesOf(key) <= smallPicture && waited_ < longestWaitPerFrame)) {
         // A small picture is read in a millisecond or so: a few a frame are not worth a frame without them.
@@ -256,8 +256,7 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
         decoder_->wait(entry.decoding);
         waited_ += std::chrono::steady_clock::now() - began;
     }
-    if (!decoder_->done(*entry.decoding)) return standIn(key);
-    upload(key, entry);
+    if (!decoder_->done(*entry.decoding) || !upload(key, entry, options_.waits)) return standIn(key);
     return entry.texture.get();
 }
 
@@ -271,17 +270,11 @@ int Textures::prepare(const std::vector<TextureKey>& asked, Assets& assets) {
     // All are in use before any makes room.
     for (const TextureKey& key : keys) entries_[key].lastUsed = frame_;
     int waiting = 0;
-    std::size_t uploaded = 0;
     for (const TextureKey& key : keys) {
         Entry& entry = entries_[key];
-        if (entry.texture || entry.unreadable) continue;
+        if (!entry.decoding && (entry.texture || entry.unreadable)) continue;
         if (!entry.decoding) startReading(key, entry, assets);
-        if (uploaded < bytesUploadedAheadPerFrame && decoder_->done(*entry.decoding)) {
-            uploaded += entry.decoding->bytes;
-            upload(key, entry);
-        } else {
-            ++waiting;
-        }
+        if (!decoder_->done(*entry.decoding) || !upload(key, entry, false)) ++waiting;
     }
     return waiting;
 }
@@ -325,22 +318,43 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
     decoder_->queue(entry.decoding);
 }
 
-void Textures::upload(const TextureKey& key, Entry& entry) {
-    const std::shared_ptr<Decoding> decoding = std::move(entry.decoding);
-    bytesComing_ -= decoding->bytes;
-    const Bitmap& bitmap = decoding->bitmap;
-    if (!decoding->read) reportMissing("picture file", key.sprite->path);
-    entry.rows = bitmap.height;
-    entry.texture.reset(decoding->read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                           bitmap.width, bitmap.height)
-                                       : nullptr);
-    entry.unreadable = !entry.texture;
-    if (!entry.texture) return;
-    entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
-    bytes_ += entry.bytes;
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(),
-                      bitmap.width * static_cast<int>(sizeof(Pixel)));
+bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
+    const Decoding& decoding = *entry.decoding;
+    const Bitmap& bitmap = decoding.bitmap;
+    if (!entry.texture) {
+        bytesComing_ -= decoding.bytes;
+        if (!decoding.read) reportMissing("picture file", key.sprite->path);
+        entry.texture.reset(decoding.read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                              SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height)
+                                          : nullptr);
+        entry.unreadable = !entry.texture;
+        if (entry.unreadable) {
+            entry.decoding.reset();
+            return true;
+        }
+        entry.rows = 0;
+        entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
+        bytes_ += entry.bytes;
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * sizeof(Pixel);
+    const int rows = whole
+                         ? bitmap.height - entry.rows
+                         : std::min(bitmap.height - entry.rows,
+                                    uploaded_ < bytesUploadedPerFrame
+                                        ? std::max(1, static_cast<int>((bytesUploadedPerFrame - uploaded_) / rowBytes))
+                                        : 0);
+    if (rows > 0) {
+        const SDL_Rect band{0, entry.rows, bitmap.width, rows};
+        SDL_UpdateTexture(entry.texture.get(), &band,
+                          &bitmap.pixels[static_cast<std::size_t>(entry.rows) * bitmap.width],
+                          static_cast<int>(rowBytes));
+        entry.rows += rows;
+        uploaded_ += rows * rowBytes;
+    }
+    if (entry.rows < bitmap.height) return false;
+    entry.decoding.reset();
+    return true;
 }
 
 SDL_Texture* Textures::standIn(const TextureKey& key) {
@@ -349,7 +363,7 @@ SDL_Texture* Textures::standIn(const TextureKey& key) {
     for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
          ++at) {
         const int from = std::abs(at->first.reduction - key.reduction);
-        if (at->first.grey == key.grey && at->second.texture && (!best || from < distance)) {
+        if (at->first.grey == key.grey && at->second.texture && !at->second.decoding && (!best || from < distance)) {
             best = &at->second;
             distance = from;
         }
@@ -376,11 +390,12 @@ void Textures::endFrame() {
     if ((frame_ + 1) % 60 == 0) dropUnused(0);
     ++frame_;
     waited_ = {};
+    uploaded_ = 0;
 }
 
 bool Textures::holds(const TextureKey& key) const {
     const auto found = entries_.find(key);
-    return found != entries_.end() && found->second.texture;
+    return found != entries_.end() && found->second.texture && !found->second.decoding;
 }
 
 bool Textures::dropUnused(std::size_t room) {
@@ -401,7 +416,7 @@ bool Textures::dropUnused(std::size_t room) {
 void Textures::erase(Entries::iterator at) {
     if (at->second.decoding) {
         decoder_->cancel(at->second.decoding);
-        bytesComing_ -= at->second.decoding->bytes;
+        if (!at->second.texture) bytesComing_ -= at->second.decoding->bytes;
     }
     bytes_ -= at->second.bytes;
     entries_.erase(at);

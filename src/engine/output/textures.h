@@ -55,10 +55,12 @@ private:
     };
     struct Entry {
         std::unique_ptr<SDL_Texture, Release> texture;
+        /// While the picture is being read, and then until all its rows are on the driver's side.
         std::shared_ptr<Decoding> decoding;
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
+        /// A glyph page's rows in its texture; a picture's rows handed over so far.
         int rows = 0;
         bool unreadable = false;
     };
@@ -66,8 +68,9 @@ private:
 
     SDL_Texture* glyphPage(const TextureKey& key, Entry& entry, Assets& assets);
     void startReading(const TextureKey& key, Entry& entry, Assets& assets);
-    /// Makes the texture of a picture that has been read.
-    void upload(const TextureKey& key, Entry& entry);
+    /// Makes the texture of a picture that has been read, and hands it its rows: all of them, or as many as the
+    /// frame's share allows. True once it has them all.
+    bool upload(const TextureKey& key, Entry& entry, bool whole);
     /// The same picture in another size, while this one is being read.
     SDL_Texture* standIn(const TextureKey& key);
     /// Drops the pictures unused for long, and makes room for that many more bytes. True if any went.
@@ -84,6 +87,8 @@ private:
     std::int64_t frame_ = 0;
     /// How long this frame has waited for pictures being read.
     std::chrono::steady_clock::duration waited_{};
+    /// The bytes that this frame has handed to the driver.
+    std::size_t uploaded_ = 0;
 };
 
 }  // namespace engine
