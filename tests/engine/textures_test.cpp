@@ -102,6 +102,12 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     }
     EXPECT_TRUE(textures.holds(halved));
 
+    // Sizes asked for while a picture is being read are made from the one reading.
+    while (frame({key("Story/page3", 2), key("Story/page3", 3)}) > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(textures.holds(key("Story/page3", 2)) && textures.holds(key("Story/page3", 3)));
+
     // A picture that no frame asks for any more is not read.
     textures.beginFrame({});
     EXPECT_EQ(textures.prepare({key("Story/page2")}, builtAssets()), 1);

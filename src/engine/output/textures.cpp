@@ -97,11 +97,10 @@ void bleedEdges(Bitmap& bitmap) {
     }
 }
 
-Bitmap spriteBitmap(const std::string& file, const TextureKey& key) {
-    Bitmap bitmap = load(file);
-    for (int i = 0; i < key.reduction; ++i) bitmap = halved(std::move(bitmap));
+/// Makes a picture ready to become a texture.
+Bitmap finished(Bitmap bitmap, bool grey) {
     bleedEdges(bitmap);
-    if (key.grey) {
+    if (grey) {
         for (Pixel& pixel : bitmap.pixels) {
             pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
         }
@@ -144,22 +143,23 @@ Bitmap pageBitmap(const AtlasPage& page) {
 
 }  // namespace
 
-/// A picture being read on one of the decoder's threads.
+/// A picture being read on one of the decoder's threads, once for every size of it that is asked for meanwhile: as a
+/// panel pops up, each frame asks for its pictures a size larger.
 struct Decoding {
     std::string file;
-    TextureKey key;
-    /// What the texture will hold, counted before the picture is read.
-    std::size_t bytes = 0;
-    // Written by whoever reads the picture, then left alone once `done`.
-    Bitmap bitmap;
-    bool read = false;
+    bool grey = false;
     // Guarded by the decoder's lock.
+    /// The reductions asked for, until the picture has been read and they are made.
+    std::vector<int> reductions;
     bool started = false;
+    bool sized = false;
     bool done = false;
+    // Written by whoever reads the picture, and then, once `done`, only by the caller's thread.
+    std::map<int, Bitmap> bitmaps;
+    bool read = false;
 };
 
-/// Reads pictures on threads of its own, the newest asked first: as a panel pops up, each frame asks for its pictures
-/// in a larger size, and the last asked is the one that stays.
+/// Reads pictures on threads of its own, the newest asked first, the one most likely to be still wanted.
 class Decoder {
 public:
     Decoder() {
@@ -183,6 +183,20 @@ public:
         }
         wake_.notify_one();
     }
+    /// Adds a size to a picture being read, unless its sizes are already being made.
+    bool join(Decoding& job, int reduction) {
+        const std::scoped_lock lock(mutex_);
+        if (job.sized) return false;
+        job.reductions.push_back(reduction);
+        return true;
+    }
+    /// A size no longer wanted; a picture with none left is not read, unless a thread has already begun.
+    void leave(const std::shared_ptr<Decoding>& job, int reduction) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = std::ranges::find(job->reductions, reduction); found != job->reductions.end())
+            job->reductions.erase(found);
+        if (job->reductions.empty()) std::erase(queue_, job);
+    }
     bool done(const Decoding& job) {
         const std::scoped_lock lock(mutex_);
         return job.done;
@@ -195,11 +209,6 @@ public:
             run(lock, *job);
         }
         finished_.wait(lock, [&] { return job->done; });
-    }
-    /// A picture no longer wanted is not read, unless a thread has already begun.
-    void cancel(const std::shared_ptr<Decoding>& job) {
-        const std::scoped_lock lock(mutex_);
-        std::erase(queue_, job);
     }
 
 private:
@@ -216,8 +225,27 @@ private:
     void run(std::unique_lock<std::mutex>& lock, Decoding& job) {
         job.started = true;
         lock.unlock();
-        job.bitmap = spriteBitmap(job.file, job.key);
-        job.read = !job.bitmap.pixels.empty();
+        Bitmap bitmap = load(job.file);
+        lock.lock();
+        job.sized = true;
+        std::vector<int> reductions = job.reductions;
+        lock.unlock();
+        job.read = !bitmap.pixels.empty();
+        std::ranges::sort(reductions);
+        reductions.erase(std::ranges::unique(reductions).begin(), reductions.end());
+        // Each size is halved from the one before, as it would be from the whole picture.
+        int reduction = 0;
+        const auto halveTo = [&](int wanted) {
+            for (; reduction < wanted; ++reduction) bitmap = halved(std::move(bitmap));
+        };
+        for (auto wanted = reductions.begin(); wanted != reductions.end() && wanted + 1 != reductions.end(); ++wanted) {
+            halveTo(*wanted);
+            job.bitmaps[*wanted] = finished(bitmap, job.grey);
+        }
+        if (!reductions.empty()) {
+            halveTo(reductions.back());
+            job.bitmaps[reductions.back()] = finished(std::move(bitmap), job.grey);
+        }
         lock.lock();
         job.done = true;
         finished_.notify_all();
@@ -313,22 +341,31 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
     // Room is made before the picture is read, so that the pictures that go are not alive beside it.
     if (dropUnused(bytesComing_ + bytes)) SDL_RenderFlush(renderer_);
     bytesComing_ += bytes;
+    for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
+         ++at) {
+        const std::shared_ptr<Decoding>& reading = at->second.decoding;
+        if (at->first.grey == key.grey && reading && decoder_->join(*reading, key.reduction)) {
+            entry.decoding = reading;
+            return;
+        }
+    }
     entry.decoding = std::make_shared<Decoding>(
-        Decoding{.file = assets.file(key.sprite->path + ".png"), .key = key, .bytes = bytes});
+        Decoding{.file = assets.file(key.sprite->path + ".png"), .grey = key.grey, .reductions = {key.reduction}});
     decoder_->queue(entry.decoding);
 }
 
 bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
-    const Decoding& decoding = *entry.decoding;
-    const Bitmap& bitmap = decoding.bitmap;
+    Decoding& decoding = *entry.decoding;
+    const Bitmap& bitmap = decoding.bitmaps[key.reduction];
     if (!entry.texture) {
-        bytesComing_ -= decoding.bytes;
+        bytesComing_ -= bytesOf(key);
         if (!decoding.read) reportMissing("picture file", key.sprite->path);
         entry.texture.reset(decoding.read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                                               SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height)
                                           : nullptr);
         entry.unreadable = !entry.texture;
         if (entry.unreadable) {
+            decoding.bitmaps.erase(key.reduction);
             entry.decoding.reset();
             return true;
         }
@@ -353,6 +390,7 @@ bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
         uploaded_ += rows * rowBytes;
     }
     if (entry.rows < bitmap.height) return false;
+    decoding.bitmaps.erase(key.reduction);
     entry.decoding.reset();
     return true;
 }
@@ -375,7 +413,11 @@ SDL_Texture* Textures::standIn(const TextureKey& key) {
 
 void Textures::beginFrame(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
-        if (const auto found = entries_.find(batch.texture); found != entries_.end()) found->second.lastUsed = frame_;
+        const auto found = entries_.find(batch.texture);
+        if (found != entries_.end()) found->second.lastUsed = frame_;
+        // The size that stands in for one still being read must not make room for it.
+        if (batch.texture.sprite && (found == entries_.end() || found->second.decoding || !found->second.texture))
+            standIn(batch.texture);
     }
 }
 
@@ -415,8 +457,9 @@ bool Textures::dropUnused(std::size_t room) {
 
 void Textures::erase(Entries::iterator at) {
     if (at->second.decoding) {
-        decoder_->cancel(at->second.decoding);
-        if (!at->second.texture) bytesComing_ -= at->second.decoding->bytes;
+        decoder_->leave(at->second.decoding, at->first.reduction);
+        if (decoder_->done(*at->second.decoding)) at->second.decoding->bitmaps.erase(at->first.reduction);
+        if (!at->second.texture) bytesComing_ -= bytesOf(at->first);
     }
     bytes_ -= at->second.bytes;
     entries_.erase(at);
