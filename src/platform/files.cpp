@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/descriptor.h"
+#include "platform/file_writer.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,7 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-Files::Files(std::string folder) : folder_(std::move(folder)) {
+Files::Files(std::string folder) : folder_(std::move(folder)), writer_(std::make_shared<FileWriter>()) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) throw FileError("cannot create " + folder_ + ": " + error.message());
@@ -62,6 +63,7 @@ std::string Files::read(std::string_view name) const {
 }
 
 void Files::write(std::string_view name, std::string_view bytes) const {
+    settle();
     const std::string target = path(name);
     const std::string draft = target + ".tmp";
     try {
@@ -75,8 +77,20 @@ void Files::write(std::string_view name, std::string_view bytes) const {
 }
 
 void Files::remove(std::string_view name) const {
+    settle();
     const std::string target = path(name);
     if (::unlink(target.c_str()) != 0 && errno != ENOENT) throwFileError("delete", target);
+}
+
+void Files::later(std::function<void(const Files&)> job, std::string_view kind) const {
+    if (!writer_) return job(*this);
+    Files direct = *this;
+    direct.writer_ = nullptr;
+    writer_->post([direct = std::move(direct), job = std::move(job)] { job(direct); }, kind);
+}
+
+void Files::settle() const {
+    if (writer_) writer_->settle();
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+class FileWriter;
 
 class FileError : public std::runtime_error {
 public:
@@ -12,7 +16,7 @@ public:
 };
 
 /// The application's private folder. A name is relative to it, unless it is an absolute path. Contents are bytes.
-/// Every failure throws FileError.
+/// Every failure throws FileError. Copies share one thread for the writes that nobody waits for.
 class Files {
 public:
     /// Creates the folder when it is missing.
@@ -24,12 +28,22 @@ public:
     bool exists(std::string_view name) const;
     std::string read(std::string_view name) const;
     /// All or nothing: after a kill, a power cut or a full disk the file holds its old content or the new, whole.
+    /// Like `remove`, it first waits for the jobs of `later` asked for before it, so that none of them undoes it.
     void write(std::string_view name, std::string_view bytes) const;
     /// A file that is already missing is no failure.
     void remove(std::string_view name) const;
 
+    /// Runs `job` on the folder's own thread, after the jobs asked for before it, and returns at once. The job is given
+    /// the folder to write in; a `kind` lets a newer job take the place of one that has not started (FileWriter).
+    /// A job catches its own failures. Until it has run, `read` gives the file as it was.
+    void later(std::function<void(const Files&)> job, std::string_view kind = {}) const;
+    /// Returns once the jobs of `later` asked for so far have run.
+    void settle() const;
+
 private:
     std::string folder_;
+    /// None in the copy that a job is given, which writes at once.
+    std::shared_ptr<FileWriter> writer_;
 };
 
 }  // namespace platform

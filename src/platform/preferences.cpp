@@ -13,6 +13,27 @@ const T* find(const auto& values, std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+/// Without an early exit, so that the compiler checks many bytes at a time.
+bool needsNoEscape(std::string_view text) {
+    bool escape = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        escape |= (byte < 0x20) | (byte >= 0x7f) | (byte == '"') | (byte == '\\');
+    }
+    return !escape;
+}
+
+/// Escaping costs more than all the rest of a save, whose mirror is over a megabyte of hex digits that need none.
+void appendQuoted(std::string& text, std::string_view value) {
+    if (!needsNoEscape(value)) {
+        text += nlohmann::json(value).dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
 }  // namespace
 
 Preferences::Preferences(Files files) : files_(std::move(files)) {
@@ -54,14 +75,53 @@ void Preferences::deleteAll() {
     changed_ = true;
 }
 
-void Preferences::flush() {
-    if (!changed_ || !files_) return;
-    auto stored = nlohmann::json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+std::string Preferences::document() const {
+    if (values_.empty()) return "{}";
+    std::size_t size = 3;
+    for (const auto& [key, value] : values_) {
+        const auto* text = std::get_if<std::string>(&value);
+        size += key.size() + (text ? text->size() : 11) + 8;
     }
-    files_->write(fileName, stored.dump(1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace));
+    std::string document;
+    document.reserve(size);
+    document += '{';
+    std::string_view separator = "\n ";
+    for (const auto& [key, value] : values_) {
+        document += separator;
+        separator = ",\n ";
+        appendQuoted(document, key);
+        document += ": ";
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            appendQuoted(document, *text);
+        } else {
+            document += std::to_string(std::get<int>(value));
+        }
+    }
+    document += "\n}";
+    return document;
+}
+
+void Preferences::flush() {
+    if (!files_) return;
+    files_->settle();
+    if (unwritten_->exchange(false)) changed_ = true;
+    if (!changed_) return;
+    files_->write(fileName, document());
     changed_ = false;
+}
+
+std::function<void(const Files&)> Preferences::takeChanges() {
+    if (unwritten_->exchange(false)) changed_ = true;
+    if (!changed_ || !files_) return [](const Files&) {};
+    changed_ = false;
+    return [document = document(), unwritten = unwritten_](const Files& folder) {
+        try {
+            folder.write(fileName, document);
+        } catch (const FileError&) {
+            *unwritten = true;
+            throw;
+        }
+    };
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,17 +33,26 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    /// Writes the changes to disk, all or nothing. Throws FileError, and then the next flush tries again.
+    /// Writes the changes to disk, all or nothing, after the jobs already asked of the folder. Throws FileError, and
+    /// then the next flush tries again.
     void flush();
+    /// The changes as they are now, as one write for a job of `Files::later` to make in the folder that it is given; a
+    /// write of nothing when there are none. It throws FileError as `flush` does, and leaves the changes to the next
+    /// flush.
+    std::function<void(const Files&)> takeChanges();
 
 private:
     using Value = std::variant<int, std::string>;
 
     void set(std::string_view key, Value value);
+    /// The file's content: JSON with one space of indent, as it has always been written.
+    std::string document() const;
 
     std::optional<Files> files_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    /// Set by a job whose write failed.
+    std::shared_ptr<std::atomic<bool>> unwritten_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace platform

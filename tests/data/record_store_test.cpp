@@ -7,6 +7,7 @@
 #include "data/rules/data_manager.h"
 #include "data/rules/store/save_format.h"
 #include "engine/core/log.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/saves.h"
 
@@ -141,16 +142,55 @@ TEST_F(SaveFilesTest, AFailedSaveLosesNothingAndStopsTheBackups) {
     device().files.remove(saveFileName);
     std::filesystem::create_directories(device().files.path(saveFileName) + "/in the way");
 
+    // Backups are written in the background.
     player().gem = 6;
     Save();
     SaveBackup();
+    device().files.settle();
     EXPECT_EQ(device().preferences.getString(preferenceKey), mirror);
     EXPECT_FALSE(device().files.exists(backupFileName));
 
     std::filesystem::remove_all(device().files.path(saveFileName));
     Save();
     SaveBackup();
+    device().files.settle();
     EXPECT_EQ(device().files.read(backupFileName), device().files.read(saveFileName));
+}
+
+TEST_F(SaveFilesTest, SavesInTheBackgroundLandInTheOrderAskedAndBeforeTheNextStart) {
+    const auto gemsIn = [](const char* name) {
+        return std::get<int>(decodeSave(device().files.read(name)).at("playerData").at("gem"));
+    };
+    player().gem = 1;
+    SaveInBackground();
+    SaveBackup();
+    player().gem = 2;
+    SaveInBackground();
+    player().gem = 3;
+    Save();
+    EXPECT_EQ(gemsIn(saveFileName), 3);
+    EXPECT_EQ(gemsIn(backupFileName), 1);
+    EXPECT_EQ(device().preferences.getString(preferenceKey), bytesToHexString(device().files.read(saveFileName)));
+
+    player().gem = 4;
+    SaveInBackground();
+    restartWithoutSaving();
+    EXPECT_EQ(player().gem, 4);
+    EXPECT_EQ(gemsIn(saveFileName), 4);
+
+    // A background save that fails stops the backups asked for after it, as `Save` does.
+    {
+        const platform::FullDisk full;
+        player().gem = 5;
+        SaveInBackground();
+        SaveBackup();
+        device().files.settle();
+    }
+    SaveBackup();
+    device().files.settle();
+    EXPECT_EQ(gemsIn(backupFileName), 1);
+    restartWithoutSaving();
+    EXPECT_EQ(player().gem, 4);
 }
 
 TEST_F(SaveFilesTest, ACloudTextReplacesTheStateOnlyWhenItIsASave) {

@@ -76,6 +76,7 @@ TEST_F(OnlineTimeTest, AutosaveAndPlayTimeGoByRealTime) {
     device().files.remove(QVRDataManager::backupFileName);
     world().step(400);
     EXPECT_EQ(autosave.t, 60);
+    device().files.settle();  // a save in the middle of a frame is written in the background
     EXPECT_TRUE(device().files.exists(QVRDataManager::backupFileName));
 
     player().kingdomName = "Lost";

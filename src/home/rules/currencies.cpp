@@ -39,7 +39,7 @@ void ChangeGem(int val) {
         player().playerConsumeGemNum -= val;
     }
     player().gem += val;
-    QVRDataManager::Save();
+    QVRDataManager::SaveInBackground();
     if (val == 0) return;
     logDebug("dovrel ChangeGem " + std::to_string(val));
     announce(notifications::GemsNumberChanged);

@@ -34,7 +34,7 @@ void saveIfOpen() {
 
 void HLSaveDataPerMin::update() {
     if (!recordsAreOpen()) return;
-    if (isDue(t, saveInterval)) QVRDataManager::Save();
+    if (isDue(t, saveInterval)) QVRDataManager::SaveInBackground();
     if (isDue(backupt, backupInterval)) QVRDataManager::SaveBackup();
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 
 #include "data/rules/store/save_format.h"
@@ -28,12 +29,20 @@ std::string parseHex(std::string_view text, std::size_t fewestDigits) {
 
 std::string bytesToHexString(std::string_view bytes) {
     if (bytes.empty()) return {};
-    constexpr std::string_view digits = "0123456789ABCDEF";
+    // Two digits for each byte value, so that the late game's mirror of over a megabyte costs no more than a copy.
+    static constexpr auto pairs = [] {
+        constexpr std::string_view digits = "0123456789ABCDEF";
+        std::array<std::array<char, 2>, 256> table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = {digits[byte / 16], digits[byte % 16]};
+        return table;
+    }();
     std::string text(bytes.size() * 3 - 1, separator);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i * 3] = digits[byte / 16];
-        text[i * 3 + 1] = digits[byte % 16];
+    char* out = text.data();
+    for (const char byte : bytes) {
+        const auto& pair = pairs[static_cast<unsigned char>(byte)];
+        out[0] = pair[0];
+        out[1] = pair[1];
+        out += 3;
     }
     return text;
 }

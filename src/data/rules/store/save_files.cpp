@@ -1,6 +1,8 @@
 #include "data/rules/store/save_files.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
@@ -28,9 +30,11 @@ constexpr std::array olderLocations = {
     "/mnt/expand/<uuid>/user/0/",
 };
 
-bool& canSaveFile() {
+/// Whether the last save reached the disk. Saves and backups that nobody waits for read and write it on the folder's
+/// thread, in the order that they were asked for.
+const std::shared_ptr<std::atomic<bool>>& canSaveFile() {
     struct LastSave {
-        bool succeeded = true;
+        std::shared_ptr<std::atomic<bool>> succeeded = std::make_shared<std::atomic<bool>>(true);
     };
     return world().state<LastSave>().succeeded;
 }
@@ -54,11 +58,17 @@ std::string encodeState() {
     return encodeSave(ModifiedData());
 }
 
+/// Written on the folder's thread, after the saves asked for before it, and only if the last of them succeeded.
 void writeBackup(const char* name) {
-    if (!canSaveFile()) return;
-    attempt(savingFailed, "DovrelQVR save2 error:", [name] {
-        device().files.write(name, encodeState());
-        logDebug("DovrelQVR save2 success");
+    if (!*canSaveFile()) return;
+    std::string bytes;
+    if (!attempt(savingFailed, "DovrelQVR save2 error:", [&] { bytes = encodeState(); })) return;
+    device().files.later([name, bytes = std::move(bytes), lastSaved = canSaveFile()](const platform::Files& folder) {
+        if (!*lastSaved) return;
+        attempt(savingFailed, "DovrelQVR save2 error:", [&] {
+            folder.write(name, bytes);
+            logDebug("DovrelQVR save2 success");
+        });
     });
 }
 
@@ -97,6 +107,7 @@ void loadSaveFile() {
 }  // namespace
 
 void LoadModData() {
+    device().files.settle();
     if (loadPreferenceText()) return;
     if (attempt(loadingFailed, "DovrelQVR LoadModData Exception", loadSaveFile) && !ModifiedData().empty()) return;
 
@@ -107,7 +118,7 @@ void LoadModData() {
 }
 
 void Save() {
-    canSaveFile() = attempt(savingFailed, "DovrelQVR save1 error:", [] {
+    *canSaveFile() = attempt(savingFailed, "DovrelQVR save1 error:", [] {
         const std::string bytes = encodeState();
         device().files.write(saveFileName, bytes);
         device().preferences.setString(preferenceKey, bytesToHexString(bytes));
@@ -115,6 +126,26 @@ void Save() {
         logDebug("DovrelQVR PlayerPrefs success");
         logDebug("DovrelQVR save1 success");
     });
+}
+
+void SaveInBackground() {
+    std::string bytes;
+    if (!attempt(savingFailed, "DovrelQVR save1 error:", [&] { bytes = encodeState(); })) {
+        *canSaveFile() = false;
+        return;
+    }
+    // The mirror is up to date at once, and reaches the disk only after the save file, as in `Save`.
+    device().preferences.setString(preferenceKey, bytesToHexString(bytes));
+    auto write = [bytes = std::move(bytes), mirror = device().preferences.takeChanges(),
+                  succeeded = canSaveFile()](const platform::Files& folder) {
+        *succeeded = attempt(savingFailed, "DovrelQVR save1 error:", [&] {
+            folder.write(saveFileName, bytes);
+            mirror(folder);
+            logDebug("DovrelQVR PlayerPrefs success");
+            logDebug("DovrelQVR save1 success");
+        });
+    };
+    device().files.later(std::move(write), "save");
 }
 
 void SaveBackup() {

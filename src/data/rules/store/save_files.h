@@ -20,9 +20,13 @@ bool InitFromText(std::string_view dataString);
 /// the backup.
 void LoadModData();
 
-/// Writes the save file and its mirror in the preferences.
+/// Writes the save file and its mirror in the preferences: they are on the disk when it returns.
 void Save();
-/// The two backups are skipped after a failed `Save`, so that the last good one stays.
+/// The same save for the middle of a frame: the state is taken at once, and written on the folder's own thread, after
+/// the saves asked for before it. A kill before it is written leaves the save before it, whole. A newer one that comes
+/// before it has started takes its place.
+void SaveInBackground();
+/// The two backups are written in the background, and skipped after a failed save, so that the last good one stays.
 void SaveBackup();
 void SaveDownloadingBackup();
 /// Deletes the save file and the backup and empties the store. The preference entry and the download backup stay.
