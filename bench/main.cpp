@@ -19,6 +19,7 @@
 #include "data/rules/store/save_format.h"
 #include "engine/output/display.h"
 #include "engine/output/painter.h"
+#include "frame/rules/device.h"
 #include "frame/rules/game_manager.h"
 #include "frame/views/panel.h"
 #include "late_game.h"
@@ -147,18 +148,26 @@ void measureSaves() {
     report("decoding it", percentile(41, 0.5, [&bytes] { decodeSave(bytes); }), "ms", "-");
 }
 
-/// The wall times of 21 whole `Save()`s, the disk's wait included, since the frame waits for all of it: the median and
-/// the slowest.
+/// The main thread's wall times of 21 saves, the disk's wait included where the save waits for it: the median and the
+/// slowest. A frame saves in the background; a save on pause or quit is on the disk when it returns.
 void reportSaves(std::string_view what, std::string_view goal) {
-    std::vector<double> times;
-    for (int run = 0; run < 21; ++run) {
-        const double start = monotonicMilliseconds();
-        QVRDataManager::Save();
-        times.push_back(monotonicMilliseconds() - start);
-    }
-    std::ranges::sort(times);
-    report(cat("Save(), median: ", what), times[times.size() / 2], "ms", goal);
-    report(cat("Save(), slowest of 21: ", what), times.back(), "ms", goal);
+    const auto times = [](const Action& save) {
+        std::vector<double> times;
+        for (int run = 0; run < 21; ++run) {
+            ++player().gem;
+            const double start = monotonicMilliseconds();
+            save();
+            times.push_back(monotonicMilliseconds() - start);
+            device().files.settle();
+        }
+        std::ranges::sort(times);
+        return times;
+    };
+    const auto inFrame = times(QVRDataManager::SaveInBackground);
+    report(cat("saving in a frame, median: ", what), inFrame[inFrame.size() / 2], "ms", goal);
+    report(cat("saving in a frame, slowest of 21: ", what), inFrame.back(), "ms", goal);
+    const auto waiting = times(QVRDataManager::Save);
+    report(cat("saving on pause, to the disk, median: ", what), waiting[waiting.size() / 2], "ms", "-");
 }
 
 void measureSaving() {
