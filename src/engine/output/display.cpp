@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/output/damage.h"
 #include "engine/output/png.h"
 #include "engine/output/textures.h"
 #include "engine/scene/input.h"
@@ -45,6 +46,16 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// The pixels of a target texture, as the bytes of a PNG file.
+std::string readPng(SDL_Renderer* renderer, SDL_Texture* target, int width, int height) {
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!target || !picture || SDL_SetRenderTarget(renderer, target) != 0) fail("cannot capture the screen");
+    const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (status != 0) fail("cannot read the screen");
+    return encodePng(static_cast<const std::uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
+}
+
 SDL_Rect pixelRect(Rect rect) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
@@ -80,10 +91,26 @@ struct Display::Backend {
     Textures textures;
     /// Kept from one capture to the next: the driver may hold a freed target's memory for a long while.
     Owned<SDL_Texture, SDL_DestroyTexture> captureTarget;
+    /// What the window shows. A frame repaints on it only what changed since the last, and it is then copied to the
+    /// window whole, since what the window held before a present is lost.
+    Owned<SDL_Texture, SDL_DestroyTexture> canvas;
+    /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
+    std::optional<DrawList> shown;
+    TextureVersions shownVersions;
+    /// Whether the canvas holds the frame shown.
+    bool canvasCurrent = false;
+    /// The window lost its picture, and must be shown again even though no frame changes it.
+    bool exposed = true;
     DrawList list;
+    /// The texture of each of the list's batches, and their versions.
+    std::vector<SDL_Texture*> made;
+    /// The list's texture coordinates, fitted to the textures that hold only the top rows of a glyph page.
+    std::vector<Vec2> uvs;
+    TextureVersions versions;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
+    std::vector<int> picked;
     bool focused = true;
     bool minimised = false;
     bool offscreen;
@@ -98,8 +125,9 @@ struct Display::Backend {
 
     bool holds(World& world) const { return held && held->frame == world.time().frame; }
 
-    /// `live` for a frame that a player sees, which also makes ready the pictures that the world wants soon.
-    void draw(World& world, bool live) {
+    /// Records the world's frame, and makes the textures that it draws. `live` for a frame that a player sees, which
+    /// also makes ready the pictures that the world wants soon.
+    void record(World& world, bool live) {
         if (holds(world) && held->screen == Rect{{}, world.screenSize()}) {
             list = *std::move(held);
         } else {
@@ -115,36 +143,126 @@ struct Display::Backend {
         for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        const auto [red, green, blue, opaque] = list.background;
-        SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
-        SDL_RenderClear(renderer.get());
-        for (const DrawList::Batch& batch : list.batches) submit(batch, world.assets());
-        textures.endFrame();
+        made.clear();
+        versions.clear();
+        const auto& pages = world.assets().fonts().pages();
+        for (const DrawList::Batch& batch : list.batches) {
+            SDL_Texture* texture = textures.get(batch.texture, world.assets());
+            made.push_back(texture);
+            const int page = batch.texture.glyphPage;
+            // A picture still being read is drawn in another size that is ready, or not at all, until it is.
+            versions.push_back(page >= 0 && page < std::ssize(pages)
+                                   ? pages[page].revision
+                                   : reinterpret_cast<std::uintptr_t>(texture) * 2 + textures.holds(batch.texture));
+        }
+        fitToTextures();
     }
 
-    void submit(const DrawList::Batch& batch, Assets& assets) {
-        SDL_Texture* texture = textures.get(batch.texture, assets);
-        const SDL_Rect clip = pixelRect(batch.clip);
+    /// Paints the recorded frame over what the current target holds, within those areas.
+    void paint(const std::vector<Rect>& areas) {
+        const auto [red, green, blue, opaque] = list.background;
+        for (const Rect area : areas) {
+            const SDL_Rect pixels = pixelRect(area);
+            SDL_RenderSetClipRect(renderer.get(), &pixels);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
+            SDL_RenderFillRect(renderer.get(), &pixels);
+            const bool everything = area == list.screen;
+            for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+                submit(list.batches[batch], made[batch], everything ? nullptr : &area);
+            }
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+    }
+
+    /// Draws the batch, or only its quads that reach into the area, clipped to it.
+    void submit(const DrawList::Batch& batch, SDL_Texture* texture, const Rect* area) {
+        SDL_Rect clip = pixelRect(batch.clip);
+        if (area) {
+            const SDL_Rect within = pixelRect(*area);
+            SDL_IntersectRect(&clip, &within, &clip);
+        }
         if ((batch.texture.sprite && !texture) || SDL_RectEmpty(&clip)) return;
-        if (texture && batch.texture.glyphPage >= 0) fitToPageTexture(batch, texture);
+        const int* chosen = indices.data();
+        int count = batch.vertexCount / 4 * 6;
+        if (area) {
+            picked.clear();
+            for (int quad = 0; quad < batch.vertexCount; quad += 4) {
+                if (!pixelBounds(list, batch, batch.firstVertex + quad).intersect(*area).empty()) {
+                    picked.insert(picked.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+                }
+            }
+            if (picked.empty()) return;
+            chosen = picked.data();
+            count = static_cast<int>(picked.size());
+        }
         const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const DrawList::Vertex& first = list.vertices[batch.firstVertex];
         constexpr int stride = sizeof(DrawList::Vertex);
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
-                              batch.vertexCount, indices.data(), batch.vertexCount / 4 * 6, sizeof(int));
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &uvs[batch.firstVertex].x,
+                              sizeof(Vec2), batch.vertexCount, chosen, count, sizeof(int));
+    }
+
+    /// Shows the recorded frame. A frame that changes little is repainted on the canvas where it changed, and the
+    /// canvas copied to the window; one that changes most of the screen is drawn on the window whole, which costs less
+    /// than that copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed
+    /// and the window still shows the frame.
+    bool show() {
+        const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
+        const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
+        if (damage.none() && !std::exchange(exposed, false)) return false;
+        exposed = false;
+        if (!damage.none()) {
+            shown = list;
+            shownVersions = versions;
+        }
+        if (whole || (damage.none() && !canvasCurrent)) {
+            canvasCurrent = false;
+            paint({list.screen});
+        } else {
+            if (!damage.none()) paintCanvas(canvasCurrent ? damage.areas : std::vector{list.screen});
+            SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer.get());
+        return true;
+    }
+
+    void paintCanvas(const std::vector<Rect>& areas) {
+        const SDL_Rect screen = pixelRect(list.screen);
+        SDL_Rect size{};
+        if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.w, &size.h);
+        std::vector<Rect> repainted = areas;
+        if (size.w != screen.w || size.h != screen.h) {
+            canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w,
+                                           screen.h));
+            if (!canvas) fail("cannot draw");
+            SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+            repainted = {list.screen};
+        }
+        if (SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) fail("cannot draw");
+        paint(repainted);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        canvasCurrent = true;
     }
 
     /// The list's coordinates on a glyph page span the whole page, whose texture holds only its top rows.
-    void fitToPageTexture(const DrawList::Batch& batch, SDL_Texture* texture) {
-        int rows = AtlasPage::side;
-        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &rows);
-        const float stretch = static_cast<float>(AtlasPage::side) / static_cast<float>(rows);
-        const auto first = list.vertices.begin() + batch.firstVertex;
-        for (auto vertex = first; vertex != first + batch.vertexCount; ++vertex) vertex->uv.y *= stretch;
+    void fitToTextures() {
+        uvs.resize(list.vertices.size());
+        std::ranges::transform(list.vertices, uvs.begin(), &DrawList::Vertex::uv);
+        for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+            const DrawList::Batch& drawn = list.batches[batch];
+            if (!made[batch] || drawn.texture.glyphPage < 0) continue;
+            int rows = AtlasPage::side;
+            SDL_QueryTexture(made[batch], nullptr, nullptr, nullptr, &rows);
+            const float stretch = static_cast<float>(AtlasPage::side) / static_cast<float>(rows);
+            for (int vertex = drawn.firstVertex; vertex < drawn.firstVertex + drawn.vertexCount; ++vertex) {
+                uvs[vertex].y *= stretch;
+            }
+        }
     }
 
     /// Window coordinates are not pixels on a dense screen, so they go through the canvas's size.
@@ -161,6 +279,11 @@ struct Display::Backend {
     }
 
     void handleWindowEvent(World& world, int what) {
+        // The desktop may have drawn over the window, or given it a new picture to fill.
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+            what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            exposed = true;
+        }
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
             const bool now = what == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (now != std::exchange(focused, now)) world.setFocused(now);
@@ -198,6 +321,12 @@ struct Display::Backend {
             case SDL_TEXTINPUT: input.typeText(event.text.text); break;
             case SDL_TEXTEDITING: input.composeText(event.edit.text); break;
             case SDL_WINDOWEVENT: handleWindowEvent(world, event.window.event); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The canvas has lost what it held.
+                canvasCurrent = false;
+                shown.reset();
+                break;
             default: break;
         }
     }
@@ -275,9 +404,21 @@ bool Display::holdsFrameOf(World& world) const {
     return backend_->holds(world);
 }
 
-void Display::present(World& world) {
-    backend_->draw(world, true);
-    SDL_RenderPresent(backend_->renderer.get());
+bool Display::present(World& world) {
+    Backend& backend = *backend_;
+    backend.record(world, true);
+    const bool shown = backend.show();
+    backend.textures.endFrame();
+    return shown;
+}
+
+std::string Display::shownPng() {
+    if (!backend_->canvasCurrent) backend_->paintCanvas({backend_->list.screen});
+    SDL_Renderer* renderer = backend_->renderer.get();
+    SDL_Texture* canvas = backend_->canvas.get();
+    SDL_Rect size{};
+    if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &size.w, &size.h);
+    return readPng(renderer, canvas, size.w, size.h);
 }
 
 std::string Display::capturePng(World& world) {
@@ -290,16 +431,15 @@ std::string Display::capturePng(World& world) {
         target.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     }
-    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 24, SDL_PIXELFORMAT_RGB24));
-    if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
     // A picture is captured whole, even from a window that otherwise draws on while pictures are read.
     backend_->textures.setWaits(true);
-    backend_->draw(world, false);
+    backend_->record(world, false);
+    backend_->paint({backend_->list.screen});
+    backend_->textures.endFrame();
     backend_->textures.setWaits(backend_->offscreen);
-    const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(renderer, nullptr);
-    if (status != 0) fail("cannot read the screen");
-    return encodePng(static_cast<const std::uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
+    return readPng(renderer, target.get(), screen.w, screen.h);
 }
 
 void Display::setClipboard(const std::string& text) {

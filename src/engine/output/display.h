@@ -36,8 +36,11 @@ public:
     void hide();
     void setIcon(const std::string& pngFile);
 
-    /// Draws the world's frame, and shows it.
-    void present(World& world);
+    /// Shows the world's frame, repainting only what changed since the last. False when nothing did: then nothing
+    /// is drawn, and the window goes on showing the last frame.
+    bool present(World& world);
+    /// What the last `present` left on screen, as the bytes of a PNG file.
+    std::string shownPng();
     /// Takes a frame recorded ahead, for example while the window opened. Until the world takes its next step, that
     /// frame is what `present` draws, recorded afresh only if the screen's size has changed since.
     void holdFrame(DrawList recorded);

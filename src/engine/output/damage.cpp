@@ -1,0 +1,188 @@
+#include "engine/output/damage.h"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(DrawList::Vertex) == 2 * sizeof(Vec2) + 4, "vertices are compared as bytes");
+constexpr int cornersOfAQuad = 4;
+/// More areas than this cost more in passes over the list than they save in pixels.
+constexpr std::size_t mostAreas = 12;
+/// Areas this close are repainted as one.
+constexpr float gap = 8;
+/// Past this share of the screen, one pass over all of it is cheaper.
+constexpr float wholeShare = 0.6F;
+
+/// A quad of a frame, with what decides its pixels.
+struct Quad {
+    std::uint64_t hash;
+    const DrawList* list;
+    const DrawList::Batch* batch;
+    int vertex;
+    std::uint64_t version;
+
+    bool operator==(const Quad& other) const {
+        return hash == other.hash && version == other.version && batch->texture == other.batch->texture &&
+               batch->clip == other.batch->clip && batch->additive == other.batch->additive &&
+               std::memcmp(&list->vertices[vertex], &other.list->vertices[other.vertex],
+                           cornersOfAQuad * sizeof(DrawList::Vertex)) == 0;
+    }
+};
+
+struct QuadHash {
+    std::size_t operator()(const Quad& quad) const { return quad.hash; }
+};
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+std::uint64_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> versions) {
+    std::vector<Quad> quads;
+    quads.reserve(list.vertices.size() / cornersOfAQuad);
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        const std::uint64_t version = index < versions.size() ? versions[index] : 0;
+        std::uint64_t batchHash = mix(reinterpret_cast<std::uintptr_t>(batch.texture.sprite),
+                                      static_cast<std::uint64_t>(batch.texture.reduction * 2 + batch.texture.grey));
+        batchHash = mix(batchHash, static_cast<std::uint64_t>(batch.texture.glyphPage) * 2 + batch.additive);
+        for (const float edge : {batch.clip.min.x, batch.clip.min.y, batch.clip.max.x, batch.clip.max.y}) {
+            batchHash = mix(batchHash, bitsOf(edge));
+        }
+        batchHash = mix(batchHash, version);
+        for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += cornersOfAQuad) {
+            std::uint64_t hash = batchHash;
+            for (int corner = vertex; corner < vertex + cornersOfAQuad; ++corner) {
+                const DrawList::Vertex& at = list.vertices[corner];
+                std::uint32_t colour = 0;
+                std::memcpy(&colour, at.color.data(), sizeof colour);
+                hash = mix(hash, bitsOf(at.position.x) << 32 | bitsOf(at.position.y));
+                hash = mix(hash, bitsOf(at.uv.x) << 32 | bitsOf(at.uv.y));
+                hash = mix(hash, colour);
+            }
+            quads.push_back({hash, &list, &batch, vertex, version});
+        }
+    }
+    return quads;
+}
+
+/// The quads of `from` that `other` has too, in `from`'s order; the others damage their bounds.
+std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector<Quad>& other,
+                                std::vector<Rect>& damaged) {
+    std::unordered_map<Quad, int, QuadHash> counts(other.size());
+    for (const Quad& quad : other) ++counts[quad];
+    std::vector<const Quad*> kept;
+    kept.reserve(from.size());
+    for (const Quad& quad : from) {
+        if (const auto found = counts.find(quad); found != counts.end() && found->second > 0) {
+            --found->second;
+            kept.push_back(&quad);
+        } else if (const Rect bounds = pixelBounds(*quad.list, *quad.batch, quad.vertex); !bounds.empty()) {
+            damaged.push_back(bounds);
+        }
+    }
+    return kept;
+}
+
+float area(Rect rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
+}
+
+Rect unite(Rect a, Rect b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool near(Rect a, Rect b) {
+    return a.min.x <= b.max.x + gap && b.min.x <= a.max.x + gap && a.min.y <= b.max.y + gap && b.min.y <= a.max.y + gap;
+}
+
+/// Adds an area, merged with those it touches or nearly does.
+void add(std::vector<Rect>& areas, Rect rect) {
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (near(*other, rect)) {
+            rect = unite(rect, *other);
+            areas.erase(other);
+            other = areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    areas.push_back(rect);
+}
+
+/// Merges the two areas whose union adds the fewest pixels, until few are left.
+void fewer(std::vector<Rect>& areas) {
+    while (areas.size() > mostAreas) {
+        std::size_t best = 0;
+        std::size_t partner = 1;
+        float cost = INFINITY;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float added = area(unite(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+                if (added < cost) std::tie(cost, best, partner) = std::tuple(added, i, j);
+            }
+        }
+        const Rect merged = unite(areas[best], areas[partner]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(partner));
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best));
+        add(areas, merged);
+    }
+}
+
+Rect wholePixels(Rect rect) {
+    return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
+}
+
+/// As the renderer rounds a clip.
+Rect roundedPixels(Rect rect) {
+    return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
+}
+
+}  // namespace
+
+Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex) {
+    Rect bounds{list.vertices[firstVertex].position, list.vertices[firstVertex].position};
+    for (int corner = firstVertex + 1; corner < firstVertex + cornersOfAQuad; ++corner) {
+        const Vec2 point = list.vertices[corner].position;
+        bounds = unite(bounds, {point, point});
+    }
+    return wholePixels(bounds).intersect(roundedPixels(batch.clip)).intersect(roundedPixels(list.screen));
+}
+
+Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
+                     std::span<const std::uint64_t> afterVersions) {
+    const Rect screen = roundedPixels(after.screen);
+    const Damage whole{{screen}};
+    if (before.screen != after.screen || before.background != after.background) return whole;
+
+    const std::vector<Quad> old = quadsOf(before, beforeVersions);
+    const std::vector<Quad> now = quadsOf(after, afterVersions);
+    std::vector<Rect> damaged;
+    const std::vector<const Quad*> oldKept = shared(old, now, damaged);
+    const std::vector<const Quad*> nowKept = shared(now, old, damaged);
+    // Outside the damaged areas the same quads cover each pixel, which therefore comes out the same only if they are
+    // drawn in the same order.
+    if (!std::ranges::equal(oldKept, nowKept, [](const Quad* a, const Quad* b) { return *a == *b; })) return whole;
+
+    Damage damage;
+    float total = 0;
+    for (const Rect rect : damaged) {
+        add(damage.areas, rect);
+        fewer(damage.areas);
+    }
+    for (const Rect rect : damage.areas) total += area(rect);
+    return total > wholeShare * area(screen) ? whole : damage;
+}
+
+}  // namespace engine

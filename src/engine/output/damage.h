@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/output/painter.h"
+
+namespace engine {
+
+/// The pixels in which one frame can differ from the frame before it, as a few rectangles of whole pixels, y down.
+/// Repainting only those, each from the background up with everything drawn over it, gives the picture that drawing
+/// the whole frame would.
+struct Damage {
+    std::vector<Rect> areas;
+
+    bool none() const { return areas.empty(); }
+};
+
+/// What a batch's texture held when it was drawn: a glyph page's revision, or which texture stood for a picture.
+/// The same key and the same version always give the same pixels.
+using TextureVersions = std::vector<std::uint64_t>;
+
+/// Compares a frame with the one before it, both with the versions of their batches' textures. A quad that is in one
+/// frame and not the other damages its bounds; the quads that are in both must keep their order, or the whole screen
+/// is damaged, as it is when the screen or the background differ. Close areas are merged, so that there are few.
+Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
+                     std::span<const std::uint64_t> afterVersions);
+
+/// The whole pixels that a quad of the list can touch: the bounds of its corners within its batch's clip.
+Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex);
+
+}  // namespace engine

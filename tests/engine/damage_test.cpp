@@ -1,0 +1,114 @@
+#include "engine/output/damage.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+const Rect screen{{0, 0}, {720, 1280}};
+
+struct Fill {
+    Rect area;
+    Color color = Color{0.5F, 0.2F, 0.1F, 0.5F};
+    Rect clip = screen;
+};
+
+DrawList frameOf(std::initializer_list<Fill> fills, std::array<std::uint8_t, 4> background = {0, 0, 0, 255}) {
+    DrawList list;
+    list.screen = screen;
+    list.background = background;
+    for (const Fill& fill : fills) Painter(list, Transform{}, fill.clip, {}, 1, false).fill(fill.area, fill.color);
+    return list;
+}
+
+Damage between(const DrawList& before, const DrawList& after, TextureVersions beforeVersions = {},
+               TextureVersions afterVersions = {}) {
+    return damageBetween(before, beforeVersions, after, afterVersions);
+}
+
+bool covers(const Damage& damage, Rect area) {
+    return std::ranges::any_of(damage.areas, [&](Rect rect) { return rect.intersect(area) == area; });
+}
+
+bool touches(const Damage& damage, Vec2 pixel) {
+    return std::ranges::any_of(damage.areas,
+                               [&](Rect rect) { return !rect.intersect({pixel, pixel + Vec2{1, 1}}).empty(); });
+}
+
+const Rect still{{400, 600}, {700, 1200}};
+const Rect here{{10.5F, 20.25F}, {60, 80}};
+const Rect there{{30, 40}, {90.5F, 100}};
+
+TEST(Damage, AFrameLikeTheLastChangesNothing) {
+    EXPECT_TRUE(between(frameOf({{still}, {here}}), frameOf({{still}, {here}})).none());
+    EXPECT_TRUE(between(frameOf({}), frameOf({})).none());
+}
+
+// A quad that moves, comes, goes or changes its colour, clip or texture damages where it was and where it is, in whole
+// pixels, and nothing far from it.
+TEST(Damage, WhatChangesDamagesItsOldAndNewBoundsOnly) {
+    struct Case {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        std::vector<Rect> damaged;
+    };
+    const Rect herePixels{{10, 20}, {60, 80}};
+    const Rect therePixels{{30, 40}, {91, 100}};
+    for (const auto& [what, before, after, damaged] : {
+             Case{"moves", frameOf({{still}, {here}}), frameOf({{still}, {there}}), {herePixels, therePixels}},
+             Case{"comes", frameOf({{still}}), frameOf({{still}, {here}}), {herePixels}},
+             Case{"goes", frameOf({{here}, {still}}), frameOf({{still}}), {herePixels}},
+             Case{"recolours", frameOf({{here}, {still}}), frameOf({{here, Color::black()}, {still}}), {herePixels}},
+             Case{"is clipped",
+                  frameOf({{still}, {here}}),
+                  frameOf({{still}, {here, {}, {{0, 0}, {30, 50}}}}),
+                  {herePixels}},
+         }) {
+        const Damage damage = between(before, after);
+        for (const Rect rect : damaged) EXPECT_TRUE(covers(damage, rect)) << what;
+        EXPECT_FALSE(touches(damage, {500, 900})) << what;
+        EXPECT_FALSE(touches(damage, {100, 110})) << what;
+    }
+}
+
+TEST(Damage, ANewTextureVersionRepaintsItsQuads) {
+    const SpriteInfo picture{.path = "picture", .size = {100, 100}};
+    DrawList list = frameOf({{still}});
+    Painter(list, Transform{}, screen, {}, 1, false).sprite(Sprite(&picture), here, {});
+    ASSERT_EQ(list.batches.size(), 2U);
+    EXPECT_TRUE(between(list, list, {0, 1}, {0, 1}).none());
+    const Damage loaded = between(list, list, {0, 0}, {0, 1});
+    EXPECT_TRUE(covers(loaded, {{10, 20}, {60, 80}}));
+    EXPECT_FALSE(touches(loaded, {500, 900}));
+}
+
+// Where two quads overlap, their order decides the pixels; a new background shows wherever nothing covers it.
+TEST(Damage, ANewOrderOrBackgroundRepaintsTheWholeScreen) {
+    const Damage reordered = between(frameOf({{still}, {here}, {there}}), frameOf({{still}, {there}, {here}}));
+    EXPECT_EQ(reordered.areas, std::vector{screen});
+    const Damage background = between(frameOf({{here}}), frameOf({{here}}, {10, 20, 30, 255}));
+    EXPECT_EQ(background.areas, std::vector{screen});
+}
+
+TEST(Damage, ScatteredChangesMakeAFewAreasThatCoverThemAll) {
+    std::vector<Rect> sparks;
+    for (int i = 0; i < 40; ++i) sparks.push_back(Rect::around({40.F + 15 * i, 100.F + 27 * (i % 7) * 5}, {12, 12}));
+    DrawList before = frameOf({{still}});
+    DrawList after = frameOf({{still}});
+    for (const Rect spark : sparks) Painter(after, Transform{}, screen, {}, 1, false).fill(spark, Color::black());
+    const Damage damage = between(before, after);
+    EXPECT_LE(damage.areas.size(), 12U);
+    for (const Rect spark : sparks)
+        EXPECT_TRUE(covers(damage, {{std::floor(spark.min.x), std::floor(spark.min.y)},
+                                    {std::ceil(spark.max.x), std::ceil(spark.max.y)}}));
+    EXPECT_FALSE(touches(damage, {10, 1270}));
+}
+
+TEST(Damage, ChangesOverMostOfTheScreenRepaintItAll) {
+    const Damage damage = between(frameOf({{still}}), frameOf({{still}, {{{0, 0}, {720, 900}}}}));
+    EXPECT_EQ(damage.areas, std::vector{screen});
+}
+
+}  // namespace
+}  // namespace engine
