@@ -19,7 +19,15 @@ protected:
     }
 
     static constexpr Vec2 pixels{360, 640};
-    Display display{{.size = pixels, .offscreen = true}};
+    Display& display = offscreen();
+
+private:
+    // Kept for the whole run, as the playtest driver keeps its own: the graphics driver leaves memory behind when it is
+    // shut down.
+    static Display& offscreen() {
+        static auto* const display = new Display({.size = pixels, .offscreen = true});
+        return *display;
+    }
 };
 
 // A frame that changes a part of the screen is repainted only there, over the frame before, and one that changes most
