@@ -62,7 +62,7 @@ json query(Database& database, const json& request) {
     if (lookup == std::end(lookups)) throw Refusal("objects cannot be looked up by this field", 403);
 
     json results = json::array();
-    // An empty value would find every object that lacks the field, or that has it empty.
+    // An empty value would find the oldest object that holds the field empty, which may be anyone's.
     if (value.empty()) return {{"results", results}};
     for (const auto& row : database.run("SELECT id, updated, fields FROM objects WHERE class = ? AND "
                                         "json_extract(fields, ?) = ? ORDER BY id LIMIT 1",
