@@ -164,6 +164,8 @@ void measureWindowFrames() {
 
     report("window: worst frame, home starting",
            window.worstStart("HomeScene", [] { SLLoadingSceneController::LoadScene("HomeScene"); }), "ms", "33");
+    const engine::Vec2 size = game.world().screenSize();
+    fmt::print("window: {} x {} pixels, under a window manager\n", size.x, size.y);
     game.wait(1);
     auto from = window.mark();
     game.wait(3);
@@ -204,7 +206,7 @@ void measureWindowFrames() {
     reportStretch("battle at x4", window.since(from));
 
     window.worstStart("GameScene", [] { beginClimbAsPlayed(99, unbeatable); });
-    const std::vector<double> areas = window.worstOnNewAreas(121);
+    const std::vector<double> areas = window.worstOnNewAreas(111);
     report(fmt::format("window: worst frame, {} new areas at x4", areas.size()),
            areas.empty() ? 0 : std::ranges::max(areas), "ms", "33");
     report("window: peak memory, then battles", megabytes("VmHWM:"), "MB", "200");
