@@ -344,14 +344,18 @@ void measureIdle() {
 void describeMachine() {
     std::ifstream cpus("/proc/cpuinfo");
     std::string model;
+    std::string speed;
     int cores = 0;
     for (std::string line; std::getline(cpus, line);) {
+        const std::string value = line.substr(line.find(':') + 2);
         if (line.starts_with("processor")) ++cores;
-        if (line.starts_with("model name") && model.empty()) model = line.substr(line.find(':') + 2);
+        if (line.starts_with("model name") && model.empty()) model = value;
+        if (line.starts_with("cpu MHz") && speed.empty()) speed = value.substr(0, value.find('.'));
     }
     std::string load;
     std::getline(std::ifstream("/proc/loadavg") >> std::ws, load);
-    fmt::print("machine: {}, {} cores; load average {}\n", model, cores, load.substr(0, load.find(' ', 10)));
+    fmt::print("machine: {} at {} MHz, {} cores; load average {}\n", model, speed, cores,
+               load.substr(0, load.find(' ', 10)));
     std::fflush(stdout);
 }
 
