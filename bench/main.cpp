@@ -347,7 +347,8 @@ void describeMachine() {
     std::string speed;
     int cores = 0;
     for (std::string line; std::getline(cpus, line);) {
-        const std::string value = line.substr(line.find(':') + 2);
+        const std::size_t colon = line.find(": ");
+        const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
         if (line.starts_with("processor")) ++cores;
         if (line.starts_with("model name") && model.empty()) model = value;
         if (line.starts_with("cpu MHz") && speed.empty()) speed = value.substr(0, value.find('.'));
