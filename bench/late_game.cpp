@@ -24,7 +24,11 @@ void prepareLateGame(playtest::Driver& game) {
     player().dimension = player().unlockedChapter = 10;
     player().maxPassLevel = player().newBestLevel = 1050;
     player().addKnightNum = knights;
+    // Room for all of them, or the knights list shows only the first three.
+    SDDataManager::setMaxKnightHireNum(knights);
     settings().firstTimePass100 = 1;
+    // Such a player has long seen the help that opens over a game's first battle.
+    settings().Intro_Help = 1;
     for (int i = 0; i < seats; ++i) playtest::seatKnight(static_cast<SDConstants::CareerType>(i), 5);
     for (int i = seats; i < knights; ++i) {
         const int id = knightIdOf(i % 9, i % 5 + 1, i);
