@@ -20,6 +20,10 @@ void prepareLateGame(playtest::Driver& game) {
     constexpr int seats = 6;
     constexpr int stacks = 100;
     playtest::skipTutorials(game);
+    // Long since crowned, named the kingdom and watched the opening, so the title shows its start button and fire.
+    player().sex = 1;
+    player().kingdomName = "Quillmarch";
+    settings().openSceneAnimPlayed = 1;
     player().kingdomLv = 40;
     player().dimension = player().unlockedChapter = 10;
     player().maxPassLevel = player().newBestLevel = 1050;
