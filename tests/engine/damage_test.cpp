@@ -26,13 +26,25 @@ Damage between(const DrawList& before, const DrawList& after, TextureVersions be
     return damageBetween(before, beforeVersions, after, afterVersions);
 }
 
-bool covers(const Damage& damage, Rect area) {
-    return std::ranges::any_of(damage.areas, [&](Rect rect) { return rect.intersect(area) == area; });
-}
-
 bool touches(const Damage& damage, Vec2 pixel) {
     return std::ranges::any_of(damage.areas,
                                [&](Rect rect) { return !rect.intersect({pixel, pixel + Vec2{1, 1}}).empty(); });
+}
+
+/// Every pixel of the area is in one of the damaged areas.
+bool covers(const Damage& damage, Rect area) {
+    for (float y = area.min.y; y < area.max.y; ++y) {
+        for (float x = area.min.x; x < area.max.x; ++x) {
+            if (!touches(damage, {x, y})) return false;
+        }
+    }
+    return true;
+}
+
+float repainted(const Damage& damage) {
+    float pixels = 0;
+    for (const Rect rect : damage.areas) pixels += rect.width() * rect.height();
+    return pixels;
 }
 
 const Rect still{{400, 600}, {700, 1200}};
@@ -91,14 +103,17 @@ TEST(Damage, ANewOrderOrBackgroundRepaintsTheWholeScreen) {
     EXPECT_EQ(background.areas, std::vector{screen});
 }
 
-TEST(Damage, ScatteredChangesMakeAFewAreasThatCoverThemAll) {
+TEST(Damage, ScatteredChangesRepaintLittleMoreThanThemselves) {
     std::vector<Rect> sparks;
     for (int i = 0; i < 40; ++i) sparks.push_back(Rect::around({40.F + 15 * i, 100.F + 27 * (i % 7) * 5}, {12, 12}));
     DrawList before = frameOf({{still}});
     DrawList after = frameOf({{still}});
     for (const Rect spark : sparks) Painter(after, Transform{}, screen, {}, 1, false).fill(spark, Color::black());
     const Damage damage = between(before, after);
-    EXPECT_LE(damage.areas.size(), 12U);
+    EXPECT_LE(damage.areas.size(), 64U);
+    // Forty sparks of 12 pixels, each within four squares of the grid; one area around them all would be a third of
+    // the screen.
+    EXPECT_LE(repainted(damage), 40 * 32 * 32);
     for (const Rect spark : sparks)
         EXPECT_TRUE(covers(damage, {{std::floor(spark.min.x), std::floor(spark.min.y)},
                                     {std::ceil(spark.max.x), std::ceil(spark.max.y)}}));

@@ -1,7 +1,9 @@
 #include "engine/output/damage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -10,9 +12,10 @@ namespace {
 static_assert(sizeof(DrawList::Vertex) == 2 * sizeof(Vec2) + 4, "vertices are compared as bytes");
 constexpr int cornersOfAQuad = 4;
 /// More areas than this cost more in passes over the list than they save in pixels.
-constexpr std::size_t mostAreas = 12;
-/// Areas this close are repainted as one.
-constexpr float gap = 8;
+constexpr std::size_t mostAreas = 64;
+/// The squares of the finest grid on which damage is gathered, in pixels. Scattered changes that would make too many
+/// areas on it are gathered again on a grid twice as coarse.
+constexpr int finestGrid = 16;
 /// Past this share of the screen, one pass over all of it is cheaper.
 constexpr float wholeShare = 0.6F;
 
@@ -94,50 +97,64 @@ std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector
     return kept;
 }
 
-float area(Rect rect) {
-    return rect.empty() ? 0 : rect.width() * rect.height();
-}
-
 Rect unite(Rect a, Rect b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-bool near(Rect a, Rect b) {
-    return a.min.x <= b.max.x + gap && b.min.x <= a.max.x + gap && a.min.y <= b.max.y + gap && b.min.y <= a.max.y + gap;
+float area(Rect rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
 }
 
-/// Adds an area, merged with those it touches or nearly does.
-void add(std::vector<Rect>& areas, Rect rect) {
-    for (auto other = areas.begin(); other != areas.end();) {
-        if (near(*other, rect)) {
-            rect = unite(rect, *other);
-            areas.erase(other);
-            other = areas.begin();
-        } else {
-            ++other;
-        }
-    }
-    areas.push_back(rect);
-}
-
-/// Merges the two areas whose union adds the fewest pixels, until few are left.
-void fewer(std::vector<Rect>& areas) {
-    while (areas.size() > mostAreas) {
-        std::size_t best = 0;
-        std::size_t partner = 1;
-        float cost = INFINITY;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const float added = area(unite(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
-                if (added < cost) std::tie(cost, best, partner) = std::tuple(added, i, j);
+/// The damage gathered on a grid of squares `side` pixels wide, as the rectangles that runs of damaged squares make,
+/// a run in one row joined to the same run in the rows below; clipped to the screen. None if that takes more than
+/// `most` rectangles.
+std::optional<std::vector<Rect>> onGrid(const std::vector<Rect>& damaged, Rect screen, int side, std::size_t most) {
+    const auto cell = [&](float at, float from) { return static_cast<int>(std::floor((at - from) / side)); };
+    const int columns = cell(screen.max.x - 1, screen.min.x) + 1;
+    const int rows = cell(screen.max.y - 1, screen.min.y) + 1;
+    std::vector<bool> marked(static_cast<std::size_t>(columns) * rows);
+    for (const Rect rect : damaged) {
+        const int right = cell(rect.max.x - 1, screen.min.x);
+        const int bottom = cell(rect.max.y - 1, screen.min.y);
+        for (int row = std::max(0, cell(rect.min.y, screen.min.y)); row <= std::min(rows - 1, bottom); ++row) {
+            for (int column = std::max(0, cell(rect.min.x, screen.min.x)); column <= std::min(columns - 1, right);
+                 ++column) {
+                marked[static_cast<std::size_t>(row) * columns + column] = true;
             }
         }
-        const Rect merged = unite(areas[best], areas[partner]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(partner));
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best));
-        add(areas, merged);
     }
+    const auto at = [&](int column, int row) {
+        return Vec2{screen.min.x + static_cast<float>(column * side), screen.min.y + static_cast<float>(row * side)};
+    };
+    std::vector<Rect> areas;
+    // The runs of the row above, which grow down while the row below has the same.
+    std::vector<Rect> open;
+    std::vector<Rect> next;
+    for (int row = 0; row <= rows; ++row) {
+        next.clear();
+        for (int column = 0; row < rows && column < columns;) {
+            if (!marked[static_cast<std::size_t>(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && marked[static_cast<std::size_t>(row) * columns + end]) ++end;
+            Rect run{at(column, row), at(end, row + 1)};
+            const auto above = std::ranges::find_if(
+                open, [&](Rect rect) { return rect.min.x == run.min.x && rect.max.x == run.max.x; });
+            if (above != open.end()) {
+                run.min.y = above->min.y;
+                open.erase(above);
+            }
+            next.push_back(run);
+            column = end;
+        }
+        for (const Rect rect : open) areas.push_back(rect.intersect(screen));
+        if (areas.size() > most) return std::nullopt;
+        std::swap(open, next);
+    }
+    return areas;
 }
 
 Rect wholePixels(Rect rect) {
@@ -175,14 +192,14 @@ Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> befo
     // drawn in the same order.
     if (!std::ranges::equal(oldKept, nowKept, [](const Quad* a, const Quad* b) { return *a == *b; })) return whole;
 
-    Damage damage;
-    float total = 0;
-    for (const Rect rect : damaged) {
-        add(damage.areas, rect);
-        fewer(damage.areas);
+    std::optional<std::vector<Rect>> areas;
+    for (int side = finestGrid; !areas && side < std::max(screen.width(), screen.height()); side *= 2) {
+        areas = onGrid(damaged, screen, side, mostAreas);
     }
-    for (const Rect rect : damage.areas) total += area(rect);
-    return total > wholeShare * area(screen) ? whole : damage;
+    if (!areas) return whole;
+    float total = 0;
+    for (const Rect rect : *areas) total += area(rect);
+    return total > wholeShare * area(screen) ? whole : Damage{*std::move(areas)};
 }
 
 }  // namespace engine

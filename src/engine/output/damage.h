@@ -23,7 +23,8 @@ using TextureVersions = std::vector<std::uint64_t>;
 
 /// Compares a frame with the one before it, both with the versions of their batches' textures. A quad that is in one
 /// frame and not the other damages its bounds; the quads that are in both must keep their order, or the whole screen
-/// is damaged, as it is when the screen or the background differ. Close areas are merged, so that there are few.
+/// is damaged, as it is when the screen or the background differ. The areas are whole squares of a grid, joined into
+/// rectangles: a finer grid repaints fewer pixels, a coarser one makes fewer rectangles.
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
                      std::span<const std::uint64_t> afterVersions);
 
