@@ -1,5 +1,12 @@
 #include "engine/output/display.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/output/png.h"
+
 #include "engine/animation/particles.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -19,9 +26,9 @@ protected:
     }
 
     static constexpr Vec2 pixels{360, 640};
-    Display& display = offscreen();
 
-private:
+    friend void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance);
+
     // Kept for the whole run, as the playtest driver keeps its own: the graphics driver leaves memory behind when it is
     // shut down.
     static Display& offscreen() {
@@ -30,16 +37,53 @@ private:
     }
 };
 
+/// A window of its own, where there is a screen to open it on. Where the window system can show a part of the back
+/// buffer, frames are repainted there rather than on a canvas of their own.
+Display* window() {
+    static Display* const display = []() -> Display* {
+        try {
+            return new Display({.title = "test", .size = {360, 640}});
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    return display;
+}
+
 // A frame that changes a part of the screen is repainted only there, over the frame before, and one that changes most
 // of it is drawn whole; either way the window must show what drawing the whole frame gives, pixel for pixel. Nothing is
 // drawn or shown for a frame like the last.
-TEST_F(DisplayTest, RepaintingWhatChangedShowsWhatDrawingTheWholeFrameWould) {
-    add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
-    Node& dimmer = add("dimmer", {720, 1280});
+/// The pixels of a picture, four bytes each.
+std::vector<std::uint8_t> pixelsOf(const std::string& png) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("display-test-" + std::to_string(getpid()));
+    std::ofstream(file, std::ios::binary) << png;
+    std::vector<std::uint8_t> pixels;
+    decodePng(file.string(), [&](int width, int height) {
+        pixels.resize(std::size_t{4} * width * height);
+        return pixels.data();
+    });
+    std::filesystem::remove(file);
+    return pixels;
+}
+
+/// The largest difference between two pictures in any channel of any pixel; 256 for pictures of different sizes.
+int largestDifference(const std::string& png, const std::string& other) {
+    const std::vector<std::uint8_t> pixels = pixelsOf(png);
+    const std::vector<std::uint8_t> others = pixelsOf(other);
+    if (pixels.size() != others.size()) return 256;
+    int largest = 0;
+    for (std::size_t at = 0; at < pixels.size(); ++at) largest = std::max(largest, std::abs(pixels[at] - others[at]));
+    return largest;
+}
+
+void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
+    test.add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
+    Node& dimmer = test.add("dimmer", {720, 1280});
     dimmer.add<Image>(Color{0, 0, 0, 0.5F});
-    Node& walker = add("walker", {120, 120});
+    Node& walker = test.add("walker", {120, 120});
     walker.add<Image>(Sprite("Icons/knight"));
-    add("sparks", {300, 300})
+    test.add("sparks", {300, 300})
         .add<ParticleSystem>(Emitter{.sprite = "Fx/sparkle",
                                      .burst = 6,
                                      .rate = 20,
@@ -49,21 +93,61 @@ TEST_F(DisplayTest, RepaintingWhatChangedShowsWhatDrawingTheWholeFrameWould) {
                                      .speed = {40, 90},
                                      .size = {10, 26},
                                      .additive = true});
-    Text& counter = add("counter", {200, 60}).add<Text>("0");
+    Text& counter = test.add("counter", {200, 60}).add<Text>("0");
 
-    step();
-    EXPECT_TRUE(display.present(stage));
-    EXPECT_FALSE(display.present(stage));
+    test.step();
+    // A window draws on while its pictures are read; a capture waits for them.
+    display.capturePng(test.stage);
+    EXPECT_TRUE(display.present(test.stage));
+    EXPECT_FALSE(display.present(test.stage));
     for (int frame = 1; frame <= 40; ++frame) {
         walker.position = {-300.F + 13.F * static_cast<float>(frame), 200.F - 7.F * static_cast<float>(frame)};
         walker.rotation = 3.F * static_cast<float>(frame);
         if (frame % 5 == 0) counter.setText(std::to_string(frame * 37));
         if (frame == 30) dimmer.setActive(false);
-        step();
-        ASSERT_TRUE(display.present(stage)) << frame;
-        ASSERT_EQ(display.shownPng(), display.capturePng(stage)) << frame;
+        test.step();
+        ASSERT_TRUE(display.present(test.stage)) << frame;
+        ASSERT_LE(largestDifference(display.shownPng(), display.capturePng(test.stage)), tolerance) << frame;
     }
+    EXPECT_FALSE(display.present(test.stage));
+}
+
+TEST_F(DisplayTest, RepaintingWhatChangedShowsWhatDrawingTheWholeFrameWould) {
+    repaintWhatChanges(*this, offscreen(), 0);
+}
+
+TEST_F(DisplayTest, RepaintingWhatChangedInAWindowShowsWhatDrawingTheWholeFrameWould) {
+    Display* const shown = window();
+    if (!shown) GTEST_SKIP() << "no screen to open a window on";
+    // The window's pixels are not those of a picture in memory, and the driver rounds what it blends on them a shade
+    // differently.
+    repaintWhatChanges(*this, *shown, 2);
+}
+
+// Under a picture that covers the whole screen and is opaque in every pixel, nothing is seen to move.
+TEST_F(DisplayTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotRepainted) {
+    Node& walker = add("walker", {120, 120});
+    walker.add<Image>(Sprite("Icons/knight"));
+    Node& cover = add("cover", {720, 1280});
+    cover.add<Image>(Sprite("Start/background")).fit = Image::Fit::Cover;
+    Display& display = offscreen();
+    step();
+    EXPECT_TRUE(display.present(stage));
+    walker.position = {100, 100};
+    step();
     EXPECT_FALSE(display.present(stage));
+
+    cover.setActive(false);
+    step();
+    EXPECT_TRUE(display.present(stage));
+    EXPECT_EQ(display.shownPng(), display.capturePng(stage));
+    // Partly see-through, it hides nothing.
+    cover.setActive(true);
+    cover.get<Image>()->color.a = 0.99F;
+    walker.position = {-100, 100};
+    step();
+    EXPECT_TRUE(display.present(stage));
+    EXPECT_EQ(display.shownPng(), display.capturePng(stage));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/strings.h"
+#include "engine/output/back_buffer.h"
 #include "engine/output/damage.h"
 #include "engine/output/png.h"
 #include "engine/output/textures.h"
@@ -46,10 +47,10 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// The pixels of a target texture, as the bytes of a PNG file.
+/// The pixels of a target texture, or of the window's back buffer, as the bytes of a PNG file.
 std::string readPng(SDL_Renderer* renderer, SDL_Texture* target, int width, int height) {
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!target || !picture || SDL_SetRenderTarget(renderer, target) != 0) fail("cannot capture the screen");
+    if (!picture || SDL_SetRenderTarget(renderer, target) != 0) fail("cannot capture the screen");
     const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) fail("cannot read the screen");
@@ -91,8 +92,13 @@ struct Display::Backend {
     Textures textures;
     /// Kept from one capture to the next: the driver may hold a freed target's memory for a long while.
     Owned<SDL_Texture, SDL_DestroyTexture> captureTarget;
-    /// What the window shows. A frame repaints on it only what changed since the last, and it is then copied to the
-    /// window whole, since what the window held before a present is lost.
+    /// Where the window system can show a part of the back buffer, a frame repaints there only what changed since
+    /// the last, and shows only that.
+    std::unique_ptr<BackBufferCopy> backBuffer;
+    /// Whether the back buffer holds the frame shown.
+    bool backBufferCurrent = false;
+    /// Elsewhere, what the window shows. A frame repaints on it only what changed since the last, and it is then
+    /// copied to the window whole, since what the window held before a present is lost.
     Owned<SDL_Texture, SDL_DestroyTexture> canvas;
     /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
     std::optional<DrawList> shown;
@@ -111,6 +117,9 @@ struct Display::Backend {
     std::optional<DrawList> held;
     std::vector<int> indices;
     std::vector<int> picked;
+    /// While a frame is painted in parts: the pixels that each of the list's quads can touch, and each batch's.
+    std::vector<Rect> quadBounds;
+    std::vector<Rect> batchBounds;
     bool focused = true;
     bool minimised = false;
     bool offscreen;
@@ -121,7 +130,9 @@ struct Display::Backend {
           renderer(openRenderer(window.get(), options.offscreen)),
           // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
           textures(renderer.get(), {.waits = options.offscreen}),
-          offscreen(options.offscreen) {}
+          offscreen(options.offscreen) {
+        if (!offscreen) backBuffer = BackBufferCopy::of(window.get(), renderer.get());
+    }
 
     bool holds(World& world) const { return held && held->frame == world.time().frame; }
 
@@ -155,12 +166,59 @@ struct Display::Backend {
                                    ? pages[page].revision
                                    : reinterpret_cast<std::uintptr_t>(texture) * 2 + textures.holds(batch.texture));
         }
+        dropHidden();
         fitToTextures();
+    }
+
+    /// Drops what the last picture drawn over the whole screen, opaque in every pixel, hides: nobody could see it,
+    /// and it would otherwise be painted, and wherever it moves, repainted. Its pictures are still in use.
+    void dropHidden() {
+        const Rect screen = list.screen;
+        for (std::size_t index = list.batches.size(); index-- > 0;) {
+            DrawList::Batch& batch = list.batches[index];
+            if (!made[index] || batch.additive || !batch.texture.sprite || batch.clip.intersect(screen) != screen ||
+                !textures.opaque(batch.texture)) {
+                continue;
+            }
+            for (int vertex = batch.firstVertex + batch.vertexCount - 4; vertex >= batch.firstVertex; vertex -= 4) {
+                if (!coversScreen(vertex)) continue;
+                batch.vertexCount -= vertex - batch.firstVertex;
+                batch.firstVertex = vertex;
+                const auto hidden = static_cast<std::ptrdiff_t>(index);
+                list.batches.erase(list.batches.begin(), list.batches.begin() + hidden);
+                made.erase(made.begin(), made.begin() + hidden);
+                versions.erase(versions.begin(), versions.begin() + hidden);
+                return;
+            }
+        }
+    }
+
+    /// Whether the quad is upright, drawn at full opacity, and covers the centre of every pixel of the screen.
+    bool coversScreen(int firstVertex) const {
+        const DrawList::Vertex* corners = &list.vertices[firstVertex];
+        Rect bounds{corners[0].position, corners[0].position};
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 point = corners[corner].position;
+            if (corners[corner].color[3] != 255) return false;
+            bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+                      {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+        }
+        // Each corner is a corner of the bounds, or the quad is turned.
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 point = corners[corner].position;
+            if ((point.x != bounds.min.x && point.x != bounds.max.x) ||
+                (point.y != bounds.min.y && point.y != bounds.max.y)) {
+                return false;
+            }
+        }
+        constexpr Vec2 centre{0.5F, 0.5F};
+        return bounds.contains(list.screen.min + centre) && bounds.contains(list.screen.max - centre);
     }
 
     /// Paints the recorded frame over what the current target holds, within those areas.
     void paint(const std::vector<Rect>& areas) {
         const auto [red, green, blue, opaque] = list.background;
+        if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
         for (const Rect area : areas) {
             const SDL_Rect pixels = pixelRect(area);
             SDL_RenderSetClipRect(renderer.get(), &pixels);
@@ -175,8 +233,28 @@ struct Display::Backend {
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
 
+    /// Finds the pixels that each quad and each batch of the list can touch.
+    void measureQuads() {
+        quadBounds.resize(list.vertices.size() / 4);
+        batchBounds.clear();
+        for (const DrawList::Batch& batch : list.batches) {
+            Rect all{};
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+                const Rect bounds = pixelBounds(list, batch, vertex);
+                quadBounds[vertex / 4] = bounds;
+                if (bounds.empty()) continue;
+                all = all.empty() ? bounds
+                                  : Rect{{std::min(all.min.x, bounds.min.x), std::min(all.min.y, bounds.min.y)},
+                                         {std::max(all.max.x, bounds.max.x), std::max(all.max.y, bounds.max.y)}};
+            }
+            batchBounds.push_back(all);
+        }
+    }
+
     /// Draws the batch, or only its quads that reach into the area, clipped to it.
     void submit(const DrawList::Batch& batch, SDL_Texture* texture, const Rect* area) {
+        const auto index = static_cast<std::size_t>(&batch - list.batches.data());
+        if (area && batchBounds[index].intersect(*area).empty()) return;
         SDL_Rect clip = pixelRect(batch.clip);
         if (area) {
             const SDL_Rect within = pixelRect(*area);
@@ -188,7 +266,7 @@ struct Display::Backend {
         if (area) {
             picked.clear();
             for (int quad = 0; quad < batch.vertexCount; quad += 4) {
-                if (!pixelBounds(list, batch, batch.firstVertex + quad).intersect(*area).empty()) {
+                if (!quadBounds[(batch.firstVertex + quad) / 4].intersect(*area).empty()) {
                     picked.insert(picked.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
                 }
             }
@@ -206,10 +284,11 @@ struct Display::Backend {
                               sizeof(Vec2), batch.vertexCount, chosen, count, sizeof(int));
     }
 
-    /// Shows the recorded frame. A frame that changes little is repainted on the canvas where it changed, and the
-    /// canvas copied to the window; one that changes most of the screen is drawn on the window whole, which costs less
-    /// than that copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed
-    /// and the window still shows the frame.
+    /// Shows the recorded frame. Where the back buffer can be shown in parts, only what changed is repainted there and
+    /// shown. Elsewhere, a frame that changes little is repainted on the canvas where it changed, and the canvas copied
+    /// to the window; one that changes most of the screen is drawn on the window whole, which costs less than that
+    /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
+    /// window still shows the frame.
     bool show() {
         const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
@@ -218,6 +297,10 @@ struct Display::Backend {
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
+        }
+        if (backBuffer) {
+            showOnBackBuffer(damage);
+            return true;
         }
         if (whole || (damage.none() && !canvasCurrent)) {
             canvasCurrent = false;
@@ -228,6 +311,19 @@ struct Display::Backend {
         }
         SDL_RenderPresent(renderer.get());
         return true;
+    }
+
+    /// Repaints on the back buffer what changed, or all of it when it holds nothing of the frame before, and shows
+    /// that; or all of it, when the window has lost its picture and nothing changed.
+    void showOnBackBuffer(const Damage& damage) {
+        const std::vector<Rect> repainted = backBufferCurrent ? damage.areas : std::vector{list.screen};
+        paint(repainted);
+        backBufferCurrent = true;
+        std::vector<SDL_Rect> pixels;
+        for (const Rect area : repainted.empty() ? std::vector{list.screen} : repainted) {
+            pixels.push_back(pixelRect(area));
+        }
+        backBuffer->show(pixels);
     }
 
     void paintCanvas(const std::vector<Rect>& areas) {
@@ -284,6 +380,8 @@ struct Display::Backend {
             what == SDL_WINDOWEVENT_SIZE_CHANGED) {
             exposed = true;
         }
+        // A back buffer of a new size holds nothing yet.
+        if (what == SDL_WINDOWEVENT_SIZE_CHANGED) backBufferCurrent = false;
         if (what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) {
             const bool now = what == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (now != std::exchange(focused, now)) world.setFocused(now);
@@ -323,8 +421,9 @@ struct Display::Backend {
             case SDL_WINDOWEVENT: handleWindowEvent(world, event.window.event); break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                // The canvas has lost what it held.
+                // The canvas and the back buffer have lost what they held.
                 canvasCurrent = false;
+                backBufferCurrent = false;
                 shown.reset();
                 break;
             default: break;
@@ -413,8 +512,14 @@ bool Display::present(World& world) {
 }
 
 std::string Display::shownPng() {
-    if (!backend_->canvasCurrent) backend_->paintCanvas({backend_->list.screen});
     SDL_Renderer* renderer = backend_->renderer.get();
+    if (backend_->backBuffer) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return readPng(renderer, nullptr, width, height);
+    }
+    if (!backend_->canvasCurrent) backend_->paintCanvas({backend_->list.screen});
     SDL_Texture* canvas = backend_->canvas.get();
     SDL_Rect size{};
     if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &size.w, &size.h);

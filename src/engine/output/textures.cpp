@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -157,6 +158,8 @@ struct Decoding {
     // Written by whoever reads the picture, and then, once `done`, only by the caller's thread.
     std::map<int, Bitmap> bitmaps;
     bool read = false;
+    /// Every pixel of it is opaque.
+    bool opaque = false;
 };
 
 /// Reads pictures on threads of its own, the newest asked first, the one most likely to be still wanted.
@@ -231,6 +234,7 @@ private:
         std::vector<int> reductions = job.reductions;
         lock.unlock();
         job.read = !bitmap.pixels.empty();
+        job.opaque = job.read && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
         std::ranges::sort(reductions);
         reductions.erase(std::ranges::unique(reductions).begin(), reductions.end());
         // Each size is halved from the one before, as it would be from the whole picture.
@@ -370,6 +374,7 @@ bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
             return true;
         }
         entry.rows = 0;
+        entry.opaque = decoding.opaque;
         entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
         bytes_ += entry.bytes;
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
@@ -433,6 +438,14 @@ void Textures::endFrame() {
     ++frame_;
     waited_ = {};
     uploaded_ = 0;
+}
+
+bool Textures::opaque(const TextureKey& key) const {
+    for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
+         ++at) {
+        if (at->second.texture && !at->second.decoding) return at->second.opaque;
+    }
+    return false;
 }
 
 bool Textures::holds(const TextureKey& key) const {

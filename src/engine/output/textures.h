@@ -48,6 +48,8 @@ public:
 
     /// Whether the picture is on the driver's side, ready to draw.
     bool holds(const TextureKey& key) const;
+    /// Whether a picture on the driver's side, in any size, is opaque in every pixel.
+    bool opaque(const TextureKey& key) const;
 
 private:
     struct Release {
@@ -63,6 +65,7 @@ private:
         /// A glyph page's rows in its texture; a picture's rows handed over so far.
         int rows = 0;
         bool unreadable = false;
+        bool opaque = false;
     };
     using Entries = std::map<TextureKey, Entry>;
 
