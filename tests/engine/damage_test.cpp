@@ -120,6 +120,26 @@ TEST(Damage, ScatteredChangesRepaintLittleMoreThanThemselves) {
     EXPECT_FALSE(touches(damage, {10, 1270}));
 }
 
+// What changes under an opaque quad of both frames is not seen, unless it reaches out from under it, or the quad over
+// it lets it show through.
+TEST(Damage, WhatChangesUnderAnOpaqueQuadDamagesNothing) {
+    const Rect cover{{0, 0}, {200, 200}};
+    const Rect inside{{20, 20}, {60, 60}};
+    const Rect within{{100, 100}, {150, 150}};
+    const Rect across{{150, 150}, {250, 250}};
+    const std::vector<std::uint8_t> opaque{0, 1};
+    const auto under = [&](Rect from, Rect to, std::vector<std::uint8_t> flags) {
+        return damageBetween(frameOf({{from}, {cover}}), {}, frameOf({{to}, {cover}}), {}, flags, flags);
+    };
+    EXPECT_TRUE(under(inside, within, opaque).none());
+    EXPECT_TRUE(touches(under(inside, across, opaque), {240, 240}));
+    EXPECT_FALSE(under(inside, within, {0, 0}).none());
+    // Over it, a change is seen.
+    const std::vector<std::uint8_t> below{1, 0};
+    const Damage over = damageBetween(frameOf({{cover}, {inside}}), {}, frameOf({{cover}, {within}}), {}, below, below);
+    EXPECT_TRUE(covers(over, {{20, 20}, {60, 60}}));
+}
+
 TEST(Damage, ChangesOverMostOfTheScreenRepaintItAll) {
     const Damage damage = between(frameOf({{still}}), frameOf({{still}, {{{0, 0}, {720, 900}}}}));
     EXPECT_EQ(damage.areas, std::vector{screen});

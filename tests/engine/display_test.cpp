@@ -83,6 +83,8 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
     dimmer.add<Image>(Color{0, 0, 0, 0.5F});
     Node& walker = test.add("walker", {120, 120});
     walker.add<Image>(Sprite("Icons/knight"));
+    // Opaque: the walker is seen to move only where it is not under it.
+    test.add("panel", {260, 240}).add<Image>(Color{0.2F, 0.3F, 0.4F, 1});
     test.add("sparks", {300, 300})
         .add<ParticleSystem>(Emitter{.sprite = "Fx/sparkle",
                                      .burst = 6,

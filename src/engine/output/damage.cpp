@@ -16,6 +16,8 @@ constexpr std::size_t mostAreas = 64;
 /// The squares of the finest grid on which damage is gathered, in pixels. Scattered changes that would make too many
 /// areas on it are gathered again on a grid twice as coarse.
 constexpr int finestGrid = 16;
+/// An opaque quad narrower or lower than this many pixels is not looked at for what it hides.
+constexpr float smallestCover = 48;
 /// Past this share of the screen, one pass over all of it is cheaper.
 constexpr float wholeShare = 0.6F;
 
@@ -79,9 +81,9 @@ std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> v
     return quads;
 }
 
-/// The quads of `from` that `other` has too, in `from`'s order; the others damage their bounds.
+/// The quads of `from` that `other` has too, in `from`'s order; the others are `changed`.
 std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector<Quad>& other,
-                                std::vector<Rect>& damaged) {
+                                std::vector<const Quad*>& changed) {
     std::unordered_map<Quad, int, QuadHash> counts(other.size());
     for (const Quad& quad : other) ++counts[quad];
     std::vector<const Quad*> kept;
@@ -90,8 +92,8 @@ std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector
         if (const auto found = counts.find(quad); found != counts.end() && found->second > 0) {
             --found->second;
             kept.push_back(&quad);
-        } else if (const Rect bounds = pixelBounds(*quad.list, *quad.batch, quad.vertex); !bounds.empty()) {
-            damaged.push_back(bounds);
+        } else {
+            changed.push_back(&quad);
         }
     }
     return kept;
@@ -166,6 +168,51 @@ Rect roundedPixels(Rect rect) {
     return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
 }
 
+/// The whole pixels that an upright quad covers entirely, within its clip; none for a turned one.
+Rect coveredPixels(const Quad& quad) {
+    const DrawList::Vertex* corners = &quad.list->vertices[quad.vertex];
+    Rect bounds{corners[0].position, corners[0].position};
+    for (int corner = 1; corner < cornersOfAQuad; ++corner)
+        bounds = unite(bounds, {corners[corner].position, corners[corner].position});
+    for (int corner = 0; corner < cornersOfAQuad; ++corner) {
+        const Vec2 point = corners[corner].position;
+        if ((point.x != bounds.min.x && point.x != bounds.max.x) ||
+            (point.y != bounds.min.y && point.y != bounds.max.y)) {
+            return {};
+        }
+    }
+    const Rect inside{{std::ceil(bounds.min.x), std::ceil(bounds.min.y)},
+                      {std::floor(bounds.max.x), std::floor(bounds.max.y)}};
+    return inside.intersect(roundedPixels(quad.batch->clip));
+}
+
+/// The bounds of the changed quads of one frame, but for those hidden by an opaque quad drawn after them in it that is
+/// in the other frame too, and so hides them there as well.
+void addDamage(const std::vector<const Quad*>& changed, const std::vector<const Quad*>& kept,
+               std::span<const std::uint8_t> opaque, std::vector<Rect>& damaged) {
+    struct Cover {
+        const Quad* quad;
+        Rect pixels;
+    };
+    std::vector<Cover> covers;
+    for (const Quad* quad : kept) {
+        const auto index = static_cast<std::size_t>(quad->vertex / cornersOfAQuad);
+        if (index >= opaque.size() || !opaque[index]) continue;
+        // Small ones hide little, and each is looked at for every change.
+        if (const Rect pixels = coveredPixels(*quad);
+            pixels.width() >= smallestCover && pixels.height() >= smallestCover) {
+            covers.push_back({quad, pixels});
+        }
+    }
+    for (const Quad* quad : changed) {
+        const Rect bounds = pixelBounds(*quad->list, *quad->batch, quad->vertex);
+        if (bounds.empty()) continue;
+        const bool hidden = std::ranges::any_of(
+            covers, [&](const Cover& cover) { return cover.quad > quad && cover.pixels.intersect(bounds) == bounds; });
+        if (!hidden) damaged.push_back(bounds);
+    }
+}
+
 }  // namespace
 
 Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex) {
@@ -178,19 +225,24 @@ Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVe
 }
 
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
-                     std::span<const std::uint64_t> afterVersions) {
+                     std::span<const std::uint64_t> afterVersions, std::span<const std::uint8_t> beforeOpaque,
+                     std::span<const std::uint8_t> afterOpaque) {
     const Rect screen = roundedPixels(after.screen);
     const Damage whole{{screen}};
     if (before.screen != after.screen || before.background != after.background) return whole;
 
     const std::vector<Quad> old = quadsOf(before, beforeVersions);
     const std::vector<Quad> now = quadsOf(after, afterVersions);
-    std::vector<Rect> damaged;
-    const std::vector<const Quad*> oldKept = shared(old, now, damaged);
-    const std::vector<const Quad*> nowKept = shared(now, old, damaged);
+    std::vector<const Quad*> oldChanged;
+    std::vector<const Quad*> nowChanged;
+    const std::vector<const Quad*> oldKept = shared(old, now, oldChanged);
+    const std::vector<const Quad*> nowKept = shared(now, old, nowChanged);
     // Outside the damaged areas the same quads cover each pixel, which therefore comes out the same only if they are
     // drawn in the same order.
     if (!std::ranges::equal(oldKept, nowKept, [](const Quad* a, const Quad* b) { return *a == *b; })) return whole;
+    std::vector<Rect> damaged;
+    addDamage(oldChanged, oldKept, beforeOpaque, damaged);
+    addDamage(nowChanged, nowKept, afterOpaque, damaged);
 
     std::optional<std::vector<Rect>> areas;
     for (int side = finestGrid; !areas && side < std::max(screen.width(), screen.height()); side *= 2) {

@@ -103,6 +103,8 @@ struct Display::Backend {
     /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
     std::optional<DrawList> shown;
     TextureVersions shownVersions;
+    /// Which of its quads are opaque, and so hide what changes under them.
+    std::vector<std::uint8_t> shownOpaque;
     /// Whether the canvas holds the frame shown.
     bool canvasCurrent = false;
     /// The window lost its picture, and must be shown again even though no frame changes it.
@@ -113,6 +115,7 @@ struct Display::Backend {
     /// The list's texture coordinates, fitted to the textures that hold only the top rows of a glyph page.
     std::vector<Vec2> uvs;
     TextureVersions versions;
+    std::vector<std::uint8_t> opaque;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
@@ -168,6 +171,30 @@ struct Display::Backend {
         }
         dropHidden();
         fitToTextures();
+        findOpaqueQuads();
+    }
+
+    /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
+    void findOpaqueQuads() {
+        opaque.assign(list.vertices.size() / 4, 0);
+        // The margin of the smallest size that may stand in for a picture.
+        constexpr int mostReductions = 3;
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            if (batch.additive || batch.texture.glyphPage >= 0 || (batch.texture.sprite && !made[index])) continue;
+            const Opacity opacity = batch.texture.sprite ? textures.opacity(batch.texture) : Opacity{};
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+                Rect part{list.vertices[vertex].uv, list.vertices[vertex].uv};
+                bool solid = true;
+                for (int corner = vertex; corner < vertex + 4; ++corner) {
+                    const Vec2 uv = list.vertices[corner].uv;
+                    solid = solid && list.vertices[corner].color[3] == 255;
+                    part = {{std::min(part.min.x, uv.x), std::min(part.min.y, uv.y)},
+                            {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
+                }
+                opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, mostReductions));
+            }
+        }
     }
 
     /// Drops what the last picture drawn over the whole screen, opaque in every pixel, hides: nobody could see it,
@@ -177,7 +204,7 @@ struct Display::Backend {
         for (std::size_t index = list.batches.size(); index-- > 0;) {
             DrawList::Batch& batch = list.batches[index];
             if (!made[index] || batch.additive || !batch.texture.sprite || batch.clip.intersect(screen) != screen ||
-                !textures.opaque(batch.texture)) {
+                !textures.opacity(batch.texture).whole()) {
                 continue;
             }
             for (int vertex = batch.firstVertex + batch.vertexCount - 4; vertex >= batch.firstVertex; vertex -= 4) {
@@ -290,13 +317,15 @@ struct Display::Backend {
     /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
     /// window still shows the frame.
     bool show() {
-        const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
+        const Damage damage =
+            shown ? damageBetween(*shown, shownVersions, list, versions, shownOpaque, opaque) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
         if (damage.none() && !std::exchange(exposed, false)) return false;
         exposed = false;
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
+            shownOpaque = opaque;
         }
         if (backBuffer) {
             showOnBackBuffer(damage);

@@ -98,6 +98,23 @@ void bleedEdges(Bitmap& bitmap) {
     }
 }
 
+/// Where the picture is opaque, cell by cell.
+Opacity opacityOf(const Bitmap& bitmap) {
+    Opacity opacity{.width = bitmap.width, .height = bitmap.height};
+    if (bitmap.pixels.empty()) return opacity;
+    opacity.opaque.set();
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int row = y * Opacity::cells / bitmap.height;
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].a != 255) {
+                opacity.opaque.reset(
+                    static_cast<std::size_t>(row * Opacity::cells + x * Opacity::cells / bitmap.width));
+            }
+        }
+    }
+    return opacity;
+}
+
 /// Makes a picture ready to become a texture.
 Bitmap finished(Bitmap bitmap, bool grey) {
     bleedEdges(bitmap);
@@ -158,8 +175,7 @@ struct Decoding {
     // Written by whoever reads the picture, and then, once `done`, only by the caller's thread.
     std::map<int, Bitmap> bitmaps;
     bool read = false;
-    /// Every pixel of it is opaque.
-    bool opaque = false;
+    Opacity opacity;
 };
 
 /// Reads pictures on threads of its own, the newest asked first, the one most likely to be still wanted.
@@ -234,7 +250,7 @@ private:
         std::vector<int> reductions = job.reductions;
         lock.unlock();
         job.read = !bitmap.pixels.empty();
-        job.opaque = job.read && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+        job.opacity = opacityOf(bitmap);
         std::ranges::sort(reductions);
         reductions.erase(std::ranges::unique(reductions).begin(), reductions.end());
         // Each size is halved from the one before, as it would be from the whole picture.
@@ -374,7 +390,7 @@ bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
             return true;
         }
         entry.rows = 0;
-        entry.opaque = decoding.opaque;
+        entry.opacity = decoding.opacity;
         entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
         bytes_ += entry.bytes;
         SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
@@ -440,12 +456,29 @@ void Textures::endFrame() {
     uploaded_ = 0;
 }
 
-bool Textures::opaque(const TextureKey& key) const {
+Opacity Textures::opacity(const TextureKey& key) const {
     for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
          ++at) {
-        if (at->second.texture && !at->second.decoding) return at->second.opaque;
+        if (at->second.texture && !at->second.decoding) return at->second.opacity;
     }
-    return false;
+    return {};
+}
+
+bool Opacity::within(Rect part, int reduction) const {
+    if (width <= 0 || height <= 0) return false;
+    // Filtering blends the pixels beside those drawn, and each pixel of a halved picture blends those it was made of.
+    const float margin = static_cast<float>((1 << reduction) + 1);
+    const auto cell = [](float at, float side, float by) {
+        return std::clamp(static_cast<int>(std::floor((at * side + by) * cells / side)), 0, cells - 1);
+    };
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    for (int row = cell(part.min.y, h, -margin); row <= cell(part.max.y, h, margin); ++row) {
+        for (int column = cell(part.min.x, w, -margin); column <= cell(part.max.x, w, margin); ++column) {
+            if (!opaque[static_cast<std::size_t>(row * cells + column)]) return false;
+        }
+    }
+    return true;
 }
 
 bool Textures::holds(const TextureKey& key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,19 @@ namespace engine {
 
 class Decoder;
 struct Decoding;
+
+/// Where a picture is opaque: a grid of cells over it, each set if every pixel in it is.
+struct Opacity {
+    static constexpr int cells = 16;
+    int width = 0;
+    int height = 0;
+    std::bitset<cells * cells> opaque;
+
+    bool whole() const { return opaque.all(); }
+    /// Whether every pixel that drawing that part of the picture, halved that many times, can blend is opaque. The
+    /// part runs from the picture's top left, in fractions of its size.
+    bool within(Rect part, int reduction) const;
+};
 
 /// The textures of one renderer: made when first drawn or asked for ahead, dropped when long unused, or sooner when
 /// together they hold more than a scene needs. Pictures are read on threads of their own; only handing them to the
@@ -48,8 +62,8 @@ public:
 
     /// Whether the picture is on the driver's side, ready to draw.
     bool holds(const TextureKey& key) const;
-    /// Whether a picture on the driver's side, in any size, is opaque in every pixel.
-    bool opaque(const TextureKey& key) const;
+    /// Where a picture on the driver's side, in any size, is opaque; nowhere for one that is not there yet.
+    Opacity opacity(const TextureKey& key) const;
 
 private:
     struct Release {
@@ -65,7 +79,7 @@ private:
         /// A glyph page's rows in its texture; a picture's rows handed over so far.
         int rows = 0;
         bool unreadable = false;
-        bool opaque = false;
+        Opacity opacity;
     };
     using Entries = std::map<TextureKey, Entry>;
 
