@@ -120,24 +120,24 @@ TEST(Damage, ScatteredChangesRepaintLittleMoreThanThemselves) {
     EXPECT_FALSE(touches(damage, {10, 1270}));
 }
 
-// What changes under an opaque quad of both frames is not seen, unless it reaches out from under it, or the quad over
-// it lets it show through.
-TEST(Damage, WhatChangesUnderAnOpaqueQuadDamagesNothing) {
+// A quad is hidden where an opaque one drawn after it covers all its pixels.
+TEST(Damage, WhatAnOpaqueQuadCoversWhollyIsHidden) {
     const Rect cover{{0, 0}, {200, 200}};
-    const Rect inside{{20, 20}, {60, 60}};
-    const Rect within{{100, 100}, {150, 150}};
-    const Rect across{{150, 150}, {250, 250}};
-    const std::vector<std::uint8_t> opaque{0, 1};
-    const auto under = [&](Rect from, Rect to, std::vector<std::uint8_t> flags) {
-        return damageBetween(frameOf({{from}, {cover}}), {}, frameOf({{to}, {cover}}), {}, flags, flags);
+    struct Case {
+        const char* what;
+        DrawList list;
+        std::vector<std::uint8_t> opaque;
+        std::vector<std::uint8_t> hidden;
     };
-    EXPECT_TRUE(under(inside, within, opaque).none());
-    EXPECT_TRUE(touches(under(inside, across, opaque), {240, 240}));
-    EXPECT_FALSE(under(inside, within, {0, 0}).none());
-    // Over it, a change is seen.
-    const std::vector<std::uint8_t> below{1, 0};
-    const Damage over = damageBetween(frameOf({{cover}, {inside}}), {}, frameOf({{cover}, {within}}), {}, below, below);
-    EXPECT_TRUE(covers(over, {{20, 20}, {60, 60}}));
+    for (const auto& [what, list, opaque, hidden] : {
+             Case{"under", frameOf({{here}, {cover}}), {0, 1}, {1, 0}},
+             Case{"reaching out", frameOf({{{{150, 150}, {250, 250}}}, {cover}}), {0, 1}, {0, 0}},
+             Case{"under a quad that shows through", frameOf({{here}, {cover}}), {0, 0}, {0, 0}},
+             Case{"over", frameOf({{cover}, {here}}), {1, 0}, {0, 0}},
+             Case{"under a small one", frameOf({{{{10, 10}, {20, 20}}}, {{{0, 0}, {40, 40}}}}), {0, 1}, {0, 0}},
+         }) {
+        EXPECT_EQ(hiddenQuads(list, opaque), hidden) << what;
+    }
 }
 
 TEST(Damage, ChangesOverMostOfTheScreenRepaintItAll) {

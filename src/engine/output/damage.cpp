@@ -16,6 +16,8 @@ constexpr std::size_t mostAreas = 64;
 /// The squares of the finest grid on which damage is gathered, in pixels. Scattered changes that would make too many
 /// areas on it are gathered again on a grid twice as coarse.
 constexpr int finestGrid = 16;
+/// Two areas are repainted as one while the rectangle round them has at most this share more pixels than they.
+constexpr float joinedWaste = 1.3F;
 /// An opaque quad narrower or lower than this many pixels is not looked at for what it hides.
 constexpr float smallestCover = 48;
 /// Past this share of the screen, one pass over all of it is cheaper.
@@ -81,9 +83,9 @@ std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> v
     return quads;
 }
 
-/// The quads of `from` that `other` has too, in `from`'s order; the others are `changed`.
+/// The quads of `from` that `other` has too, in `from`'s order; the others damage their bounds.
 std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector<Quad>& other,
-                                std::vector<const Quad*>& changed) {
+                                std::vector<Rect>& damaged) {
     std::unordered_map<Quad, int, QuadHash> counts(other.size());
     for (const Quad& quad : other) ++counts[quad];
     std::vector<const Quad*> kept;
@@ -92,8 +94,8 @@ std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector
         if (const auto found = counts.find(quad); found != counts.end() && found->second > 0) {
             --found->second;
             kept.push_back(&quad);
-        } else {
-            changed.push_back(&quad);
+        } else if (const Rect bounds = pixelBounds(*quad.list, *quad.batch, quad.vertex); !bounds.empty()) {
+            damaged.push_back(bounds);
         }
     }
     return kept;
@@ -159,6 +161,23 @@ std::optional<std::vector<Rect>> onGrid(const std::vector<Rect>& damaged, Rect s
     return areas;
 }
 
+/// Joins the areas that make a rectangle with few pixels besides their own, each a pass over the list saved.
+void joinNeighbours(std::vector<Rect>& areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                const Rect both = unite(areas[i], areas[j]);
+                if (area(both) > joinedWaste * (area(areas[i]) + area(areas[j])) + area(areas[i].intersect(areas[j])))
+                    continue;
+                areas[i] = both;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+}
+
 Rect wholePixels(Rect rect) {
     return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
 }
@@ -169,11 +188,12 @@ Rect roundedPixels(Rect rect) {
 }
 
 /// The whole pixels that an upright quad covers entirely, within its clip; none for a turned one.
-Rect coveredPixels(const Quad& quad) {
-    const DrawList::Vertex* corners = &quad.list->vertices[quad.vertex];
+Rect coveredPixels(const DrawList& list, const DrawList::Batch& batch, int firstVertex) {
+    const DrawList::Vertex* corners = &list.vertices[firstVertex];
     Rect bounds{corners[0].position, corners[0].position};
-    for (int corner = 1; corner < cornersOfAQuad; ++corner)
+    for (int corner = 1; corner < cornersOfAQuad; ++corner) {
         bounds = unite(bounds, {corners[corner].position, corners[corner].position});
+    }
     for (int corner = 0; corner < cornersOfAQuad; ++corner) {
         const Vec2 point = corners[corner].position;
         if ((point.x != bounds.min.x && point.x != bounds.max.x) ||
@@ -183,34 +203,7 @@ Rect coveredPixels(const Quad& quad) {
     }
     const Rect inside{{std::ceil(bounds.min.x), std::ceil(bounds.min.y)},
                       {std::floor(bounds.max.x), std::floor(bounds.max.y)}};
-    return inside.intersect(roundedPixels(quad.batch->clip));
-}
-
-/// The bounds of the changed quads of one frame, but for those hidden by an opaque quad drawn after them in it that is
-/// in the other frame too, and so hides them there as well.
-void addDamage(const std::vector<const Quad*>& changed, const std::vector<const Quad*>& kept,
-               std::span<const std::uint8_t> opaque, std::vector<Rect>& damaged) {
-    struct Cover {
-        const Quad* quad;
-        Rect pixels;
-    };
-    std::vector<Cover> covers;
-    for (const Quad* quad : kept) {
-        const auto index = static_cast<std::size_t>(quad->vertex / cornersOfAQuad);
-        if (index >= opaque.size() || !opaque[index]) continue;
-        // Small ones hide little, and each is looked at for every change.
-        if (const Rect pixels = coveredPixels(*quad);
-            pixels.width() >= smallestCover && pixels.height() >= smallestCover) {
-            covers.push_back({quad, pixels});
-        }
-    }
-    for (const Quad* quad : changed) {
-        const Rect bounds = pixelBounds(*quad->list, *quad->batch, quad->vertex);
-        if (bounds.empty()) continue;
-        const bool hidden = std::ranges::any_of(
-            covers, [&](const Cover& cover) { return cover.quad > quad && cover.pixels.intersect(bounds) == bounds; });
-        if (!hidden) damaged.push_back(bounds);
-    }
+    return inside.intersect(roundedPixels(batch.clip));
 }
 
 }  // namespace
@@ -225,33 +218,60 @@ Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVe
 }
 
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
-                     std::span<const std::uint64_t> afterVersions, std::span<const std::uint8_t> beforeOpaque,
-                     std::span<const std::uint8_t> afterOpaque) {
+                     std::span<const std::uint64_t> afterVersions) {
     const Rect screen = roundedPixels(after.screen);
     const Damage whole{{screen}};
     if (before.screen != after.screen || before.background != after.background) return whole;
 
     const std::vector<Quad> old = quadsOf(before, beforeVersions);
     const std::vector<Quad> now = quadsOf(after, afterVersions);
-    std::vector<const Quad*> oldChanged;
-    std::vector<const Quad*> nowChanged;
-    const std::vector<const Quad*> oldKept = shared(old, now, oldChanged);
-    const std::vector<const Quad*> nowKept = shared(now, old, nowChanged);
+    std::vector<Rect> damaged;
+    const std::vector<const Quad*> oldKept = shared(old, now, damaged);
+    const std::vector<const Quad*> nowKept = shared(now, old, damaged);
     // Outside the damaged areas the same quads cover each pixel, which therefore comes out the same only if they are
     // drawn in the same order.
     if (!std::ranges::equal(oldKept, nowKept, [](const Quad* a, const Quad* b) { return *a == *b; })) return whole;
-    std::vector<Rect> damaged;
-    addDamage(oldChanged, oldKept, beforeOpaque, damaged);
-    addDamage(nowChanged, nowKept, afterOpaque, damaged);
 
     std::optional<std::vector<Rect>> areas;
     for (int side = finestGrid; !areas && side < std::max(screen.width(), screen.height()); side *= 2) {
         areas = onGrid(damaged, screen, side, mostAreas);
     }
     if (!areas) return whole;
+    joinNeighbours(*areas);
     float total = 0;
     for (const Rect rect : *areas) total += area(rect);
     return total > wholeShare * area(screen) ? whole : Damage{*std::move(areas)};
+}
+
+std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque) {
+    struct Cover {
+        int vertex;
+        Rect pixels;
+    };
+    std::vector<Cover> covers;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += cornersOfAQuad) {
+            const auto index = static_cast<std::size_t>(vertex / cornersOfAQuad);
+            if (index >= opaque.size() || !opaque[index]) continue;
+            // A small one hides little, and each is looked at for every quad under it.
+            if (const Rect pixels = coveredPixels(list, batch, vertex);
+                pixels.width() >= smallestCover && pixels.height() >= smallestCover) {
+                covers.push_back({vertex, pixels});
+            }
+        }
+    }
+    std::vector<std::uint8_t> hidden(list.vertices.size() / cornersOfAQuad);
+    if (covers.empty()) return hidden;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += cornersOfAQuad) {
+            const Rect bounds = pixelBounds(list, batch, vertex);
+            // Vertices are in the order that they are drawn.
+            hidden[vertex / cornersOfAQuad] = std::ranges::any_of(covers, [&](const Cover& cover) {
+                return cover.vertex > vertex && cover.pixels.intersect(bounds) == bounds;
+            });
+        }
+    }
+    return hidden;
 }
 
 }  // namespace engine

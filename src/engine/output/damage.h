@@ -25,13 +25,13 @@ using TextureVersions = std::vector<std::uint64_t>;
 /// frame and not the other damages its bounds; the quads that are in both must keep their order, or the whole screen
 /// is damaged, as it is when the screen or the background differ. The areas are whole squares of a grid, joined into
 /// rectangles: a finer grid repaints fewer pixels, a coarser one makes fewer rectangles.
-///
-/// `beforeOpaque` and `afterOpaque`, where given, say of each of the lists' quads, by its first vertex over four,
-/// whether whatever it draws is opaque: its texture where it draws from, and its colour. What changes under such a
-/// quad of both frames, wholly within the pixels that it covers, damages nothing.
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
-                     std::span<const std::uint64_t> afterVersions, std::span<const std::uint8_t> beforeOpaque = {},
-                     std::span<const std::uint8_t> afterOpaque = {});
+                     std::span<const std::uint64_t> afterVersions);
+
+/// Which of the list's quads, by first vertex over four, a quad drawn after them covers wholly with opaque pixels, so
+/// that nothing of them can be seen. `opaque` says of each quad, the same way, whether whatever it draws is opaque:
+/// its colour, and its texture where it draws from.
+std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque);
 
 /// The whole pixels that a quad of the list can touch: the bounds of its corners within its batch's clip.
 Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex);

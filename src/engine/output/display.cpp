@@ -103,8 +103,6 @@ struct Display::Backend {
     /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
     std::optional<DrawList> shown;
     TextureVersions shownVersions;
-    /// Which of its quads are opaque, and so hide what changes under them.
-    std::vector<std::uint8_t> shownOpaque;
     /// Whether the canvas holds the frame shown.
     bool canvasCurrent = false;
     /// The window lost its picture, and must be shown again even though no frame changes it.
@@ -115,6 +113,7 @@ struct Display::Backend {
     /// The list's texture coordinates, fitted to the textures that hold only the top rows of a glyph page.
     std::vector<Vec2> uvs;
     TextureVersions versions;
+    /// Which of the list's quads are opaque, by first vertex over four.
     std::vector<std::uint8_t> opaque;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
@@ -169,9 +168,9 @@ struct Display::Backend {
                                    ? pages[page].revision
                                    : reinterpret_cast<std::uintptr_t>(texture) * 2 + textures.holds(batch.texture));
         }
+        findOpaqueQuads();
         dropHidden();
         fitToTextures();
-        findOpaqueQuads();
     }
 
     /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
@@ -197,49 +196,38 @@ struct Display::Backend {
         }
     }
 
-    /// Drops what the last picture drawn over the whole screen, opaque in every pixel, hides: nobody could see it,
-    /// and it would otherwise be painted, and wherever it moves, repainted. Its pictures are still in use.
+    /// Drops the quads that an opaque one drawn after them covers wholly, as a window covers what is under it, or a
+    /// picture over the whole screen all of it: nobody could see them, and they would otherwise be painted, and
+    /// wherever they move, repainted. Their pictures are still in use.
     void dropHidden() {
-        const Rect screen = list.screen;
-        for (std::size_t index = list.batches.size(); index-- > 0;) {
-            DrawList::Batch& batch = list.batches[index];
-            if (!made[index] || batch.additive || !batch.texture.sprite || batch.clip.intersect(screen) != screen ||
-                !textures.opacity(batch.texture).whole()) {
-                continue;
+        const std::vector<std::uint8_t> hidden = hiddenQuads(list, opaque);
+        if (std::ranges::find(hidden, 1) == hidden.end()) return;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<DrawList::Batch> batches;
+        std::vector<SDL_Texture*> seen;
+        TextureVersions seenVersions;
+        std::vector<std::uint8_t> seenOpaque;
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            DrawList::Batch kept = batch;
+            kept.firstVertex = static_cast<int>(vertices.size());
+            kept.vertexCount = 0;
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+                if (hidden[vertex / 4]) continue;
+                vertices.insert(vertices.end(), list.vertices.begin() + vertex, list.vertices.begin() + vertex + 4);
+                seenOpaque.push_back(opaque[vertex / 4]);
+                kept.vertexCount += 4;
             }
-            for (int vertex = batch.firstVertex + batch.vertexCount - 4; vertex >= batch.firstVertex; vertex -= 4) {
-                if (!coversScreen(vertex)) continue;
-                batch.vertexCount -= vertex - batch.firstVertex;
-                batch.firstVertex = vertex;
-                const auto hidden = static_cast<std::ptrdiff_t>(index);
-                list.batches.erase(list.batches.begin(), list.batches.begin() + hidden);
-                made.erase(made.begin(), made.begin() + hidden);
-                versions.erase(versions.begin(), versions.begin() + hidden);
-                return;
-            }
+            if (kept.vertexCount == 0) continue;
+            batches.push_back(kept);
+            seen.push_back(made[index]);
+            seenVersions.push_back(versions[index]);
         }
-    }
-
-    /// Whether the quad is upright, drawn at full opacity, and covers the centre of every pixel of the screen.
-    bool coversScreen(int firstVertex) const {
-        const DrawList::Vertex* corners = &list.vertices[firstVertex];
-        Rect bounds{corners[0].position, corners[0].position};
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 point = corners[corner].position;
-            if (corners[corner].color[3] != 255) return false;
-            bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
-                      {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
-        }
-        // Each corner is a corner of the bounds, or the quad is turned.
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 point = corners[corner].position;
-            if ((point.x != bounds.min.x && point.x != bounds.max.x) ||
-                (point.y != bounds.min.y && point.y != bounds.max.y)) {
-                return false;
-            }
-        }
-        constexpr Vec2 centre{0.5F, 0.5F};
-        return bounds.contains(list.screen.min + centre) && bounds.contains(list.screen.max - centre);
+        list.vertices = std::move(vertices);
+        list.batches = std::move(batches);
+        made = std::move(seen);
+        versions = std::move(seenVersions);
+        opaque = std::move(seenOpaque);
     }
 
     /// Paints the recorded frame over what the current target holds, within those areas.
@@ -317,15 +305,13 @@ struct Display::Backend {
     /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
     /// window still shows the frame.
     bool show() {
-        const Damage damage =
-            shown ? damageBetween(*shown, shownVersions, list, versions, shownOpaque, opaque) : Damage{{list.screen}};
+        const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
         if (damage.none() && !std::exchange(exposed, false)) return false;
         exposed = false;
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
-            shownOpaque = opaque;
         }
         if (backBuffer) {
             showOnBackBuffer(damage);

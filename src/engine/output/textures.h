@@ -24,7 +24,6 @@ struct Opacity {
     int height = 0;
     std::bitset<cells * cells> opaque;
 
-    bool whole() const { return opaque.all(); }
     /// Whether every pixel that drawing that part of the picture, halved that many times, can blend is opaque. The
     /// part runs from the picture's top left, in fractions of its size.
     bool within(Rect part, int reduction) const;
