@@ -243,11 +243,7 @@ Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> befo
     return total > wholeShare * area(screen) ? whole : Damage{*std::move(areas)};
 }
 
-std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque) {
-    struct Cover {
-        int vertex;
-        Rect pixels;
-    };
+std::vector<Cover> coversOf(const DrawList& list, std::span<const std::uint8_t> opaque) {
     std::vector<Cover> covers;
     for (const DrawList::Batch& batch : list.batches) {
         for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += cornersOfAQuad) {
@@ -260,6 +256,11 @@ std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std:
             }
         }
     }
+    return covers;
+}
+
+std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque) {
+    const std::vector<Cover> covers = coversOf(list, opaque);
     std::vector<std::uint8_t> hidden(list.vertices.size() / cornersOfAQuad);
     if (covers.empty()) return hidden;
     for (const DrawList::Batch& batch : list.batches) {

@@ -28,9 +28,18 @@ using TextureVersions = std::vector<std::uint64_t>;
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
                      std::span<const std::uint64_t> afterVersions);
 
+/// An opaque quad of a list, large enough to hide much: its first vertex, and the whole pixels that it covers.
+struct Cover {
+    int vertex;
+    Rect pixels;
+};
+
+/// The list's covers, in the order drawn. `opaque` says of each quad, by first vertex over four, whether whatever it
+/// draws is opaque: its colour, and its texture where it draws from.
+std::vector<Cover> coversOf(const DrawList& list, std::span<const std::uint8_t> opaque);
+
 /// Which of the list's quads, by first vertex over four, a quad drawn after them covers wholly with opaque pixels, so
-/// that nothing of them can be seen. `opaque` says of each quad, the same way, whether whatever it draws is opaque:
-/// its colour, and its texture where it draws from.
+/// that nothing of them can be seen.
 std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque);
 
 /// The whole pixels that a quad of the list can touch: the bounds of its corners within its batch's clip.

@@ -122,6 +122,9 @@ struct Display::Backend {
     /// While a frame is painted in parts: the pixels that each of the list's quads can touch, and each batch's.
     std::vector<Rect> quadBounds;
     std::vector<Rect> batchBounds;
+    /// The list's opaque quads that may cover an area wholly, and the first vertex drawn in the area being painted.
+    std::vector<Cover> covers;
+    int firstSeen = 0;
     bool focused = true;
     bool minimised = false;
     bool offscreen;
@@ -170,6 +173,7 @@ struct Display::Backend {
         }
         findOpaqueQuads();
         dropHidden();
+        covers = coversOf(list, opaque);
         fitToTextures();
     }
 
@@ -235,6 +239,10 @@ struct Display::Backend {
         const auto [red, green, blue, opaque] = list.background;
         if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
         for (const Rect area : areas) {
+            // Nothing under the last opaque quad that covers the whole area can be seen there.
+            const auto cover = std::ranges::find_if(covers.rbegin(), covers.rend(),
+                                                    [&](const Cover& it) { return it.pixels.intersect(area) == area; });
+            firstSeen = cover == covers.rend() ? 0 : cover->vertex;
             const SDL_Rect pixels = pixelRect(area);
             SDL_RenderSetClipRect(renderer.get(), &pixels);
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
@@ -269,6 +277,7 @@ struct Display::Backend {
     /// Draws the batch, or only its quads that reach into the area, clipped to it.
     void submit(const DrawList::Batch& batch, SDL_Texture* texture, const Rect* area) {
         const auto index = static_cast<std::size_t>(&batch - list.batches.data());
+        if (batch.firstVertex + batch.vertexCount <= firstSeen) return;
         if (area && batchBounds[index].intersect(*area).empty()) return;
         SDL_Rect clip = pixelRect(batch.clip);
         if (area) {
@@ -280,7 +289,7 @@ struct Display::Backend {
         int count = batch.vertexCount / 4 * 6;
         if (area) {
             picked.clear();
-            for (int quad = 0; quad < batch.vertexCount; quad += 4) {
+            for (int quad = std::max(0, firstSeen - batch.firstVertex); quad < batch.vertexCount; quad += 4) {
                 if (!quadBounds[(batch.firstVertex + quad) / 4].intersect(*area).empty()) {
                     picked.insert(picked.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
                 }
