@@ -1,7 +1,17 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
+#include <tuple>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define LIVE_BYTES_FROM_SANITIZER 1
+#endif
+#endif
 
 #include "engine/output/textures.h"
 #include "support/engine_test.h"
@@ -42,8 +52,48 @@ protected:
         return static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * 4;
     }
 
+    /// Frames of a window, each asking for the picture ahead, until it is on the driver's side; `each` after every one.
+    static void readAhead(Textures& textures, const TextureKey& picture, const std::function<void()>& each = [] {}) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!textures.holds(picture) && std::chrono::steady_clock::now() < deadline) {
+            textures.beginFrame({});
+            textures.prepare({picture}, builtAssets());
+            textures.endFrame();
+            each();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(textures.holds(picture));
+    }
+
+    /// The texture's pixels, as RGBA.
+    std::vector<std::uint8_t> pixelsOf(SDL_Texture* texture) const {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(target);
+        return pixels;
+    }
+
     SDL_Renderer* renderer_ = offscreenRenderer();
 };
+
+/// The bytes that the program has allocated and not freed.
+std::size_t liveBytes() {
+#ifdef LIVE_BYTES_FROM_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 // The pictures that every frame draws are in use, however far together they pass the bytes kept: only those that a
 // frame does not draw make room, and no picture is read again while it is on screen.
@@ -114,6 +164,39 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     textures.endFrame();
     for (int i = 0; i < 30; ++i) frame({});
     EXPECT_FALSE(textures.holds(key("Story/page2")));
+}
+
+// A large picture goes to the driver a strip at a time as it is read, halved, bled and greyed on the way: the texture
+// holds the same pixels as one made from the whole picture read at once, in each form the art comes in, and it is
+// known to be opaque in the same places.
+TEST_F(TexturesTest, APictureHandedOverInStripsIsTheWholePicture) {
+    for (const auto& [path, reduction, grey] : std::vector<std::tuple<std::string, int, bool>>{
+             {"Story/backdrop", 0, false},    // opaque, of even height
+             {"Store/promotion", 1, false},   // clear edges, halved
+             {"Story/Sword/light", 0, true},  // clear edges, greyed
+             {"Story/Sword/light", 2, true},  // halved through an odd size
+         }) {
+        const TextureKey picture{.sprite = key(path).sprite, .reduction = reduction, .grey = grey};
+        Textures whole(renderer_, {.waits = false, .bytesStreamed = SIZE_MAX});
+        Textures strips(renderer_, {.waits = false, .bytesStreamed = 0});
+        readAhead(whole, picture);
+        readAhead(strips, picture);
+        const std::vector<std::uint8_t> expected = pixelsOf(whole.get(picture, builtAssets()));
+        EXPECT_TRUE(pixelsOf(strips.get(picture, builtAssets())) == expected) << path;
+        // Where it is opaque is learnt as it is read, either way.
+        EXPECT_EQ(strips.opacity(picture).opaque, whole.opacity(picture).opaque) << path;
+        EXPECT_EQ(whole.opacity(picture).opaque.all(), path == "Story/backdrop") << path;
+    }
+}
+
+// Read a strip at a time, the panorama is never alive twice: read, and on the driver's side.
+TEST_F(TexturesTest, ReadingALargePictureHoldsLittleMoreThanItsTexture) {
+    const TextureKey panorama = key("Home/panorama");
+    Textures textures(renderer_, {.waits = false});
+    const std::size_t before = liveBytes();
+    std::size_t most = before;
+    readAhead(textures, panorama, [&] { most = std::max(most, liveBytes()); });
+    EXPECT_LT(most - before, bytesOf(panorama) * 3 / 2);
 }
 
 }  // namespace

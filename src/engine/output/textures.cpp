@@ -7,7 +7,11 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -31,6 +35,10 @@ constexpr std::chrono::steady_clock::duration longestWaitPerFrame = std::chrono:
 /// Handing a picture to the driver copies it, a few milliseconds for a backdrop. A window hands over about this many
 /// bytes a frame, and at least a row, so that a panorama takes a few frames rather than one long one.
 constexpr std::size_t bytesUploadedPerFrame = std::size_t{4} << 20;
+/// A picture read a strip at a time hands over strips of about this many bytes. Past `bytesAhead` of them waiting for
+/// the driver, of all the pictures being read, a reader waits for its strips to be taken: a frame takes no more.
+constexpr std::size_t stripBytes = std::size_t{1} << 20;
+constexpr std::size_t bytesAhead = bytesUploadedPerFrame;
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -83,9 +91,10 @@ Bitmap halved(Bitmap source) {
     return result;
 }
 
-/// Gives clear pixels their neighbours' colour, or filtering would draw a dark fringe round every shape.
-void bleedEdges(Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.height; ++y) {
+/// Gives clear pixels their neighbours' colour, or filtering would draw a dark fringe round every shape. Only the rows
+/// from `first` to before `end` change.
+void bleedEdges(Bitmap& bitmap, int first, int end) {
+    for (int y = first; y < end; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             if (bitmap.at(x, y).a != 0) continue;
             Blend blend;
@@ -98,33 +107,138 @@ void bleedEdges(Bitmap& bitmap) {
     }
 }
 
+/// Where a picture of that size is opaque, until its rows say otherwise.
+Opacity opaqueOfSize(int width, int height) {
+    Opacity opacity{.width = width, .height = height};
+    if (width > 0 && height > 0) opacity.opaque.set();
+    return opacity;
+}
+
+/// Clears the cells where a row of the picture has a pixel that is not opaque.
+void learnRow(Opacity& opacity, const Pixel* row, int y) {
+    const int cells = Opacity::cells;
+    for (int x = 0; x < opacity.width; ++x) {
+        if (row[x].a != 255)
+            opacity.opaque.reset(
+                static_cast<std::size_t>(y * cells / opacity.height * cells + x * cells / opacity.width));
+    }
+}
+
 /// Where the picture is opaque, cell by cell.
 Opacity opacityOf(const Bitmap& bitmap) {
-    Opacity opacity{.width = bitmap.width, .height = bitmap.height};
-    if (bitmap.pixels.empty()) return opacity;
-    opacity.opaque.set();
-    for (int y = 0; y < bitmap.height; ++y) {
-        const int row = y * Opacity::cells / bitmap.height;
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].a != 255) {
-                opacity.opaque.reset(
-                    static_cast<std::size_t>(row * Opacity::cells + x * Opacity::cells / bitmap.width));
-            }
-        }
-    }
+    Opacity opacity = opaqueOfSize(bitmap.width, bitmap.height);
+    if (bitmap.pixels.empty()) return {};
+    for (int y = 0; y < bitmap.height; ++y)
+        learnRow(opacity, &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width], y);
     return opacity;
+}
+
+void makeGrey(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+    }
+}
+
+void bleedEdges(Bitmap& bitmap) {
+    bleedEdges(bitmap, 0, bitmap.height);
 }
 
 /// Makes a picture ready to become a texture.
 Bitmap finished(Bitmap bitmap, bool grey) {
     bleedEdges(bitmap);
-    if (grey) {
-        for (Pixel& pixel : bitmap.pixels) {
-            pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
-        }
-    }
+    if (grey) makeGrey(bitmap);
     return bitmap;
 }
+
+/// Rows of a picture, top first, halved, bled and greyed as `halved` and `finished` would the whole picture, and
+/// handed on in strips. Halving needs two rows, and bleeding a row the rows on either side of it; a clear pixel lends
+/// no colour, so a row already bled is as good a neighbour as before, and what lies beyond an edge may be any clear
+/// pixel.
+class Strips {
+public:
+    /// `give` takes each strip and the picture's row that it begins at, and may stop the reading.
+    using Give = std::function<bool(Bitmap strip, int first)>;
+
+    Strips(int width, int reduction, bool grey, Give give) : grey_(grey), give_(std::move(give)) {
+        for (int i = 0; i < reduction; ++i) {
+            halving_.push_back({Bitmap{width, 1}});
+            width = (width + 1) / 2;
+        }
+        rows_ = std::max<int>(1, static_cast<int>((stripBytes - 1) / (sizeof(Pixel) * width) + 1));
+        // A clear row above the first, and room below the strip for the row that follows it.
+        strip_ = Bitmap{width, rows_ + 2};
+    }
+
+    bool add(const Pixel* row) { return add(row, 0); }
+    /// After the last row.
+    bool end() {
+        for (std::size_t stage = 0; stage < halving_.size(); ++stage) {
+            // A picture of odd height ends with a row that is halved with itself.
+            Halving& halving = halving_[stage];
+            if (halving.held && !add(nullptr, stage, true)) return false;
+        }
+        if (held_ == 0) return true;
+        std::fill_n(&strip_.at(0, held_ + 1), strip_.width, Pixel{});
+        return send(held_);
+    }
+
+private:
+    struct Halving {
+        Bitmap above;
+        bool held = false;
+    };
+
+    bool add(const Pixel* row, std::size_t stage, bool alone = false) {
+        if (stage < halving_.size()) {
+            Halving& halving = halving_[stage];
+            const int width = halving.above.width;
+            if (!alone && !halving.held) {
+                std::copy_n(row, width, halving.above.pixels.begin());
+                halving.held = true;
+                return true;
+            }
+            halving.held = false;
+            const Pixel* above = halving.above.pixels.data();
+            const Pixel* below = alone ? above : row;
+            Bitmap half{(width + 1) / 2, 1};
+            for (int x = 0; x < half.width; ++x) {
+                const int right = std::min(2 * x + 1, width - 1);
+                Blend blend;
+                for (const Pixel* line : {above, below}) {
+                    blend.add(line[2 * x]);
+                    blend.add(line[right]);
+                }
+                half.pixels[x] = blend.withAlpha(blend.a / 4);
+            }
+            return add(half.pixels.data(), stage + 1);
+        }
+        std::copy_n(row, strip_.width, &strip_.at(0, 1 + held_++));
+        if (held_ <= rows_) return true;
+        // The strip's last row is the row above the next strip, and the row below it begins the next.
+        if (!send(rows_)) return false;
+        std::copy_n(&strip_.at(0, rows_), 2 * strip_.width, &strip_.at(0, 0));
+        held_ = 1;
+        return true;
+    }
+
+    bool send(int rows) {
+        bleedEdges(strip_, 1, rows + 1);
+        Bitmap strip{strip_.width, rows};
+        std::copy_n(&strip_.at(0, 1), strip.pixels.size(), strip.pixels.begin());
+        if (grey_) makeGrey(strip);
+        const int first = sent_;
+        sent_ += rows;
+        return give_(std::move(strip), first);
+    }
+
+    bool grey_;
+    Give give_;
+    std::vector<Halving> halving_;
+    int rows_ = 1;
+    Bitmap strip_;
+    int held_ = 0;
+    int sent_ = 0;
+};
 
 /// What a texture will hold, known before its picture is read.
 std::size_t bytesOf(const TextureKey& key) {
@@ -166,12 +280,22 @@ Bitmap pageBitmap(const AtlasPage& page) {
 struct Decoding {
     std::string file;
     bool grey = false;
+    /// Whether a picture of one size, read into this many bytes or more, goes to the driver a strip at a time.
+    std::size_t streamedFrom = 0;
     // Guarded by the decoder's lock.
     /// The reductions asked for, until the picture has been read and they are made.
     std::vector<int> reductions;
     bool started = false;
     bool sized = false;
     bool done = false;
+    /// Read a strip at a time, into a texture of this size; the strips read and not yet taken by the caller's thread.
+    bool streamed = false;
+    int width = 0;
+    int height = 0;
+    std::deque<std::pair<int, Bitmap>> strips;
+    std::size_t bytesWaiting = 0;
+    /// No size is wanted any more: a strip reader stops.
+    bool abandoned = false;
     // Written by whoever reads the picture, and then, once `done`, only by the caller's thread.
     std::map<int, Bitmap> bitmaps;
     bool read = false;
@@ -192,6 +316,7 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        taken_.notify_all();
         for (std::thread& thread : threads_) thread.join();
     }
 
@@ -209,25 +334,56 @@ public:
         job.reductions.push_back(reduction);
         return true;
     }
-    /// A size no longer wanted; a picture with none left is not read, unless a thread has already begun.
+    /// A size no longer wanted; a picture with none left is not read, or no further, unless its sizes are being made.
     void leave(const std::shared_ptr<Decoding>& job, int reduction) {
-        const std::scoped_lock lock(mutex_);
-        if (const auto found = std::ranges::find(job->reductions, reduction); found != job->reductions.end())
-            job->reductions.erase(found);
-        if (job->reductions.empty()) std::erase(queue_, job);
+        {
+            const std::scoped_lock lock(mutex_);
+            if (const auto found = std::ranges::find(job->reductions, reduction); found != job->reductions.end())
+                job->reductions.erase(found);
+            if (!job->reductions.empty()) return;
+            std::erase(queue_, job);
+            job->abandoned = true;
+            job->strips.clear();
+            bytesWaiting_ -= job->bytesWaiting;
+            job->bytesWaiting = 0;
+        }
+        taken_.notify_all();
     }
     bool done(const Decoding& job) {
         const std::scoped_lock lock(mutex_);
         return job.done;
     }
-    /// Until the picture is read; one that no thread has begun is read here rather than waited for.
+    /// Whether the picture is read, or its strips have begun to come.
+    bool ready(const Decoding& job) {
+        const std::scoped_lock lock(mutex_);
+        return job.done || job.streamed;
+    }
+    /// Until the picture is read, or its strips begin to come; one that no thread has begun is read here, whole,
+    /// rather than waited for.
     void wait(const std::shared_ptr<Decoding>& job) {
         std::unique_lock lock(mutex_);
         if (!job->started) {
             std::erase(queue_, job);
-            run(lock, *job);
+            run(lock, *job, false);
         }
-        finished_.wait(lock, [&] { return job->done; });
+        finished_.wait(lock, [&] { return job->done || job->streamed; });
+    }
+    /// The first strip of a picture read a strip at a time, if one has come; if `waits`, until one comes or the
+    /// picture has been read. It stays where it is until `pop`.
+    std::pair<int, Bitmap>* strip(Decoding& job, bool waits) {
+        std::unique_lock lock(mutex_);
+        if (waits) finished_.wait(lock, [&] { return job.done || !job.strips.empty(); });
+        return job.strips.empty() ? nullptr : &job.strips.front();
+    }
+    void pop(Decoding& job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            const std::size_t bytes = job.strips.front().second.pixels.size() * sizeof(Pixel);
+            job.bytesWaiting -= bytes;
+            bytesWaiting_ -= bytes;
+            job.strips.pop_front();
+        }
+        taken_.notify_all();
     }
 
 private:
@@ -238,16 +394,78 @@ private:
             if (stopping_) return;
             const std::shared_ptr<Decoding> job = std::move(queue_.back());
             queue_.pop_back();
-            run(lock, *job);
+            run(lock, *job, true);
         }
     }
-    void run(std::unique_lock<std::mutex>& lock, Decoding& job) {
+    void run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStream) {
         job.started = true;
         lock.unlock();
+        std::vector<int> reductions;
+        bool sized = false;
+        if (mayStream) {
+            // A picture of one size is halved, bled and greyed as it is read, and handed on in strips; the caller's
+            // thread takes them, and the reader waits while too many are waiting to be taken.
+            std::optional<Strips> strips;
+            Opacity opacity;
+            int rowsRead = 0;
+            const bool read = decodePngRows(
+                job.file,
+                [&](int width, int height) {
+                    const std::scoped_lock sizing(mutex_);
+                    job.sized = sized = true;
+                    reductions = job.reductions;
+                    if (reductions.size() != 1 ||
+                        static_cast<std::size_t>(width) * height * sizeof(Pixel) < job.streamedFrom)
+                        return false;
+                    const int reduction = reductions.front();
+                    opacity = opaqueOfSize(width, height);
+                    job.streamed = true;
+                    job.width = width;
+                    job.height = height;
+                    for (int i = 0; i < reduction; ++i) {
+                        job.width = (job.width + 1) / 2;
+                        job.height = (job.height + 1) / 2;
+                    }
+                    strips.emplace(width, reduction, job.grey, [&](Bitmap strip, int first) {
+                        std::unique_lock handing(mutex_);
+                        // A picture with no strip waiting may always hand one over, since the caller's thread may be
+                        // waiting for it while the others' wait to be taken.
+                        taken_.wait(handing, [&] {
+                            return stopping_ || job.abandoned || job.bytesWaiting == 0 || bytesWaiting_ < bytesAhead;
+                        });
+                        if (stopping_ || job.abandoned) return false;
+                        job.bytesWaiting += strip.pixels.size() * sizeof(Pixel);
+                        bytesWaiting_ += strip.pixels.size() * sizeof(Pixel);
+                        job.strips.emplace_back(first, std::move(strip));
+                        finished_.notify_all();
+                        return true;
+                    });
+                    finished_.notify_all();
+                    return true;
+                },
+                [&](const std::uint8_t* rgba) {
+                    const auto* row = reinterpret_cast<const Pixel*>(rgba);
+                    learnRow(opacity, row, rowsRead);
+                    // Known before the last strip can be handed over.
+                    if (++rowsRead == opacity.height) {
+                        const std::scoped_lock learnt(mutex_);
+                        job.opacity = opacity;
+                    }
+                    return strips->add(row);
+                });
+            if (strips) {
+                const bool ended = read && strips->end();
+                lock.lock();
+                job.read = ended && !job.abandoned;
+                job.done = true;
+                finished_.notify_all();
+                return;
+            }
+        }
         Bitmap bitmap = load(job.file);
         lock.lock();
         job.sized = true;
-        std::vector<int> reductions = job.reductions;
+        if (!sized) reductions = job.reductions;
         lock.unlock();
         job.read = !bitmap.pixels.empty();
         job.opacity = opacityOf(bitmap);
@@ -274,7 +492,11 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
+    /// A strip taken, or a picture being read no longer wanted.
+    std::condition_variable taken_;
     std::vector<std::shared_ptr<Decoding>> queue_;
+    /// The bytes of the strips that wait to be taken.
+    std::size_t bytesWaiting_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -304,7 +526,7 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
         decoder_->wait(entry.decoding);
         waited_ += std::chrono::steady_clock::now() - began;
     }
-    if (!decoder_->done(*entry.decoding) || !upload(key, entry, options_.waits)) return standIn(key);
+    if (!decoder_->ready(*entry.decoding) || !upload(key, entry, options_.waits)) return standIn(key);
     return entry.texture.get();
 }
 
@@ -322,7 +544,7 @@ int Textures::prepare(const std::vector<TextureKey>& asked, Assets& assets) {
         Entry& entry = entries_[key];
         if (!entry.decoding && (entry.texture || entry.unreadable)) continue;
         if (!entry.decoding) startReading(key, entry, assets);
-        if (!decoder_->done(*entry.decoding) || !upload(key, entry, false)) ++waiting;
+        if (!decoder_->ready(*entry.decoding) || !upload(key, entry, false)) ++waiting;
     }
     return waiting;
 }
@@ -369,51 +591,89 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
             return;
         }
     }
-    entry.decoding = std::make_shared<Decoding>(
-        Decoding{.file = assets.file(key.sprite->path + ".png"), .grey = key.grey, .reductions = {key.reduction}});
+    entry.decoding = std::make_shared<Decoding>(Decoding{.file = assets.file(key.sprite->path + ".png"),
+                                                         .grey = key.grey,
+                                                         .streamedFrom = options_.bytesStreamed,
+                                                         .reductions = {key.reduction}});
     decoder_->queue(entry.decoding);
 }
 
 bool Textures::upload(const TextureKey& key, Entry& entry, bool whole) {
     Decoding& decoding = *entry.decoding;
+    if (decoding.streamed) return uploadStrips(key, entry, whole);
     const Bitmap& bitmap = decoding.bitmaps[key.reduction];
-    if (!entry.texture) {
-        bytesComing_ -= bytesOf(key);
-        if (!decoding.read) reportMissing("picture file", key.sprite->path);
-        entry.texture.reset(decoding.read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                                              SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height)
-                                          : nullptr);
-        entry.unreadable = !entry.texture;
-        if (entry.unreadable) {
-            decoding.bitmaps.erase(key.reduction);
-            entry.decoding.reset();
-            return true;
-        }
-        entry.rows = 0;
-        entry.opacity = decoding.opacity;
-        entry.bytes = bitmap.pixels.size() * sizeof(Pixel);
-        bytes_ += entry.bytes;
-        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * sizeof(Pixel);
-    const int rows = whole
-                         ? bitmap.height - entry.rows
-                         : std::min(bitmap.height - entry.rows,
-                                    uploaded_ < bytesUploadedPerFrame
-                                        ? std::max(1, static_cast<int>((bytesUploadedPerFrame - uploaded_) / rowBytes))
-                                        : 0);
-    if (rows > 0) {
-        const SDL_Rect band{0, entry.rows, bitmap.width, rows};
-        SDL_UpdateTexture(entry.texture.get(), &band,
-                          &bitmap.pixels[static_cast<std::size_t>(entry.rows) * bitmap.width],
-                          static_cast<int>(rowBytes));
-        entry.rows += rows;
-        uploaded_ += rows * rowBytes;
-    }
+    if (!entry.texture && !make(key, entry, decoding.read, bitmap.width, bitmap.height)) return true;
+    const int rows = std::min(bitmap.height - entry.rows, rowsToHand(bitmap.width, whole));
+    if (rows > 0) hand(entry, &bitmap.pixels[static_cast<std::size_t>(entry.rows) * bitmap.width], bitmap.width, rows);
     if (entry.rows < bitmap.height) return false;
+    entry.opacity = decoding.opacity;
     decoding.bitmaps.erase(key.reduction);
     entry.decoding.reset();
     return true;
+}
+
+bool Textures::uploadStrips(const TextureKey& key, Entry& entry, bool whole) {
+    Decoding& decoding = *entry.decoding;
+    if (const std::shared_ptr<Decoding> job = entry.decoding;
+        !entry.texture && !make(key, entry, true, decoding.width, decoding.height)) {
+        decoder_->leave(job, key.reduction);
+        return true;
+    }
+    while (entry.rows < decoding.height) {
+        auto* const strip = decoder_->strip(decoding, whole);
+        if (!strip) break;
+        const auto& [first, bitmap] = *strip;
+        const int rows = std::min(first + bitmap.height - entry.rows, rowsToHand(bitmap.width, whole));
+        if (rows <= 0) break;
+        hand(entry, &bitmap.pixels[static_cast<std::size_t>(entry.rows - first) * bitmap.width], bitmap.width, rows);
+        if (entry.rows == first + bitmap.height) decoder_->pop(decoding);
+    }
+    if (entry.rows < decoding.height && !(decoder_->done(decoding) && !decoding.read)) return false;
+    if (entry.rows < decoding.height) {
+        // The file ended before its last row.
+        reportMissing("picture file", key.sprite->path);
+        bytes_ -= entry.bytes;
+        entry.bytes = 0;
+        entry.texture.reset();
+        entry.unreadable = true;
+    }
+    entry.opacity = decoding.opacity;
+    entry.decoding.reset();
+    return true;
+}
+
+bool Textures::make(const TextureKey& key, Entry& entry, bool read, int width, int height) {
+    bytesComing_ -= bytesOf(key);
+    if (!read) reportMissing("picture file", key.sprite->path);
+    entry.texture.reset(
+        read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height) : nullptr);
+    entry.unreadable = !entry.texture;
+    if (entry.unreadable) {
+        entry.decoding->bitmaps.erase(key.reduction);
+        entry.decoding.reset();
+        return false;
+    }
+    entry.rows = 0;
+    entry.bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+    bytes_ += entry.bytes;
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    return true;
+}
+
+int Textures::rowsToHand(int width, bool whole) const {
+    if (whole) return std::numeric_limits<int>::max();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+    return uploaded_ < bytesUploadedPerFrame
+               ? std::max(1, static_cast<int>((bytesUploadedPerFrame - uploaded_) / rowBytes))
+               : 0;
+}
+
+void Textures::hand(Entry& entry, const void* pixels, int width, int rows) {
+    const SDL_Rect band{0, entry.rows, width, rows};
+    const int rowBytes = width * static_cast<int>(sizeof(Pixel));
+    SDL_UpdateTexture(entry.texture.get(), &band, pixels, rowBytes);
+    entry.rows += rows;
+    uploaded_ += static_cast<std::size_t>(rows) * rowBytes;
 }
 
 SDL_Texture* Textures::standIn(const TextureKey& key) {

@@ -42,6 +42,9 @@ public:
         /// Whether a picture that is still being read is waited for. If not, only a small one is, for a few
         /// milliseconds a frame; any other is drawn in another size that is ready, or not at all, until it is.
         bool waits = true;
+        /// A picture of one size that reads into this many bytes or more goes to the driver a strip at a time as it is
+        /// read, halved, bled and greyed on the way, so that it is never alive twice, read and on the driver's side.
+        std::size_t bytesStreamed = std::size_t{1} << 20;
     };
 
     Textures(SDL_Renderer* renderer, Options options);
@@ -87,6 +90,13 @@ private:
     /// Makes the texture of a picture that has been read, and hands it its rows: all of them, or as many as the
     /// frame's share allows. True once it has them all.
     bool upload(const TextureKey& key, Entry& entry, bool whole);
+    bool uploadStrips(const TextureKey& key, Entry& entry, bool whole);
+    /// The texture of a picture that has been read, or is being read a strip at a time. False if there is none.
+    bool make(const TextureKey& key, Entry& entry, bool read, int width, int height);
+    /// How many of a picture's rows the frame's share allows.
+    int rowsToHand(int width, bool whole) const;
+    /// Hands rows to the texture below those it has.
+    void hand(Entry& entry, const void* pixels, int width, int rows);
     /// The same picture in another size, while this one is being read.
     SDL_Texture* standIn(const TextureKey& key);
     /// Drops the pictures unused for long, and makes room for that many more bytes. True if any went.
