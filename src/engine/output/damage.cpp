@@ -168,8 +168,8 @@ void joinNeighbours(std::vector<Rect>& areas) {
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
                 const Rect both = unite(areas[i], areas[j]);
-                if (area(both) > joinedWaste * (area(areas[i]) + area(areas[j])) + area(areas[i].intersect(areas[j])))
-                    continue;
+                const float own = area(areas[i]) + area(areas[j]) - area(areas[i].intersect(areas[j]));
+                if (area(both) > joinedWaste * own) continue;
                 areas[i] = both;
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;

@@ -316,14 +316,15 @@ struct Display::Backend {
     bool show() {
         const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
-        if (damage.none() && !std::exchange(exposed, false)) return false;
-        exposed = false;
+        // The window lost its picture: it is shown whole, whatever changed.
+        const bool lost = std::exchange(exposed, false);
+        if (damage.none() && !lost) return false;
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
         }
         if (backBuffer) {
-            showOnBackBuffer(damage);
+            showOnBackBuffer(damage, lost);
             return true;
         }
         if (whole || (damage.none() && !canvasCurrent)) {
@@ -338,15 +339,13 @@ struct Display::Backend {
     }
 
     /// Repaints on the back buffer what changed, or all of it when it holds nothing of the frame before, and shows
-    /// that; or all of it, when the window has lost its picture and nothing changed.
-    void showOnBackBuffer(const Damage& damage) {
+    /// that; or all of it, when the window has lost its picture.
+    void showOnBackBuffer(const Damage& damage, bool lost) {
         const std::vector<Rect> repainted = backBufferCurrent ? damage.areas : std::vector{list.screen};
         paint(repainted);
         backBufferCurrent = true;
         std::vector<SDL_Rect> pixels;
-        for (const Rect area : repainted.empty() ? std::vector{list.screen} : repainted) {
-            pixels.push_back(pixelRect(area));
-        }
+        for (const Rect area : lost ? std::vector{list.screen} : repainted) pixels.push_back(pixelRect(area));
         backBuffer->show(pixels);
     }
 
@@ -538,6 +537,7 @@ bool Display::present(World& world) {
 std::string Display::shownPng() {
     SDL_Renderer* renderer = backend_->renderer.get();
     if (backend_->backBuffer) {
+        if (!backend_->backBufferCurrent) backend_->paint({backend_->list.screen});
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);

@@ -636,6 +636,8 @@ bool Textures::uploadStrips(const TextureKey& key, Entry& entry, bool whole) {
         entry.bytes = 0;
         entry.texture.reset();
         entry.unreadable = true;
+        // Its strips still waiting would hold back the reading of every other.
+        decoder_->leave(entry.decoding, key.reduction);
     }
     entry.opacity = decoding.opacity;
     entry.decoding.reset();
@@ -726,8 +728,9 @@ Opacity Textures::opacity(const TextureKey& key) const {
 
 bool Opacity::within(Rect part, int reduction) const {
     if (width <= 0 || height <= 0) return false;
-    // Filtering blends the pixels beside those drawn, and each pixel of a halved picture blends those it was made of.
-    const float margin = static_cast<float>((1 << reduction) + 1);
+    // Filtering blends the pixels beside those drawn, and each pixel of a halved picture blends those it was made of:
+    // up to one and a half of its pixels beyond the part, and those are 2 to the reduction of the whole picture's.
+    const float margin = static_cast<float>(2 << reduction);
     const auto cell = [](float at, float side, float by) {
         return std::clamp(static_cast<int>(std::floor((at * side + by) * cells / side)), 0, cells - 1);
     };
