@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/output/bitmap.h"
 #include "engine/output/painter.h"
 
 struct SDL_Renderer;
@@ -16,18 +16,6 @@ namespace engine {
 
 class Decoder;
 struct Decoding;
-
-/// Where a picture is opaque: a grid of cells over it, each set if every pixel in it is.
-struct Opacity {
-    static constexpr int cells = 16;
-    int width = 0;
-    int height = 0;
-    std::bitset<cells * cells> opaque;
-
-    /// Whether every pixel that drawing that part of the picture, halved that many times, can blend is opaque. The
-    /// part runs from the picture's top left, in fractions of its size.
-    bool within(Rect part, int reduction) const;
-};
 
 /// The textures of one renderer: made when first drawn or asked for ahead, dropped when long unused, or sooner when
 /// together they hold more than a scene needs. Pictures are read on threads of their own; only handing them to the

@@ -1,0 +1,187 @@
+#include "engine/output/bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/output/png.h"
+
+namespace engine {
+namespace {
+
+/// Averages pixels by how opaque they are.
+struct Blend {
+    unsigned r = 0, g = 0, b = 0, a = 0;
+
+    void add(Pixel pixel) {
+        r += pixel.r * pixel.a;
+        g += pixel.g * pixel.a;
+        b += pixel.b * pixel.a;
+        a += pixel.a;
+    }
+    Pixel withAlpha(unsigned alpha) const {
+        const auto mean = [this](unsigned total) { return static_cast<std::uint8_t>(a > 0 ? total / a : 0); };
+        return {mean(r), mean(g), mean(b), static_cast<std::uint8_t>(alpha)};
+    }
+};
+
+/// Gives clear pixels their neighbours' colour, or filtering would draw a dark fringe round every shape. Only the rows
+/// from `first` to before `end` change.
+void bleedEdges(Bitmap& bitmap, int first, int end) {
+    for (int y = first; y < end; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).a != 0) continue;
+            Blend blend;
+            for (const int step : {-1, 1}) {
+                blend.add(bitmap.nearest(x + step, y));
+                blend.add(bitmap.nearest(x, y + step));
+            }
+            if (blend.a > 0) bitmap.at(x, y) = blend.withAlpha(0);
+        }
+    }
+}
+
+void bleedEdges(Bitmap& bitmap) {
+    bleedEdges(bitmap, 0, bitmap.height);
+}
+
+void makeGrey(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+    }
+}
+
+}  // namespace
+
+Bitmap load(const std::string& file) {
+    Bitmap bitmap;
+    const bool read = decodePng(file, [&bitmap](int width, int height) {
+        bitmap = Bitmap{width, height};
+        return reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+    });
+    return read ? std::move(bitmap) : Bitmap{};
+}
+
+Bitmap halved(Bitmap source) {
+    Bitmap result{(source.width + 1) / 2, (source.height + 1) / 2};
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            Blend blend;
+            for (int i = 0; i < 4; ++i) blend.add(source.nearest(2 * x + i % 2, 2 * y + i / 2));
+            result.at(x, y) = blend.withAlpha(blend.a / 4);
+        }
+    }
+    return result;
+}
+
+Opacity opaqueOfSize(int width, int height) {
+    Opacity opacity{.width = width, .height = height};
+    if (width > 0 && height > 0) opacity.opaque.set();
+    return opacity;
+}
+
+void learnRow(Opacity& opacity, const Pixel* row, int y) {
+    const int cells = Opacity::cells;
+    for (int x = 0; x < opacity.width; ++x) {
+        if (row[x].a != 255)
+            opacity.opaque.reset(
+                static_cast<std::size_t>(y * cells / opacity.height * cells + x * cells / opacity.width));
+    }
+}
+
+Opacity opacityOf(const Bitmap& bitmap) {
+    Opacity opacity = opaqueOfSize(bitmap.width, bitmap.height);
+    if (bitmap.pixels.empty()) return {};
+    for (int y = 0; y < bitmap.height; ++y)
+        learnRow(opacity, &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width], y);
+    return opacity;
+}
+
+Bitmap finished(Bitmap bitmap, bool grey) {
+    bleedEdges(bitmap);
+    if (grey) makeGrey(bitmap);
+    return bitmap;
+}
+
+bool Opacity::within(Rect part, int reduction) const {
+    if (width <= 0 || height <= 0) return false;
+    // Filtering blends the pixels beside those drawn, and each pixel of a halved picture blends those it was made of:
+    // up to one and a half of its pixels beyond the part, and those are 2 to the reduction of the whole picture's.
+    const float margin = static_cast<float>(2 << reduction);
+    const auto cell = [](float at, float side, float by) {
+        return std::clamp(static_cast<int>(std::floor((at * side + by) * cells / side)), 0, cells - 1);
+    };
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    for (int row = cell(part.min.y, h, -margin); row <= cell(part.max.y, h, margin); ++row) {
+        for (int column = cell(part.min.x, w, -margin); column <= cell(part.max.x, w, margin); ++column) {
+            if (!opaque[static_cast<std::size_t>(row * cells + column)]) return false;
+        }
+    }
+    return true;
+}
+
+Strips::Strips(int width, int reduction, bool grey, Give give) : grey_(grey), give_(std::move(give)) {
+    for (int i = 0; i < reduction; ++i) {
+        halving_.push_back({Bitmap{width, 1}});
+        width = (width + 1) / 2;
+    }
+    rows_ = std::max<int>(1, static_cast<int>((stripBytes - 1) / (sizeof(Pixel) * width) + 1));
+    // A clear row above the first, and room below the strip for the row that follows it.
+    strip_ = Bitmap{width, rows_ + 2};
+}
+
+bool Strips::end() {
+    for (std::size_t stage = 0; stage < halving_.size(); ++stage) {
+        // A picture of odd height ends with a row that is halved with itself.
+        Halving& halving = halving_[stage];
+        if (halving.held && !add(nullptr, stage, true)) return false;
+    }
+    if (held_ == 0) return true;
+    std::fill_n(&strip_.at(0, held_ + 1), strip_.width, Pixel{});
+    return send(held_);
+}
+
+bool Strips::add(const Pixel* row, std::size_t stage, bool alone) {
+    if (stage < halving_.size()) {
+        Halving& halving = halving_[stage];
+        const int width = halving.above.width;
+        if (!alone && !halving.held) {
+            std::copy_n(row, width, halving.above.pixels.begin());
+            halving.held = true;
+            return true;
+        }
+        halving.held = false;
+        const Pixel* above = halving.above.pixels.data();
+        const Pixel* below = alone ? above : row;
+        Bitmap half{(width + 1) / 2, 1};
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            Blend blend;
+            for (const Pixel* line : {above, below}) {
+                blend.add(line[2 * x]);
+                blend.add(line[right]);
+            }
+            half.pixels[x] = blend.withAlpha(blend.a / 4);
+        }
+        return add(half.pixels.data(), stage + 1);
+    }
+    std::copy_n(row, strip_.width, &strip_.at(0, 1 + held_++));
+    if (held_ <= rows_) return true;
+    // The strip's last row is the row above the next strip, and the row below it begins the next.
+    if (!send(rows_)) return false;
+    std::copy_n(&strip_.at(0, rows_), 2 * strip_.width, &strip_.at(0, 0));
+    held_ = 1;
+    return true;
+}
+
+bool Strips::send(int rows) {
+    bleedEdges(strip_, 1, rows + 1);
+    Bitmap strip{strip_.width, rows};
+    std::copy_n(&strip_.at(0, 1), strip.pixels.size(), strip.pixels.begin());
+    if (grey_) makeGrey(strip);
+    const int first = sent_;
+    sent_ += rows;
+    return give_(std::move(strip), first);
+}
+
+}  // namespace engine
