@@ -120,6 +120,25 @@ TEST(Damage, ScatteredChangesRepaintLittleMoreThanThemselves) {
     EXPECT_FALSE(touches(damage, {10, 1270}));
 }
 
+// Squares of 64 pixels, 96 apart: two side by side make a rectangle with a quarter more than their own, which joins
+// them; counting what was joined as the area's own would go on to join each row, then the rows, into one rectangle of
+// twice their pixels.
+TEST(Damage, JoiningAreasNeverHeapsWasteOnWaste) {
+    DrawList before = frameOf({{still}});
+    DrawList after = frameOf({{still}});
+    float damaged = 0;
+    for (int column = 0; column < 8; ++column) {
+        for (int row = 0; row < 8; ++row) {
+            const Rect square{{96.F * column, 96.F * row}, {96.F * column + 64, 96.F * row + 64}};
+            Painter(after, Transform{}, screen, {}, 1, false).fill(square, Color::black());
+            damaged += square.intersect(screen).width() * square.intersect(screen).height();
+        }
+    }
+    const Damage damage = between(before, after);
+    EXPECT_LE(repainted(damage), 1.3F * damaged);
+    EXPECT_LT(damage.areas.size(), 64U);
+}
+
 // A quad is hidden where an opaque one drawn after it covers all its pixels.
 TEST(Damage, WhatAnOpaqueQuadCoversWhollyIsHidden) {
     const Rect cover{{0, 0}, {200, 200}};

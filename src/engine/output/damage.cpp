@@ -161,17 +161,25 @@ std::optional<std::vector<Rect>> onGrid(const std::vector<Rect>& damaged, Rect s
     return areas;
 }
 
-/// Joins the areas that make a rectangle with few pixels besides their own, each a pass over the list saved.
+/// Joins the areas that make a rectangle with few pixels besides their own, each a pass over the list saved. What an
+/// area holds of its own is counted from the squares that were damaged, so that the waste of one join is not counted
+/// as the area's own in the next, and joins cannot heap waste on waste until they span the screen.
 void joinNeighbours(std::vector<Rect>& areas) {
+    std::vector<float> own;
+    own.reserve(areas.size());
+    for (const Rect rect : areas) own.push_back(area(rect));
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
                 const Rect both = unite(areas[i], areas[j]);
-                const float own = area(areas[i]) + area(areas[j]) - area(areas[i].intersect(areas[j]));
-                if (area(both) > joinedWaste * own) continue;
+                // Where two overlap, some of either may be waste; counting the overlap once errs towards not joining.
+                const float mine = std::max({own[i], own[j], own[i] + own[j] - area(areas[i].intersect(areas[j]))});
+                if (area(both) > joinedWaste * mine) continue;
                 areas[i] = both;
+                own[i] = mine;
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                own.erase(own.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;
             }
         }

@@ -115,6 +115,9 @@ struct Display::Backend {
     TextureVersions versions;
     /// Which of the list's quads are opaque, by first vertex over four.
     std::vector<std::uint8_t> opaque;
+    /// Which of the list's batches are opaque in every quad. They replace what is under them, which gives the pixels
+    /// that blending would, for less of the driver's work.
+    std::vector<std::uint8_t> solid;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
@@ -173,6 +176,11 @@ struct Display::Backend {
         }
         findOpaqueQuads();
         dropHidden();
+        solid.clear();
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto first = opaque.begin() + batch.firstVertex / 4;
+            solid.push_back(std::all_of(first, first + batch.vertexCount / 4, [](std::uint8_t it) { return it != 0; }));
+        }
         covers = coversOf(list, opaque);
         fitToTextures();
     }
@@ -298,7 +306,9 @@ struct Display::Backend {
             chosen = picked.data();
             count = static_cast<int>(picked.size());
         }
-        const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend = solid[index]     ? SDL_BLENDMODE_NONE
+                                    : batch.additive ? SDL_BLENDMODE_ADD
+                                                     : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const DrawList::Vertex& first = list.vertices[batch.firstVertex];
