@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-// A picture is halved while it would be shown at about half its pixels or fewer, counted by its own density.
-TEST(Painter, HalvesAPictureByItsOwnDensity) {
+// A picture is drawn from the smallest of its sizes, each two thirds or three quarters of the one before, that is about
+// as large as it is shown, counted by its own density: on a screen 720 pixels wide, at two thirds of its pixels.
+TEST(Painter, DrawsAPictureFromASizeNearTheOneItIsShownAt) {
     const SpriteInfo plain{.path = "plain", .size = {100, 100}};
     SpriteInfo dense = plain;
     dense.density = 3;
@@ -16,7 +17,9 @@ TEST(Painter, HalvesAPictureByItsOwnDensity) {
         int reduction;
     };
     for (const auto& [picture, side, reduction] :
-         {Case{plain, 100, 0}, Case{plain, 50, 1}, Case{dense, 200, 0}, Case{dense, 100, 1}, Case{dense, 50, 2}}) {
+         {Case{plain, 150, 0}, Case{plain, 140, 0}, Case{plain, 100, 1}, Case{plain, 75, 2}, Case{plain, 50, 3},
+          Case{dense, 300, 0}, Case{dense, 200, 1}, Case{dense, 100, 3}, Case{dense, 50, 5},
+          Case{dense, 10, mostReductions}}) {
         DrawList list;
         const Painter painter(list, Transform{}, {{0, 0}, {1000, 1000}}, {}, 1, false);
         painter.sprite(Sprite(&picture), {{0, 0}, {side, side}}, {});

@@ -126,7 +126,7 @@ TEST_F(TexturesTest, APictureDrawnInEveryFrameIsNeverDropped) {
 TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     Textures textures(renderer_, {.waits = false});
     const TextureKey whole = key("Fx/rays");
-    const TextureKey halved = key("Fx/rays", 1);
+    const TextureKey smaller = key("Fx/rays", 1);
     const TextureKey ahead = key("Story/page1");
     const auto frame = [&](const std::vector<TextureKey>& prepared) {
         textures.beginFrame({});
@@ -140,17 +140,17 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     }
     EXPECT_TRUE(textures.holds(whole) && textures.holds(ahead));
 
-    // Until the halved picture is read, the whole one stands in for it.
+    // Until the smaller picture is read, the whole one stands in for it.
     textures.beginFrame({});
-    SDL_Texture* standIn = textures.get(halved, builtAssets());
+    SDL_Texture* standIn = textures.get(smaller, builtAssets());
     EXPECT_NE(standIn, nullptr);
     textures.endFrame();
-    while (!textures.holds(halved) && std::chrono::steady_clock::now() < deadline) {
+    while (!textures.holds(smaller) && std::chrono::steady_clock::now() < deadline) {
         textures.beginFrame({});
-        textures.get(halved, builtAssets());
+        textures.get(smaller, builtAssets());
         textures.endFrame();
     }
-    EXPECT_TRUE(textures.holds(halved));
+    EXPECT_TRUE(textures.holds(smaller));
 
     // Sizes asked for while a picture is being read are made from the one reading.
     while (frame({key("Story/page3", 2), key("Story/page3", 3)}) > 0 && std::chrono::steady_clock::now() < deadline) {
@@ -166,15 +166,19 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     EXPECT_FALSE(textures.holds(key("Story/page2")));
 }
 
-// A large picture goes to the driver a strip at a time as it is read, halved, bled and greyed on the way: the texture
+// A large picture goes to the driver a strip at a time as it is read, reduced, bled and greyed on the way: the texture
 // holds the same pixels as one made from the whole picture read at once, in each form the art comes in, and it is
 // known to be opaque in the same places.
 TEST_F(TexturesTest, APictureHandedOverInStripsIsTheWholePicture) {
     for (const auto& [path, reduction, grey] : std::vector<std::tuple<std::string, int, bool>>{
              {"Story/backdrop", 0, false},    // opaque, of even height
-             {"Store/promotion", 1, false},   // clear edges, halved
+             {"Story/backdrop", 1, false},    // opaque, at two thirds
+             {"Store/promotion", 1, false},   // at two thirds, of a width two past a multiple of three
+             {"Store/promotion", 2, false},   // clear edges, halved
+             {"Store/promotion", 3, false},   // halved, then at two thirds
+             {"Figures/king", 1, false},      // at two thirds, of sides one past a multiple of three
              {"Story/Sword/light", 0, true},  // clear edges, greyed
-             {"Story/Sword/light", 2, true},  // halved through an odd size
+             {"Story/Sword/light", 4, true},  // halved through an odd size
          }) {
         const TextureKey picture{.sprite = key(path).sprite, .reduction = reduction, .grey = grey};
         Textures whole(renderer_, {.waits = false, .bytesStreamed = SIZE_MAX});

@@ -12,11 +12,11 @@ namespace {
 struct Blend {
     unsigned r = 0, g = 0, b = 0, a = 0;
 
-    void add(Pixel pixel) {
-        r += pixel.r * pixel.a;
-        g += pixel.g * pixel.a;
-        b += pixel.b * pixel.a;
-        a += pixel.a;
+    void add(Pixel pixel, unsigned weight = 1) {
+        r += pixel.r * pixel.a * weight;
+        g += pixel.g * pixel.a * weight;
+        b += pixel.b * pixel.a * weight;
+        a += pixel.a * weight;
     }
     Pixel withAlpha(unsigned alpha) const {
         const auto mean = [this](unsigned total) { return static_cast<std::uint8_t>(a > 0 ? total / a : 0); };
@@ -44,6 +44,24 @@ void bleedEdges(Bitmap& bitmap) {
     bleedEdges(bitmap, 0, bitmap.height);
 }
 
+/// One row of a picture at two thirds, from two rows of the picture weighed `upper` and 3 - `upper` thirds: the two
+/// pixels that each three across make, from the parts of each that they cover. A row of odd width ends on itself.
+void thirdOfRows(const Pixel* above, const Pixel* below, unsigned upper, int width, Pixel* out) {
+    const int outWidth = reducedSide(width, 1);
+    for (int x = 0; x < outWidth; ++x) {
+        // Pixel 2k covers the whole of 3k and half of 3k + 1; pixel 2k + 1 the other half, and the whole of 3k + 2.
+        const int left = x / 2 * 3 + x % 2;
+        const int right = std::min(left + 1, width - 1);
+        const unsigned leftWeight = x % 2 == 0 ? 2 : 1;
+        Blend blend;
+        for (const auto& [line, weight] : {std::pair{above, upper}, std::pair{below, 3 - upper}}) {
+            blend.add(line[left], weight * leftWeight);
+            blend.add(line[right], weight * (3 - leftWeight));
+        }
+        out[x] = blend.withAlpha(blend.a / 9);
+    }
+}
+
 void makeGrey(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels) {
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
@@ -51,6 +69,15 @@ void makeGrey(Bitmap& bitmap) {
 }
 
 }  // namespace
+
+int reducedSide(int side, int level) {
+    for (int i = 0; i < level / 2; ++i) side = (side + 1) / 2;
+    return level % 2 == 0 ? side : (2 * side + 2) / 3;
+}
+
+float pixelsPerTexel(int level) {
+    return static_cast<float>(1 << (level / 2)) * (level % 2 == 0 ? 1.F : 1.5F);
+}
 
 Bitmap load(const std::string& file) {
     Bitmap bitmap;
@@ -69,6 +96,20 @@ Bitmap halved(Bitmap source) {
             for (int i = 0; i < 4; ++i) blend.add(source.nearest(2 * x + i % 2, 2 * y + i / 2));
             result.at(x, y) = blend.withAlpha(blend.a / 4);
         }
+    }
+    return result;
+}
+
+Bitmap twoThirds(const Bitmap& source) {
+    Bitmap result{reducedSide(source.width, 1), reducedSide(source.height, 1)};
+    if (source.pixels.empty()) return result;
+    const auto row = [&](int y) {
+        return &source.pixels[static_cast<std::size_t>(std::min(y, source.height - 1)) * source.width];
+    };
+    for (int y = 0; y < result.height; ++y) {
+        // As across: row 2k is the whole of 3k and half of 3k + 1, row 2k + 1 the other half and 3k + 2.
+        const int top = y / 2 * 3 + y % 2;
+        thirdOfRows(row(top), row(top + 1), y % 2 == 0 ? 2 : 1, source.width, &result.at(0, y));
     }
     return result;
 }
@@ -102,11 +143,11 @@ Bitmap finished(Bitmap bitmap, bool grey) {
     return bitmap;
 }
 
-bool Opacity::within(Rect part, int reduction) const {
+bool Opacity::within(Rect part, int level) const {
     if (width <= 0 || height <= 0) return false;
-    // Filtering blends the pixels beside those drawn, and each pixel of a halved picture blends those it was made of:
-    // up to one and a half of its pixels beyond the part, and those are 2 to the reduction of the whole picture's.
-    const float margin = static_cast<float>(2 << reduction);
+    // Filtering blends the pixels beside those drawn, and each pixel of a reduced picture blends those it was made of:
+    // up to one and a half of its pixels beyond the part, each of them made of the whole picture's.
+    const float margin = 2 * pixelsPerTexel(level);
     const auto cell = [](float at, float side, float by) {
         return std::clamp(static_cast<int>(std::floor((at * side + by) * cells / side)), 0, cells - 1);
     };
@@ -120,10 +161,14 @@ bool Opacity::within(Rect part, int reduction) const {
     return true;
 }
 
-Strips::Strips(int width, int reduction, bool grey, Give give) : grey_(grey), give_(std::move(give)) {
-    for (int i = 0; i < reduction; ++i) {
+Strips::Strips(int width, int level, bool grey, Give give) : grey_(grey), give_(std::move(give)) {
+    for (int i = 0; i < level / 2; ++i) {
         halving_.push_back({Bitmap{width, 1}});
         width = (width + 1) / 2;
+    }
+    if (level % 2 != 0) {
+        thirds_.emplace(Thirds{Bitmap{width, 2}});
+        width = reducedSide(width, 1);
     }
     rows_ = std::max<int>(1, static_cast<int>((stripBytes - 1) / (sizeof(Pixel) * width) + 1));
     // A clear row above the first, and room below the strip for the row that follows it.
@@ -136,6 +181,7 @@ bool Strips::end() {
         Halving& halving = halving_[stage];
         if (halving.held && !add(nullptr, stage, true)) return false;
     }
+    if (!endThirds()) return false;
     if (held_ == 0) return true;
     std::fill_n(&strip_.at(0, held_ + 1), strip_.width, Pixel{});
     return send(held_);
@@ -165,6 +211,40 @@ bool Strips::add(const Pixel* row, std::size_t stage, bool alone) {
         }
         return add(half.pixels.data(), stage + 1);
     }
+    return thirds_ ? addThird(row) : store(row);
+}
+
+bool Strips::addThird(const Pixel* row) {
+    Thirds& thirds = *thirds_;
+    if (thirds.held < 2) {
+        std::copy_n(row, thirds.rows.width, &thirds.rows.at(0, thirds.held++));
+        return true;
+    }
+    // As `twoThirds` does: the first row of two is the whole of the first and half the second, the other the rest.
+    thirds.held = 0;
+    Bitmap made{strip_.width, 1};
+    thirdOfRows(&thirds.rows.at(0, 0), &thirds.rows.at(0, 1), 2, thirds.rows.width, made.pixels.data());
+    if (!store(made.pixels.data())) return false;
+    thirdOfRows(&thirds.rows.at(0, 1), row, 1, thirds.rows.width, made.pixels.data());
+    return store(made.pixels.data());
+}
+
+bool Strips::endThirds() {
+    if (!thirds_ || thirds_->held == 0) return true;
+    // The last rows end on themselves, as `twoThirds` ends a picture whose height is not a multiple of three.
+    Thirds& thirds = *thirds_;
+    const Pixel* first = &thirds.rows.at(0, 0);
+    const Pixel* second = thirds.held == 2 ? &thirds.rows.at(0, 1) : first;
+    thirds.held = 0;
+    Bitmap made{strip_.width, 1};
+    thirdOfRows(first, second, 2, thirds.rows.width, made.pixels.data());
+    if (!store(made.pixels.data())) return false;
+    if (second == first) return true;
+    thirdOfRows(second, second, 1, thirds.rows.width, made.pixels.data());
+    return store(made.pixels.data());
+}
+
+bool Strips::store(const Pixel* row) {
     std::copy_n(row, strip_.width, &strip_.at(0, 1 + held_++));
     if (held_ <= rows_) return true;
     // The strip's last row is the row above the next strip, and the row below it begins the next.

@@ -131,12 +131,8 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
                 const int reduction = reductions.front();
                 opacity = opaqueOfSize(width, height);
                 job.streamed = true;
-                job.width = width;
-                job.height = height;
-                for (int i = 0; i < reduction; ++i) {
-                    job.width = (job.width + 1) / 2;
-                    job.height = (job.height + 1) / 2;
-                }
+                job.width = reducedSide(width, reduction);
+                job.height = reducedSide(height, reduction);
                 strips.emplace(width, reduction, job.grey, [&](Bitmap strip, int first) {
                     std::unique_lock handing(mutex_);
                     // A picture with no strip waiting may always hand one over, since the caller's thread may be
@@ -182,18 +178,14 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
     job.opacity = opacityOf(bitmap);
     std::ranges::sort(reductions);
     reductions.erase(std::ranges::unique(reductions).begin(), reductions.end());
-    // Each size is halved from the one before, as it would be from the whole picture.
-    int reduction = 0;
-    const auto halveTo = [&](int wanted) {
-        for (; reduction < wanted; ++reduction) bitmap = halved(std::move(bitmap));
-    };
-    for (auto wanted = reductions.begin(); wanted != reductions.end() && wanted + 1 != reductions.end(); ++wanted) {
-        halveTo(*wanted);
-        job.bitmaps[*wanted] = finished(bitmap, job.grey);
-    }
-    if (!reductions.empty()) {
-        halveTo(reductions.back());
-        job.bitmaps[reductions.back()] = finished(std::move(bitmap), job.grey);
+    // The even levels are halved from the one before, as they would be from the whole picture, and an odd one is made
+    // from the even level below it.
+    int halvings = 0;
+    for (auto wanted = reductions.begin(); wanted != reductions.end(); ++wanted) {
+        for (; halvings < *wanted / 2; ++halvings) bitmap = halved(std::move(bitmap));
+        const bool last = wanted + 1 == reductions.end();
+        Bitmap made = *wanted % 2 != 0 ? twoThirds(bitmap) : last ? std::move(bitmap) : Bitmap(bitmap);
+        job.bitmaps[*wanted] = finished(std::move(made), job.grey);
     }
     lock.lock();
     job.done = true;

@@ -188,8 +188,7 @@ struct Display::Backend {
     /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
     void findOpaqueQuads() {
         opaque.assign(list.vertices.size() / 4, 0);
-        // The margin of the smallest size that may stand in for a picture.
-        constexpr int mostReductions = 3;
+        // With the margin of the smallest size that may stand in for a picture.
         for (std::size_t index = 0; index < list.batches.size(); ++index) {
             const DrawList::Batch& batch = list.batches[index];
             if (batch.additive || batch.texture.glyphPage >= 0 || (batch.texture.sprite && !made[index])) continue;

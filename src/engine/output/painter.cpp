@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr int mostReductions = 3;
-
 std::uint8_t byteOf(float channel) {
     return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5F);
 }
@@ -41,10 +39,14 @@ float Painter::pixelScale() const {
 }
 
 TextureKey Painter::textureFor(Sprite sprite, float magnification) const {
+    // Each level is two thirds or three quarters of the one before; a sprite is drawn from the smallest that is about
+    // as large as it is shown, or larger.
+    constexpr float mostMagnified = 1.04F;
     int reduction = 0;
-    for (float shown = magnification * pixelScale() / sprite.info()->density;
-         shown < 0.52F && reduction < mostReductions; shown *= 2) {
-        ++reduction;
+    for (float shown = magnification * pixelScale() / sprite.info()->density; reduction < mostReductions; ++reduction) {
+        const float step = reduction % 2 == 0 ? 1.5F : 4.F / 3;
+        if (shown * step > mostMagnified) break;
+        shown *= step;
     }
     return {sprite.info(), reduction, grey_};
 }

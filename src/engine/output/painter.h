@@ -12,9 +12,13 @@ namespace engine {
 class World;
 
 /// A sprite in one of its forms, a page of glyphs, or neither for plain colour.
+/// The smallest size that a sprite is drawn from: an eighth of its own.
+inline constexpr int mostReductions = 6;
+
 struct TextureKey {
     const SpriteInfo* sprite = nullptr;
-    /// How many times the sprite is halved, so that it stays smooth when shown small.
+    /// The size that the sprite is drawn from, as a level of `reducedSide`: about the size it is shown at, so that it
+    /// stays smooth when shown small, and takes no more memory than it needs.
     int reduction = 0;
     bool grey = false;
     int glyphPage = -1;

@@ -31,16 +31,14 @@ constexpr std::size_t bytesUploadedPerFrame = std::size_t{4} << 20;
 /// What a texture will hold, known before its picture is read.
 std::size_t bytesOf(const TextureKey& key) {
     if (!key.sprite) return std::size_t{AtlasPage::side} * AtlasPage::side * sizeof(Pixel);
-    auto width = static_cast<std::size_t>(std::lround(key.sprite->size.x * key.sprite->density));
-    auto height = static_cast<std::size_t>(std::lround(key.sprite->size.y * key.sprite->density));
-    for (int i = 0; i < key.reduction; ++i) {
-        width = (width + 1) / 2;
-        height = (height + 1) / 2;
-    }
-    return width * height * sizeof(Pixel);
+    const auto side = [&](float units) {
+        return static_cast<std::size_t>(
+            reducedSide(static_cast<int>(std::lround(units * key.sprite->density)), key.reduction));
+    };
+    return side(key.sprite->size.x) * side(key.sprite->size.y) * sizeof(Pixel);
 }
 
-/// What reading a picture takes, before it is halved.
+/// What reading a picture takes, before it is reduced.
 std::size_t readBytesOf(const TextureKey& key) {
     return bytesOf({.sprite = key.sprite});
 }
