@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/output/bitmap.h"
+#include "engine/output/painter.h"
 
 namespace engine {
 namespace {
@@ -28,6 +31,48 @@ TEST(Bitmap, AtTwoThirdsEachPixelAveragesWhatItCovers) {
     EXPECT_EQ(reducedSide(4, 1), 3);
     EXPECT_EQ(reducedSide(5, 1), 4);
     EXPECT_EQ(reducedSide(675, 3), 226);
+}
+
+// Read a strip at a time, a picture at any level is what reducing, bleeding and greying it whole make: at its last
+// rows, whatever its height past a multiple of three, and where strips meet, in pictures so wide that a strip holds a
+// row.
+TEST(Bitmap, StripsAreTheWholePictureAtEveryLevel) {
+    std::mt19937 random(7);
+    for (const auto& [width, height] : {std::pair{1, 1}, {2, 2}, {4, 5}, {5, 8}, {7, 9}, {3 * 87382 + 2, 8}}) {
+        Bitmap source{width, height};
+        for (Pixel& pixel : source.pixels) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+            pixel = {byte(), byte(), byte(), random() % 3 == 0 ? std::uint8_t{0} : byte()};
+        }
+        for (int level = 0; level <= mostReductions; ++level) {
+            Bitmap whole = source;
+            for (int i = 0; i < level / 2; ++i) whole = halved(std::move(whole));
+            if (level % 2 != 0) whole = twoThirds(whole);
+            whole = finished(std::move(whole), level % 3 == 0);
+            ASSERT_EQ(whole.width, reducedSide(width, level));
+            ASSERT_EQ(whole.height, reducedSide(height, level));
+            std::vector<Pixel> given;
+            Strips strips(width, level, level % 3 == 0, [&](Bitmap strip, int first) {
+                EXPECT_EQ(first * whole.width, std::ssize(given));
+                given.insert(given.end(), strip.pixels.begin(), strip.pixels.end());
+                return true;
+            });
+            for (int y = 0; y < height; ++y) strips.add(&source.pixels[static_cast<std::size_t>(y) * width]);
+            ASSERT_TRUE(strips.end());
+            ASSERT_EQ(given.size(), whole.pixels.size()) << width << "x" << height << " at " << level;
+            EXPECT_TRUE(std::ranges::equal(given, whole.pixels, [](Pixel a, Pixel b) { return a == b; }))
+                << width << "x" << height << " at " << level;
+        }
+    }
+}
+
+// Filtering a small size reaches further into the picture than its pixels' own width: each halving rounds the size up,
+// which stretches where its pixels fall. A part that ends just short of a clear column is not opaque from the smallest.
+TEST(Bitmap, APartIsOpaqueOnlyIfWhatItsSmallestSizeBlendsIs) {
+    Opacity opacity = opaqueOfSize(169, 169);
+    for (int row = 0; row < Opacity::cells; ++row) opacity.opaque.reset(row * Opacity::cells + Opacity::cells - 1);
+    EXPECT_TRUE(opacity.within({{0, 0}, {0.5F, 1}}, mostReductions));
+    EXPECT_FALSE(opacity.within({{0, 0}, {0.8425F, 1}}, mostReductions));
 }
 
 }  // namespace

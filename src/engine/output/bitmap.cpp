@@ -146,8 +146,9 @@ Bitmap finished(Bitmap bitmap, bool grey) {
 bool Opacity::within(Rect part, int level) const {
     if (width <= 0 || height <= 0) return false;
     // Filtering blends the pixels beside those drawn, and each pixel of a reduced picture blends those it was made of:
-    // up to one and a half of its pixels beyond the part, each of them made of the whole picture's.
-    const float margin = 2 * pixelsPerTexel(level);
+    // up to one and a half of its pixels beyond the part, each of them made of the whole picture's, and a size rounded
+    // up at each halving spreads its pixels a little wider over the picture.
+    const float margin = 2.5F * pixelsPerTexel(level);
     const auto cell = [](float at, float side, float by) {
         return std::clamp(static_cast<int>(std::floor((at * side + by) * cells / side)), 0, cells - 1);
     };

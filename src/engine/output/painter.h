@@ -11,10 +11,10 @@ namespace engine {
 
 class World;
 
-/// A sprite in one of its forms, a page of glyphs, or neither for plain colour.
 /// The smallest size that a sprite is drawn from: an eighth of its own.
 inline constexpr int mostReductions = 6;
 
+/// A sprite in one of its forms, a page of glyphs, or neither for plain colour.
 struct TextureKey {
     const SpriteInfo* sprite = nullptr;
     /// The size that the sprite is drawn from, as a level of `reducedSide`: about the size it is shown at, so that it

@@ -31,7 +31,7 @@ public:
         /// milliseconds a frame; any other is drawn in another size that is ready, or not at all, until it is.
         bool waits = true;
         /// A picture of one size that reads into this many bytes or more goes to the driver a strip at a time as it is
-        /// read, halved, bled and greyed on the way, so that it is never alive twice, read and on the driver's side.
+        /// read, reduced, bled and greyed on the way, so that it is never alive twice, read and on the driver's side.
         std::size_t bytesStreamed = std::size_t{1} << 20;
     };
 
