@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "frame/rules/device.h"
 #include "frame/rules/game_manager.h"
@@ -14,6 +15,7 @@
 #include "frame/views/widgets/full_screen_dialog.h"
 #include "frame/views/widgets/link_text.h"
 #include "frame/views/widgets/object_pool.h"
+#include "frame/views/widgets/ornaments.h"
 #include "frame/views/widgets/scroll_rect_snap.h"
 #include "frame/views/widgets/top_down_anim.h"
 #include "support/game_test.h"
@@ -129,6 +131,32 @@ TEST_F(WidgetTest, AFrameAnimationCountsFramesAndShowsItsLastSpriteOnce) {
     for (const auto& [until, shown] : {std::pair{9, 0}, {10, 1}, {30, 2}, {31, 3}, {32, 0}, {41, 1}}) {
         step(until - std::exchange(frame, until));
         EXPECT_EQ(image->sprite(), sprites[shown]) << "frame " << frame;
+    }
+}
+
+TEST_F(WidgetTest, BreathingAndBobbingMoveByWholePixelsOfTheScreen) {
+    for (const float pixelsPerUnit : {1.F, 1.5F}) {
+        world().setScreenSize(Vec2{720, 1280} * pixelsPerUnit);
+        const auto swelling = scene().group("swelling").size(320, 120);
+        const auto floating = scene().group("floating").size(40);
+        breathe(swelling.node(), 1.05F, 2);
+        bob(floating.node(), 10, 2);
+        std::set<float> widths;
+        std::set<float> heights;
+        for (int frame = 0; frame < 120; ++frame) {
+            step();
+            const float wider = (swelling.node().scale.x - 1) * 320 * pixelsPerUnit;
+            const float higher = floating.node().position.y * pixelsPerUnit;
+            EXPECT_NEAR(wider, std::round(wider), 1e-3) << pixelsPerUnit << ", frame " << frame;
+            EXPECT_NEAR(higher, std::round(higher), 1e-3) << pixelsPerUnit << ", frame " << frame;
+            widths.insert(std::round(wider));
+            heights.insert(std::round(higher));
+        }
+        // Every pixel on the way, to the largest: 5 % of 320 units, and 10 units.
+        EXPECT_EQ(widths.size(), static_cast<std::size_t>(16 * pixelsPerUnit) + 1) << pixelsPerUnit;
+        EXPECT_EQ(heights.size(), static_cast<std::size_t>(10 * pixelsPerUnit) + 1) << pixelsPerUnit;
+        swelling.node().destroy();
+        floating.node().destroy();
     }
 }
 

@@ -6,6 +6,16 @@
 #include "engine/widgets/image.h"
 
 namespace engine {
+namespace {
+
+/// How far the map of these columns moves a point at most, for its distance from the origin.
+float largestStretch(Vec2 x, Vec2 y) {
+    const float squares = x.x * x.x + x.y * x.y + y.x * y.x + y.y * y.y;
+    const float determinant = x.x * y.y - x.y * y.x;
+    return std::sqrt((squares + std::sqrt(std::max(0.F, squares * squares - 4 * determinant * determinant))) / 2);
+}
+
+}  // namespace
 
 void Slot::setDisplay(Node& display) {
     if (display_.get() == &display) return;
@@ -58,21 +68,26 @@ void Armature::update() {
         playing_ = animation_->duration > 0 && (timesLeft_ == endless || --timesLeft_ > 0);
         time_ = playing_ ? std::fmod(time_, animation_->duration) : animation_->duration;
     }
-    pose(time_);
+    // A figure that barely stirs, as one breathing in a small card, keeps its pose until the change shows, so that it
+    // is not drawn again in every frame; the whole figure moves at once, so its parts never part.
+    posed(time_, next_);
+    if (!playing_ || showsDifferently(next_)) apply(next_);
 }
 
 void Armature::pose(float time) const {
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
+    posed(time, next_);
+    apply(next_);
+}
+
+void Armature::posed(float time, std::vector<Joint>& joints) const {
+    joints.resize(rig_.bones.size());
+    for (std::size_t i = 0; i < joints.size(); ++i) {
         const Rig::Bone& rest = rig_.bones[i];
-        Node& joint = slots_[i]->node();
-        joint.position = rest.position;
-        joint.rotation = rest.rotation;
-        joint.scale = rest.scale;
-        joint.alpha = rest.alpha;
+        joints[i] = {rest.position, rest.rotation, rest.scale, rest.alpha};
     }
     if (!animation_) return;
     for (const Rig::Track& track : animation_->tracks) {
-        Node& joint = slots_[track.bone]->node();
+        Joint& joint = joints[track.bone];
         const float value = sample(track.curve, time);
         switch (track.property) {
             case Property::X: joint.position.x += value; break;
@@ -84,6 +99,52 @@ void Armature::pose(float time) const {
             case Property::Alpha: joint.alpha = value; break;
         }
     }
+}
+
+void Armature::apply(const std::vector<Joint>& joints) const {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Node& joint = slots_[i]->node();
+        joint.position = joints[i].position;
+        joint.rotation = joints[i].rotation;
+        joint.scale = joints[i].scale;
+        joint.alpha = joints[i].alpha;
+    }
+}
+
+bool Armature::showsDifferently(const std::vector<Joint>& joints) const {
+    constexpr float leastShown = 0.5F;
+    constexpr float leastOpacity = 0.5F / 255;
+    const float pixels = node().pixelsPerUnit();
+    if (pixels <= 0) return false;
+    held_.resize(slots_.size());
+    moved_.resize(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Node& joint = slots_[i]->node();
+        const Joint& next = joints[i];
+        // A bone with neither a picture nor bones of its own shows nothing to fade.
+        if (joint.childCount() > 0 && std::abs(joint.alpha - next.alpha) >= leastOpacity) return true;
+        // Each bone's place within the figure, as it stands and as it would.
+        const int parent = rig_.bones[i].parent;
+        const Transform held = Transform::of(joint.position, joint.rotation, joint.scale);
+        const Transform moved = Transform::of(next.position, next.rotation, next.scale);
+        held_[i] = parent < 0 ? held : held_[parent] * held;
+        moved_[i] = parent < 0 ? moved : moved_[parent] * moved;
+        // A point of the bone's picture moves by at most the move of the bone's origin and the change of its axes
+        // times the point's distance from it.
+        float reach = 0;
+        if (const Node* display = slots_[i]->display(); display && display->parent() == &joint) {
+            const Transform placed = Transform::of(display->localPosition(), display->rotation, display->scale);
+            const Rect rect = display->rect();
+            for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+                reach = std::max(reach, placed(corner).length());
+            }
+        }
+        const Transform& was = held_[i];
+        const Transform& will = moved_[i];
+        const float turned = largestStretch(will.xAxis - was.xAxis, will.yAxis - was.yAxis);
+        if (((will.origin - was.origin).length() + turned * reach) * pixels >= leastShown) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

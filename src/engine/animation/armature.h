@@ -75,7 +75,20 @@ public:
     void update() override;
 
 private:
+    /// Where a bone stands, relative to its parent bone.
+    struct Joint {
+        Vec2 position;
+        float rotation = 0;
+        Vec2 scale{1, 1};
+        float alpha = 1;
+    };
+
     void pose(float time) const;
+    void posed(float time, std::vector<Joint>& joints) const;
+    void apply(const std::vector<Joint>& joints) const;
+    /// Whether the pose would move a picture of the figure by half a pixel or more on the screen, or change its
+    /// opacity by a level, against the pose that the bones hold.
+    bool showsDifferently(const std::vector<Joint>& joints) const;
 
     const Rig& rig_;
     std::vector<Ref<Slot>> slots_;
@@ -84,6 +97,9 @@ private:
     float time_ = 0;
     int timesLeft_ = endless;
     bool playing_ = false;
+    mutable std::vector<Joint> next_;
+    mutable std::vector<Transform> held_;
+    mutable std::vector<Transform> moved_;
 };
 
 }  // namespace engine

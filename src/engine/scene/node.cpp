@@ -252,6 +252,11 @@ Transform Node::worldTransform() const {
     return result;
 }
 
+float Node::pixelsPerUnit() const {
+    const Transform toCanvas = worldTransform();
+    return std::max(toCanvas.xAxis.length(), toCanvas.yAxis.length()) * world().pixelsPerUnit();
+}
+
 Vec2 Node::measure(float availableWidth) const {
     for (const Measurement& known : measurements_) {
         if (known.availableWidth == availableWidth) return known.size;

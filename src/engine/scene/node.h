@@ -137,6 +137,8 @@ public:
     Rect worldRect() const;
     /// From the node's own space to the canvas.
     Transform worldTransform() const;
+    /// How many of the screen's pixels a unit of the node's own space spans, along the longer of its axes.
+    float pixelsPerUnit() const;
     /// The size that the node asks for when it may be this wide.
     Vec2 measure(float availableWidth) const;
 

@@ -14,12 +14,31 @@ ui::Widget<Image> addShowpiece(ui::Box column, Sprite picture, float side) {
     return stage.image("picture", picture).size(side * 1.5F, side);
 }
 
+// These move slowly, most by less than a pixel a frame: they move by whole pixels, so that the frames in between show
+// nothing new and need not be drawn again.
+
 void bob(Node& node, float height, float period) {
-    moveTo(node, node.position + Vec2{0, height}, period / 2).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+    const auto rise = [&node, height, from = std::optional<Vec2>()](float t) mutable {
+        if (!from) from = node.position;
+        const Node* space = node.parent();
+        const float pixels = space ? space->pixelsPerUnit() : 0;
+        const float offset = height * t;
+        node.position = *from + Vec2{0, pixels > 0 ? std::round(offset * pixels) / pixels : offset};
+    };
+    tween(node, period / 2, rise).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
 }
 
 void breathe(Node& node, float largest, float period) {
-    scaleTo(node, largest, period / 2).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+    const auto swell = [&node, largest, from = std::optional<Vec2>()](float t) mutable {
+        if (!from) from = node.scale;
+        const Vec2 grown = mix(*from, Vec2{largest, largest}, t);
+        // The pixels that the longer side spans at a scale of 1: it grows by one of them at a time.
+        const Node* space = node.parent();
+        const float pixels = std::max(node.size().x, node.size().y) * (space ? space->pixelsPerUnit() : 0);
+        const auto step = [pixels](float growth) { return pixels > 0 ? std::round(growth * pixels) / pixels : growth; };
+        node.scale = *from + Vec2{step(grown.x - from->x), step(grown.y - from->y)};
+    };
+    tween(node, period / 2, swell).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
 }
 
 ui::Widget<Image> addFlipbook(ui::Box parent, std::string name, std::string_view folder) {

@@ -1,6 +1,8 @@
 #include "home/views/scene/ambience.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace game {
 namespace {
@@ -11,13 +13,19 @@ public:
 
     void update() override {
         constexpr float edge = 1550;
-        float& x = node().position.x;
-        x += speed_ * world().time().delta;
-        if (x > edge) x = -edge;
+        if (!x_) x_ = node().position.x;
+        *x_ += speed_ * world().time().delta;
+        if (*x_ > edge) x_ = -edge;
+        // A cloud drifts by less than a pixel a frame; it is shown at whole pixels, and so drawn again only when it
+        // has moved by one.
+        const Node* space = node().parent();
+        const float pixels = space ? space->pixelsPerUnit() : 0;
+        node().position.x = pixels > 0 ? std::round(*x_ * pixels) / pixels : *x_;
     }
 
 private:
     float speed_;
+    std::optional<float> x_;
 };
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Figures : public EngineTest {
+protected:
+    /// A knight as the models dress one, shown at `scale`.
+    Armature& knight(float scale) const {
+        Node& root = scene().addChild("knight");
+        root.setScale(scale);
+        Armature& figure = root.add<Armature>("Rigs/knight");
+        for (const auto& [bone, sprite] : {std::pair{"body", "Sprites/AnimationImage/body/b4"},
+                                           std::pair{"head", "Sprites/AnimationImage/femaleHead/a34"},
+                                           std::pair{"rightEquip", "Sprites/AnimationImage/body/b4"}}) {
+            Node& picture = figure.slot(bone)->node().addChild("picture");
+            picture.add<Image>(Sprite(sprite)).hangBySpritePivot();
+            figure.slot(bone)->setDisplay(picture);
+        }
+        return figure;
+    }
+
+    /// The corners of the figure's pictures on the screen, and their opacity.
+    static std::vector<float> shown(const Armature& figure) {
+        std::vector<float> seen;
+        for (const Image* image : figure.node().getAllInChildren<Image>()) {
+            const Node& node = image->node();
+            const Transform toScreen = node.worldTransform();
+            const Rect rect = node.rect();
+            for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+                const Vec2 pixel = toScreen(corner) * world().pixelsPerUnit();
+                seen.insert(seen.end(), {pixel.x, pixel.y});
+            }
+            float alpha = 1;
+            for (const Node* above = &node; above; above = above->parent()) alpha *= above->alpha;
+            seen.push_back(alpha * 255);
+        }
+        return seen;
+    }
+
+    static float farthest(const std::vector<float>& one, const std::vector<float>& other) {
+        float most = 0;
+        for (std::size_t i = 0; i < one.size(); ++i) most = std::max(most, std::abs(one[i] - other[i]));
+        return most;
+    }
+};
+
+TEST_F(Figures, AFigureThatBarelyStirsKeepsItsPoseUntilTheChangeShows) {
+    constexpr int cycle = 84;
+    struct Case {
+        float scale;
+        int fewestRedrawn;
+        int mostRedrawn;
+    };
+    // In a small card the breath moves the pictures by less than a pixel a frame; a large figure moves in nearly every
+    // frame, and keeps still only where its breath turns.
+    for (const auto [scale, fewestRedrawn, mostRedrawn] :
+         {Case{0.4F, cycle / 4, cycle}, Case{4, cycle * 9 / 5, 2 * cycle}}) {
+        Armature& figure = knight(scale);
+        Armature& exact = knight(scale);
+        figure.play("idle");
+        int redrawn = 0;
+        std::vector<float> before = shown(figure);
+        for (int frame = 1; frame <= 2 * cycle; ++frame) {
+            step();
+            exact.stopAt("idle", std::fmod(static_cast<float>(frame) / cycle, 1.F));
+            const std::vector<float> now = shown(figure);
+            EXPECT_LT(farthest(now, shown(exact)), 0.5F) << "scale " << scale << ", frame " << frame;
+            redrawn += now != before ? 1 : 0;
+            before = now;
+        }
+        EXPECT_GE(redrawn, fewestRedrawn) << scale;
+        EXPECT_LE(redrawn, mostRedrawn) << scale;
+        figure.node().destroy();
+        exact.node().destroy();
+    }
+}
+
+TEST_F(Figures, AnAnimationPlayedToItsEndHoldsItsExactLastPose) {
+    Armature& figure = knight(0.4F);
+    Armature& exact = knight(0.4F);
+    figure.play("idle", 1);
+    exact.stopAt("idle", 1);
+    step(120);
+    EXPECT_FALSE(figure.playing());
+    EXPECT_EQ(shown(figure), shown(exact));
+}
+
+}  // namespace
+}  // namespace engine
