@@ -95,29 +95,40 @@ std::size_t liveBytes() {
 #endif
 }
 
-// The pictures that every frame draws are in use, however far together they pass the bytes kept: only those that a
-// frame does not draw make room, and no picture is read again while it is on screen.
+// The pictures that every frame draws are in use, however far together they pass the bytes kept, and so are those that
+// it asks for ahead, as a flipbook asks for those that it shows in turn: only those that a frame does neither with make
+// room, and no picture is read again while it is on screen.
 TEST_F(TexturesTest, APictureDrawnInEveryFrameIsNeverDropped) {
     const TextureKey rays = key("Fx/rays");
     const TextureKey page = key("Story/page1");
     const TextureKey other = key("Story/page2");
-    for (const std::size_t budget : {std::size_t{0}, bytesOf(rays) - 1, bytesOf(rays) + bytesOf(page) - 1,
-                                     bytesOf(rays) + bytesOf(page) + bytesOf(other)}) {
+    const std::vector<TextureKey> flames{key("Start/fire/0"), key("Start/fire/1"), key("Start/fire/2")};
+    std::size_t everything = bytesOf(rays) + bytesOf(page) + bytesOf(other);
+    for (const TextureKey& flame : flames) everything += bytesOf(flame);
+    for (const std::size_t budget :
+         {std::size_t{0}, bytesOf(rays) - 1, bytesOf(rays) + bytesOf(page) - 1, everything}) {
         Textures textures(renderer_, {.bytesKept = budget});
         SDL_Texture* first = nullptr;
+        std::vector<SDL_Texture*> flamesDrawn(flames.size());
         for (int frame = 0; frame < 130; ++frame) {
-            const DrawList list = drawing({rays, page});
+            const TextureKey& flame = flames[frame / 8 % flames.size()];
+            const DrawList list = drawing({rays, page, flame});
             textures.beginFrame(list);
+            textures.prepare(flames, builtAssets());
             SDL_Texture* drawn = textures.get(rays, builtAssets());
             ASSERT_NE(textures.get(page, builtAssets()), nullptr);
+            SDL_Texture* flameDrawn = textures.get(flame, builtAssets());
             if (frame == 0) first = drawn;
             if (frame == 70) textures.get(other, builtAssets());
             textures.endFrame();
             ASSERT_TRUE(textures.holds(rays) && textures.holds(page)) << "budget " << budget << ", frame " << frame;
             ASSERT_EQ(drawn, first) << "budget " << budget << ", frame " << frame;
+            SDL_Texture*& flameFirst = flamesDrawn[frame / 8 % flames.size()];
+            if (!flameFirst) flameFirst = flameDrawn;
+            ASSERT_EQ(flameDrawn, flameFirst) << "budget " << budget << ", frame " << frame;
         }
         // A picture drawn once goes when the bytes kept are short, and stays when they are not.
-        EXPECT_EQ(textures.holds(other), budget >= bytesOf(rays) + bytesOf(page) + bytesOf(other)) << budget;
+        EXPECT_EQ(textures.holds(other), budget == everything) << budget;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/output/painter.h"
 #include "frame/rules/device.h"
 #include "frame/rules/game_manager.h"
 #include "frame/views/button_sound.h"
@@ -132,6 +133,13 @@ TEST_F(WidgetTest, AFrameAnimationCountsFramesAndShowsItsLastSpriteOnce) {
         step(until - std::exchange(frame, until));
         EXPECT_EQ(image->sprite(), sprites[shown]) << "frame " << frame;
     }
+    // A window reads the pictures to come ahead, and keeps them while one of them is shown.
+    engine::DrawList list;
+    list.record(world());
+    std::set<const engine::SpriteInfo*> ahead;
+    for (const engine::TextureKey& key : list.ahead) ahead.insert(key.sprite);
+    EXPECT_EQ(ahead.size(), sprites.size() - 1);
+    EXPECT_FALSE(ahead.contains(image->sprite().info()));
 }
 
 TEST_F(WidgetTest, BreathingAndBobbingMoveByWholePixelsOfTheScreen) {

@@ -23,10 +23,11 @@ struct Decoding;
 class Textures {
 public:
     struct Options {
-        /// Past this many bytes, a new picture first makes room: pictures that this frame does not draw go, the
-        /// largest first. A scene needs less, but the backdrops of the last one would otherwise stay for ten seconds
-        /// beside the new one's.
-        std::size_t bytesKept = std::size_t{56} << 20;
+        /// Past this many bytes, a new picture first makes room: pictures that no frame of the last half second drew
+        /// go, the largest first, and what the frames draw stays whatever it holds. Home with a panel over it draws
+        /// more than this, so the pictures of the screens left behind go as soon as a new one comes, rather than stay
+        /// for ten seconds beside it, and a late game holds its memory in every screen.
+        std::size_t bytesKept = std::size_t{24} << 20;
         /// Whether a picture that is still being read is waited for. If not, only a small one is, for a few
         /// milliseconds a frame; any other is drawn in another size that is ready, or not at all, until it is.
         bool waits = true;

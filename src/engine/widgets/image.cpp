@@ -53,9 +53,10 @@ void Image::paint(Painter& painter) const {
 
     const auto [shown, source] = placeOf(sprite_, area);
     painter.sprite(sprite_, shown, color, additive, source);
-    if (upcoming && upcoming != sprite_ && upcoming.info()->border == Insets{}) {
-        const auto [next, part] = placeOf(upcoming, area);
-        painter.ahead(upcoming, next, part);
+    for (const Sprite next : upcoming) {
+        if (!next || next == sprite_ || next.info()->border != Insets{}) continue;
+        const auto [place, part] = placeOf(next, area);
+        painter.ahead(next, place, part);
     }
 }
 

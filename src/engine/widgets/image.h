@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/assets.h"
 #include "engine/widgets/graphic.h"
 
@@ -24,9 +26,9 @@ public:
     float borderScale = 1;
     bool additive = false;
 
-    /// The picture that it will show next, which a window reads ahead while this one is shown, at the size that this
-    /// one is shown.
-    Sprite upcoming;
+    /// The pictures that it will show next, which a window reads ahead and keeps while this one is shown, at the size
+    /// that this one is shown.
+    std::vector<Sprite> upcoming;
 
     Sprite sprite() const { return sprite_; }
     /// With none, nothing is drawn.

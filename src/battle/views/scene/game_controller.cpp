@@ -173,8 +173,8 @@ void SDGameController::ShowStartAnimation() {
 void SDGameController::setupBackgroundImg() {
     const int index = battle::sceneryIndex(gameManager().gameType, gameManager().currentLevel);
     const Sprite picture = cat("Battle/background/", index);
-    backgroundImg->upcoming =
-        cat("Battle/background/", battle::nextSceneryIndex(gameManager().gameType, gameManager().currentLevel));
+    backgroundImg->upcoming = {
+        cat("Battle/background/", battle::nextSceneryIndex(gameManager().gameType, gameManager().currentLevel))};
     if (backgroundImg->sprite() == picture) return;
     backgroundImg->setSprite(picture);
     showParticle(index);

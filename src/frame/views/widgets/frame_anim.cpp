@@ -14,6 +14,8 @@ void HLFrameAnim::awake() {
     if (!image) image = node().get<Image>();
     if (!fileName.empty()) sprites = world().assets().spritesIn(cat(sequenceFolder, fileName));
     if (!image->sprite() && !sprites.empty()) image->setSprite(sprites.front());
+    // Each picture is shown in its turn; all of them are read ahead and kept while any is.
+    image->upcoming = sprites;
 }
 
 void HLFrameAnim::update() {
@@ -33,6 +35,7 @@ void HLFrameImageAnim::awake() {
     HLFrameAnim::awake();
     if (!isChinese()) image->setSprite(spritesEn);
     if (isTraditionalChinese()) image->setSprite(spritesCNT);
+    if (currentLanguage() != Language::SimplifiedChinese) image->upcoming.clear();
 }
 
 void HLFrameImageAnim::update() {
