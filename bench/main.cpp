@@ -337,6 +337,7 @@ void measureIdle() {
     report("window: CPU idle, guild hall", cores({"HomeScene", "leagueBtn"}), "cores", "1");
     report("window: CPU idle, bag", cores({"HomeScene", "leagueBtn", "HLLeague/bagBtn"}), "cores", "1");
     report("window: CPU idle, knights list", cores({"HomeScene", "leagueBtn", "HLLeague/knightBtn"}), "cores", "1");
+    report("window: CPU idle, hire board", cores({"HomeScene", "leagueBtn", "HLLeague/hireBtn"}), "cores", "1");
     report("window: CPU idle, floor choice", cores({"HomeScene", "gameStartBtn"}), "cores", "1");
 }
 

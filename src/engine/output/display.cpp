@@ -243,24 +243,44 @@ struct Display::Backend {
 
     /// Paints the recorded frame over what the current target holds, within those areas.
     void paint(const std::vector<Rect>& areas) {
-        const auto [red, green, blue, opaque] = list.background;
         if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
-        for (const Rect area : areas) {
-            // Nothing under the last opaque quad that covers the whole area can be seen there.
-            const auto cover = std::ranges::find_if(covers.rbegin(), covers.rend(),
-                                                    [&](const Cover& it) { return it.pixels.intersect(area) == area; });
-            firstSeen = cover == covers.rend() ? 0 : cover->vertex;
-            const SDL_Rect pixels = pixelRect(area);
-            SDL_RenderSetClipRect(renderer.get(), &pixels);
-            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
-            SDL_RenderFillRect(renderer.get(), &pixels);
-            const bool everything = area == list.screen;
-            for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
-                submit(list.batches[batch], made[batch], everything ? nullptr : &area);
-            }
-        }
+        for (const Rect area : areas) paintArea(area, 0);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
+    }
+
+    /// Paints one area, from the last opaque quad that covers it whole. Where a later one covers a good part of it, as
+    /// a card in a window covers most of what changes on it, that part is painted from that one, and the rest apart.
+    void paintArea(const Rect area, int depth) {
+        constexpr int deepestSplit = 3;
+        const auto cover = std::ranges::find_if(covers.rbegin(), covers.rend(),
+                                                [&](const Cover& it) { return it.pixels.intersect(area) == area; });
+        const auto over = std::ranges::find_if(covers.rbegin(), cover, [&](const Cover& it) {
+            const Rect part = it.pixels.intersect(area);
+            return !part.empty() && 4 * part.width() * part.height() >= area.width() * area.height();
+        });
+        // The whole screen is painted whole, on the rare frames that do, with no quad picked out.
+        if (over != cover && depth < deepestSplit && area != list.screen) {
+            const Rect part = over->pixels.intersect(area);
+            for (const Rect piece :
+                 {part, Rect{area.min, {area.max.x, part.min.y}}, Rect{{area.min.x, part.max.y}, area.max},
+                  Rect{{area.min.x, part.min.y}, {part.min.x, part.max.y}},
+                  Rect{{part.max.x, part.min.y}, {area.max.x, part.max.y}}}) {
+                if (!piece.empty()) paintArea(piece, depth + 1);
+            }
+            return;
+        }
+        // Nothing under the last opaque quad that covers the whole area can be seen there.
+        firstSeen = cover == covers.rend() ? 0 : cover->vertex;
+        const auto [red, green, blue, opaque] = list.background;
+        const SDL_Rect pixels = pixelRect(area);
+        SDL_RenderSetClipRect(renderer.get(), &pixels);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
+        SDL_RenderFillRect(renderer.get(), &pixels);
+        const bool everything = area == list.screen;
+        for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+            submit(list.batches[batch], made[batch], everything ? nullptr : &area);
+        }
     }
 
     /// Finds the pixels that each quad and each batch of the list can touch.
