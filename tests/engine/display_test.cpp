@@ -152,5 +152,19 @@ TEST_F(DisplayTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotRepainted) {
     EXPECT_EQ(display.shownPng(), display.capturePng(stage));
 }
 
+// The middle of a card hides what moves under it, once the card is read at the size that it is drawn at, whose pixels
+// blend no further than their neighbours.
+TEST_F(DisplayTest, TheOpaqueMiddleOfANineSliceHidesWhatMovesUnderIt) {
+    Node& walker = add("walker", {60, 60});
+    walker.add<Image>(Sprite("Icons/knight"));
+    add("card", {300, 375}).add<Image>(Sprite("Kit/card/0"));
+    Display& display = offscreen();
+    step();
+    EXPECT_TRUE(display.present(stage));
+    walker.position = {20, 30};
+    step();
+    EXPECT_FALSE(display.present(stage));
+}
+
 }  // namespace
 }  // namespace engine

@@ -188,11 +188,12 @@ struct Display::Backend {
     /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
     void findOpaqueQuads() {
         opaque.assign(list.vertices.size() / 4, 0);
-        // With the margin of the smallest size that may stand in for a picture.
         for (std::size_t index = 0; index < list.batches.size(); ++index) {
             const DrawList::Batch& batch = list.batches[index];
             if (batch.additive || batch.texture.glyphPage >= 0 || (batch.texture.sprite && !made[index])) continue;
             const Opacity opacity = batch.texture.sprite ? textures.opacity(batch.texture) : Opacity{};
+            // With the margin of the size drawn, or of the smallest that may stand in for it while it is read.
+            const int level = textures.holds(batch.texture) ? batch.texture.reduction : mostReductions;
             for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
                 Rect part{list.vertices[vertex].uv, list.vertices[vertex].uv};
                 bool solid = true;
@@ -202,7 +203,7 @@ struct Display::Backend {
                     part = {{std::min(part.min.x, uv.x), std::min(part.min.y, uv.y)},
                             {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
                 }
-                opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, mostReductions));
+                opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, level));
             }
         }
     }
