@@ -5,18 +5,26 @@ namespace {
 
 class Figures : public EngineTest {
 protected:
-    /// A knight as the models dress one, shown at `scale`.
+    /// A knight as the models dress one, shown at `scale`: the head in a container of no size of its own, with the hair
+    /// hung on the face.
     Armature& knight(float scale) const {
         Node& root = scene().addChild("knight");
         root.setScale(scale);
         Armature& figure = root.add<Armature>("Rigs/knight");
         for (const auto& [bone, sprite] : {std::pair{"body", "Sprites/AnimationImage/body/b4"},
-                                           std::pair{"head", "Sprites/AnimationImage/femaleHead/a34"},
                                            std::pair{"rightEquip", "Sprites/AnimationImage/body/b4"}}) {
             Node& picture = figure.slot(bone)->node().addChild("picture");
             picture.add<Image>(Sprite(sprite)).hangBySpritePivot();
             figure.slot(bone)->setDisplay(picture);
         }
+        Node& head = figure.slot("head")->node().addChild("head");
+        figure.slot("head")->setDisplay(head);
+        Node& face = head.addChild("face");
+        face.add<Image>(Sprite("Sprites/AnimationImage/femaleHead/a34")).hangBySpritePivot();
+        face.position = {0, 60};
+        Node& hair = face.addChild("hair");
+        hair.add<Image>(Sprite("Sprites/AnimationImage/femaleHead/a34")).hangBySpritePivot();
+        hair.position = {0, 70};
         return figure;
     }
 
@@ -76,9 +84,15 @@ TEST_F(Figures, AFigureThatBarelyStirsKeepsItsPoseUntilTheChangeShows) {
     }
 }
 
-TEST_F(Figures, AnAnimationPlayedToItsEndHoldsItsExactLastPose) {
+TEST_F(Figures, AnAnimationStoppedOrPlayedToItsEndHoldsItsExactPose) {
     Armature& figure = knight(0.4F);
     Armature& exact = knight(0.4F);
+    figure.play("idle");
+    step(21);
+    figure.stop();
+    exact.stopAt("idle", 0.25F);
+    EXPECT_LT(farthest(shown(figure), shown(exact)), 1e-3F);
+
     figure.play("idle", 1);
     exact.stopAt("idle", 1);
     step(120);

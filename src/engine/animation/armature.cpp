@@ -15,6 +15,21 @@ float largestStretch(Vec2 x, Vec2 y) {
     return std::sqrt((squares + std::sqrt(std::max(0.F, squares * squares - 4 * determinant * determinant))) / 2);
 }
 
+/// How far from the origin of the parent's space the node and what hangs on it reach, the parent's space being mapped
+/// by `above`.
+float reachOf(const Node& node, const Transform& above) {
+    const Transform placed = above * Transform::of(node.localPosition(), node.rotation, node.scale);
+    const Rect rect = node.rect();
+    float reach = 0;
+    for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+        reach = std::max(reach, placed(corner).length());
+    }
+    for (int child = 0; child < node.childCount(); ++child) {
+        if (node.child(child).activeSelf()) reach = std::max(reach, reachOf(node.child(child), placed));
+    }
+    return reach;
+}
+
 }  // namespace
 
 void Slot::setDisplay(Node& display) {
@@ -53,6 +68,11 @@ void Armature::play(std::string_view name, int times) {
     timesLeft_ = times;
     playing_ = true;
     pose(0);
+}
+
+void Armature::stop() {
+    playing_ = false;
+    if (animation_) pose(time_);
 }
 
 void Armature::stopAt(std::string_view name, float progress) {
@@ -129,15 +149,12 @@ bool Armature::showsDifferently(const std::vector<Joint>& joints) const {
         const Transform moved = Transform::of(next.position, next.rotation, next.scale);
         held_[i] = parent < 0 ? held : held_[parent] * held;
         moved_[i] = parent < 0 ? moved : moved_[parent] * moved;
-        // A point of the bone's picture moves by at most the move of the bone's origin and the change of its axes
+        // A point of what hangs on the bone moves by at most the move of the bone's origin and the change of its axes
         // times the point's distance from it.
         float reach = 0;
-        if (const Node* display = slots_[i]->display(); display && display->parent() == &joint) {
-            const Transform placed = Transform::of(display->localPosition(), display->rotation, display->scale);
-            const Rect rect = display->rect();
-            for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-                reach = std::max(reach, placed(corner).length());
-            }
+        for (int child = 0; child < joint.childCount(); ++child) {
+            const Node& hung = joint.child(child);
+            if (hung.activeSelf() && !hung.get<Slot>()) reach = std::max(reach, reachOf(hung, Transform{}));
         }
         const Transform& was = held_[i];
         const Transform& will = moved_[i];

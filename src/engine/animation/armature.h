@@ -66,7 +66,8 @@ public:
     void play(std::string_view name, int times = endless);
     /// Poses the animation at a fraction of its length and stays there.
     void stopAt(std::string_view name, float progress);
-    void stop() { playing_ = false; }
+    /// Holds the pose of the moment exactly.
+    void stop();
     bool playing() const { return playing_; }
     /// The animation played last.
     const std::string& animationName() const { return animationName_; }
@@ -86,8 +87,8 @@ private:
     void pose(float time) const;
     void posed(float time, std::vector<Joint>& joints) const;
     void apply(const std::vector<Joint>& joints) const;
-    /// Whether the pose would move a picture of the figure by half a pixel or more on the screen, or change its
-    /// opacity by a level, against the pose that the bones hold.
+    /// Whether the pose would move a picture of the figure by half a pixel or more on the screen, or change the
+    /// opacity of a bone that shows something by half a level, against the pose that the bones hold.
     bool showsDifferently(const std::vector<Joint>& joints) const;
 
     const Rig& rig_;

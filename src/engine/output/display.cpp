@@ -249,18 +249,34 @@ struct Display::Backend {
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
 
+    /// Whether more than one batch draws into the part between those vertices: a split that hides less costs more in
+    /// the pieces' own fills and draws than it saves.
+    bool hidesSeveral(int from, int to, Rect part) const {
+        int drawn = 0;
+        for (std::size_t index = 0; index < list.batches.size() && list.batches[index].firstVertex < to; ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            if (batch.firstVertex + batch.vertexCount > from && !batchBounds[index].intersect(part).empty() &&
+                ++drawn > 1)
+                return true;
+        }
+        return false;
+    }
+
     /// Paints one area, from the last opaque quad that covers it whole. Where a later one covers a good part of it, as
     /// a card in a window covers most of what changes on it, that part is painted from that one, and the rest apart.
     void paintArea(const Rect area, int depth) {
         constexpr int deepestSplit = 3;
         const auto cover = std::ranges::find_if(covers.rbegin(), covers.rend(),
                                                 [&](const Cover& it) { return it.pixels.intersect(area) == area; });
-        const auto over = std::ranges::find_if(covers.rbegin(), cover, [&](const Cover& it) {
-            const Rect part = it.pixels.intersect(area);
-            return !part.empty() && 4 * part.width() * part.height() >= area.width() * area.height();
-        });
+        const int under = cover == covers.rend() ? 0 : cover->vertex;
         // The whole screen is painted whole, on the rare frames that do, with no quad picked out.
-        if (over != cover && depth < deepestSplit && area != list.screen) {
+        const bool splits = depth < deepestSplit && area != list.screen;
+        const auto over = std::ranges::find_if(covers.rbegin(), splits ? cover : covers.rbegin(), [&](const Cover& it) {
+            const Rect part = it.pixels.intersect(area);
+            return !part.empty() && 4 * part.width() * part.height() >= area.width() * area.height() &&
+                   hidesSeveral(under, it.vertex, part);
+        });
+        if (splits && over != cover) {
             const Rect part = over->pixels.intersect(area);
             for (const Rect piece :
                  {part, Rect{area.min, {area.max.x, part.min.y}}, Rect{{area.min.x, part.max.y}, area.max},

@@ -23,8 +23,8 @@ struct Decoding;
 class Textures {
 public:
     struct Options {
-        /// Past this many bytes, a new picture first makes room: pictures that no frame of the last half second drew
-        /// go, the largest first, and what the frames draw stays whatever it holds. Home with a panel over it draws
+        /// Past this many bytes, a new picture first makes room: pictures that this frame neither draws nor asks for
+        /// ahead go, the largest first, and what it draws stays whatever it holds. Home with a panel over it draws
         /// more than this, so the pictures of the screens left behind go as soon as a new one comes, rather than stay
         /// for ten seconds beside it, and a late game holds its memory in every screen.
         std::size_t bytesKept = std::size_t{24} << 20;
