@@ -291,9 +291,12 @@ struct Display::Backend {
         const auto [red, green, blue, opaque] = list.background;
         const SDL_Rect pixels = pixelRect(area);
         SDL_RenderSetClipRect(renderer.get(), &pixels);
-        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
-        SDL_RenderFillRect(renderer.get(), &pixels);
+        // Under a cover, the background is never seen.
+        if (cover == covers.rend()) {
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
+            SDL_RenderFillRect(renderer.get(), &pixels);
+        }
         const bool everything = area == list.screen;
         for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
             submit(list.batches[batch], made[batch], everything ? nullptr : &area);
