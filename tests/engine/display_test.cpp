@@ -126,44 +126,44 @@ TEST_F(DisplayTest, RepaintingWhatChangedInAWindowShowsWhatDrawingTheWholeFrameW
     repaintWhatChanges(*this, *shown, 2);
 }
 
-// Under a picture that covers the whole screen and is opaque in every pixel, nothing is seen to move.
-TEST_F(DisplayTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotRepainted) {
-    Node& walker = add("walker", {120, 120});
-    walker.add<Image>(Sprite("Icons/knight"));
-    Node& cover = add("cover", {720, 1280});
-    cover.add<Image>(Sprite("Start/background")).fit = Image::Fit::Cover;
-    Display& display = offscreen();
-    step();
-    EXPECT_TRUE(display.present(stage));
-    walker.position = {100, 100};
-    step();
-    EXPECT_FALSE(display.present(stage));
+// Under an opaque cover nothing is seen to move: a picture over the whole screen, opaque in every pixel, or the middle
+// of a card, once the card is read at the size that it is drawn at, whose pixels blend no further than their
+// neighbours. A cover that is gone, or partly see-through, hides nothing.
+TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotRepainted) {
+    struct Case {
+        const char* picture;
+        Vec2 size;
+        Image::Fit fit;
+        Vec2 under;
+        Vec2 elsewhere;
+    };
+    for (const auto& [picture, size, fit, under, elsewhere] :
+         {Case{"Start/background", {720, 1280}, Image::Fit::Cover, {100, 100}, {-100, 100}},
+          Case{"Kit/card/0", {300, 375}, Image::Fit::Contain, {20, 30}, {-20, -30}}}) {
+        Node& walker = add("walker", {120, 120});
+        walker.add<Image>(Sprite("Icons/knight"));
+        Node& cover = add("cover", size);
+        cover.add<Image>(Sprite(picture)).fit = fit;
+        Display& display = offscreen();
+        step();
+        EXPECT_TRUE(display.present(stage)) << picture;
+        walker.position = under;
+        step();
+        EXPECT_FALSE(display.present(stage)) << picture;
 
-    cover.setActive(false);
-    step();
-    EXPECT_TRUE(display.present(stage));
-    EXPECT_EQ(display.shownPng(), display.capturePng(stage));
-    // Partly see-through, it hides nothing.
-    cover.setActive(true);
-    cover.get<Image>()->color.a = 0.99F;
-    walker.position = {-100, 100};
-    step();
-    EXPECT_TRUE(display.present(stage));
-    EXPECT_EQ(display.shownPng(), display.capturePng(stage));
-}
-
-// The middle of a card hides what moves under it, once the card is read at the size that it is drawn at, whose pixels
-// blend no further than their neighbours.
-TEST_F(DisplayTest, TheOpaqueMiddleOfANineSliceHidesWhatMovesUnderIt) {
-    Node& walker = add("walker", {60, 60});
-    walker.add<Image>(Sprite("Icons/knight"));
-    add("card", {300, 375}).add<Image>(Sprite("Kit/card/0"));
-    Display& display = offscreen();
-    step();
-    EXPECT_TRUE(display.present(stage));
-    walker.position = {20, 30};
-    step();
-    EXPECT_FALSE(display.present(stage));
+        cover.setActive(false);
+        step();
+        EXPECT_TRUE(display.present(stage)) << picture;
+        EXPECT_EQ(display.shownPng(), display.capturePng(stage)) << picture;
+        cover.setActive(true);
+        cover.get<Image>()->color.a = 0.99F;
+        walker.position = elsewhere;
+        step();
+        EXPECT_TRUE(display.present(stage)) << picture;
+        EXPECT_EQ(display.shownPng(), display.capturePng(stage)) << picture;
+        walker.destroy();
+        cover.destroy();
+    }
 }
 
 }  // namespace
