@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "engine/output/painter.h"
+#include "support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -56,6 +61,76 @@ TEST(Painter, AnOpaqueFillOverTheWholeScreenDropsWhatLiesUnderIt) {
         using Bytes = std::array<std::uint8_t, 4>;
         EXPECT_EQ(list.background, (hides ? Bytes{51, 102, 153, 255} : Bytes{0, 0, 0, 255}));
     }
+}
+
+class Sizing : public EngineTest {
+protected:
+    struct Drawn {
+        /// The size that the picture is drawn from; -1 when it is not drawn.
+        int reduction = -1;
+        /// The places on their pages of the glyph images that the text is drawn with.
+        std::set<std::pair<float, float>> glyphs;
+    };
+
+    Drawn record() {
+        step();
+        DrawList list;
+        list.record(stage);
+        Drawn drawn;
+        for (const DrawList::Batch& batch : list.batches) {
+            if (batch.texture.sprite == &picture) drawn.reduction = batch.texture.reduction;
+            if (batch.texture.glyphPage < 0) continue;
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; ++vertex)
+                drawn.glyphs.insert({list.vertices[vertex].uv.x, list.vertices[vertex].uv.y});
+        }
+        return drawn;
+    }
+
+    const SpriteInfo picture{.path = "picture", .size = {400, 400}};
+    Node& panel = scene().addChild("panel");
+};
+
+// A node on its way to or from a scale is drawn from the pictures and glyph images of the end that shows it larger, and
+// a pressed one as if it were not: a panel popping in is read and rasterised once, not again in every size that it
+// passes through, and keeps what it has as it shrinks away. Once the tween is gone, what is drawn follows the scale.
+TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
+    panel.setSize({400, 400});
+    panel.add<Image>(Sprite(&picture));
+    panel.addChild("title").add<Text>("Quillmarch");
+    const Drawn atRest = record();
+    ASSERT_GE(atRest.reduction, 0);
+    ASSERT_FALSE(atRest.glyphs.empty());
+
+    struct Case {
+        const char* motion;
+        Action start;
+    };
+    for (const auto& [motion, start] : {
+             Case{"popping in", [&] { panel.setScale(0), scaleTo(panel, 1, 0.3F).ease(Ease::OutBack); }},
+             Case{"shrinking away", [&] { scaleTo(panel, 0, 0.3F).ease(Ease::InBack); }},
+             Case{"flipping in", [&] { panel.scale = {0, 1.15F}, scaleTo(panel, 1, 0.4F).ease(Ease::OutBack); }},
+             Case{"pressed", [&] { panel.pressScale = 0.5F; }},
+         }) {
+        panel.setScale(1);
+        start();
+        for (int frame = 0; frame < 30; ++frame) {
+            const Drawn drawn = record();
+            if (drawn.reduction < 0) continue;
+            EXPECT_EQ(drawn.reduction, atRest.reduction) << motion << ", frame " << frame;
+            EXPECT_EQ(
+                std::ranges::count_if(drawn.glyphs, [&](const auto& glyph) { return !atRest.glyphs.contains(glyph); }),
+                0)
+                << motion << ", frame " << frame;
+        }
+        panel.pressScale = 1;
+    }
+
+    // Stopped halfway, it is drawn as small as it is shown.
+    panel.setScale(0.1F);
+    const Tween growing = scaleTo(panel, 1, 1);
+    EXPECT_EQ(record().reduction, atRest.reduction);
+    growing.kill();
+    EXPECT_GT(record().reduction, atRest.reduction + 2);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ struct Tween::State final : Object {
     ObjectId target;
     float duration = 0;
     std::function<void(float)> apply;
+    Action stopped;
     Action completion;
     Ease ease = Ease::OutQuad;
     Loop loopKind = Loop::Restart;
@@ -81,7 +82,13 @@ struct Tween::State final : Object {
     void finish() {
         ended = true;
         apply(loopKind == Loop::Yoyo && loops % 2 == 0 ? 0 : 1);
+        if (stopped) stopped();
         if (completion) completion();
+    }
+
+    void stop() {
+        ended = true;
+        if (stopped) stopped();
     }
 };
 
@@ -122,7 +129,7 @@ bool Tween::running() const {
 }
 
 void Tween::kill() const {
-    if (State* state = live()) state->ended = true;
+    if (State* state = live()) state->stop();
 }
 
 void Tween::complete() const {
@@ -132,11 +139,12 @@ void Tween::complete() const {
 Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
 
-Tween Tweens::add(const Object& target, float duration, std::function<void(float)> apply) {
+Tween Tweens::add(const Object& target, float duration, std::function<void(float)> apply, Action stopped) {
     Tween::State& state = *running_.emplace_back(std::make_unique<Tween::State>());
     state.target = target.objectId();
     state.duration = duration;
     state.apply = std::move(apply);
+    state.stopped = std::move(stopped);
     Tween handle;
     handle.state_ = state;
     return handle;
@@ -144,7 +152,7 @@ Tween Tweens::add(const Object& target, float duration, std::function<void(float
 
 void Tweens::killAll(const Object& target) {
     for (const auto& state : running_) {
-        if (state->target == target.objectId()) state->ended = true;
+        if (!state->over() && state->target == target.objectId()) state->stop();
     }
 }
 
@@ -187,7 +195,17 @@ Tween moveToWorld(Node& node, Vec2 canvasPoint, float duration) {
 }
 
 Tween scaleTo(Node& node, Vec2 scale, float duration) {
-    return tweenField(node, node.scale, scale, duration);
+    const auto area = [](Vec2 size) { return std::abs(size.x * size.y); };
+    const auto grow = [&node, to = scale, from = std::optional<Vec2>(), sizing = Vec2{}, area](float t) mutable {
+        if (!from) {
+            from = node.scale;
+            sizing = area(to) >= area(*from) ? to : *from;
+        }
+        node.scale = mix(*from, to, t);
+        // Every frame, since another tween of the scale that ends meanwhile clears it.
+        node.sizingScale = sizing;
+    };
+    return world().tweens().add(node, duration, grow, [&node] { node.sizingScale = {}; });
 }
 
 Tween scaleTo(Node& node, float scale, float duration) {

@@ -66,7 +66,8 @@ public:
     Tweens();
     ~Tweens();
 
-    Tween add(const Object& target, float duration, std::function<void(float)> apply);
+    /// `stopped` runs once the tween ends, however it ends, if its target is still there.
+    Tween add(const Object& target, float duration, std::function<void(float)> apply, Action stopped = {});
     void killAll(const Object& target);
     void advance(float delta, float realDelta);
 

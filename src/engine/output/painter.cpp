@@ -27,7 +27,7 @@ void DrawList::record(World& world) {
     for (const StagedNode& staged : stage.nodes()) {
         if (staged.alpha <= 0 || staged.clip.empty() || staged.node->components().empty()) continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
-                        staged.grey);
+                        staged.grey, staged.sizing);
         for (const auto& component : staged.node->components()) {
             if (component->live()) component->guard("paint", [&] { component->paint(painter); });
         }
@@ -38,12 +38,17 @@ float Painter::pixelScale() const {
     return std::sqrt(std::abs(toScreen_.determinant()));
 }
 
+float Painter::sizingScale() const {
+    return pixelScale() * sizing_;
+}
+
 TextureKey Painter::textureFor(Sprite sprite, float magnification) const {
     // Each level is two thirds or three quarters of the one before; a sprite is drawn from the smallest that is about
     // as large as it is shown, or larger.
     constexpr float mostMagnified = 1.04F;
     int reduction = 0;
-    for (float shown = magnification * pixelScale() / sprite.info()->density; reduction < mostReductions; ++reduction) {
+    for (float shown = magnification * sizingScale() / sprite.info()->density; reduction < mostReductions;
+         ++reduction) {
         const float step = reduction % 2 == 0 ? 1.5F : 4.F / 3;
         if (shown * step > mostMagnified) break;
         shown *= step;

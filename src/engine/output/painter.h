@@ -75,16 +75,28 @@ struct PicturesAhead {
 /// Adds one node's quads to a draw list. Rectangles are in the node's own space.
 class Painter {
 public:
-    Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey)
-        : list_(list), toScreen_(toScreen), clip_(screenClip), rect_(nodeRect), alpha_(alpha), grey_(grey) {}
+    /// `sizing`: how much larger than shown pictures and glyphs are chosen, while the node is scaled on its way.
+    Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey,
+            float sizing = 1)
+        : list_(list),
+          toScreen_(toScreen),
+          clip_(screenClip),
+          rect_(nodeRect),
+          alpha_(alpha),
+          grey_(grey),
+          sizing_(sizing) {}
 
     Rect rect() const { return rect_; }
     /// Screen pixels to a unit of the node's space.
     float pixelScale() const;
+    /// The same where the node comes to rest: the scale that its pictures and glyphs are chosen for.
+    float sizingScale() const;
     /// False when nothing within the area can be seen.
     bool sees(Rect area) const { return !toScreen_.bounds(area).intersect(clip_).empty(); }
     /// A painter for a space inside this one.
-    Painter within(const Transform& inner) const { return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_}; }
+    Painter within(const Transform& inner) const {
+        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, sizing_};
+    }
 
     void fill(Rect area, Color color, bool additive = false) const;
     /// `part` is the piece of the sprite to show, as fractions from its bottom left.
@@ -108,6 +120,7 @@ private:
     Rect rect_;
     float alpha_;
     bool grey_;
+    float sizing_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <cmath>
+
 namespace engine {
 
 bool StagedNode::covers(Vec2 canvasPoint) const {
@@ -14,6 +16,19 @@ Stage::Stage(Node& root) {
     }
 }
 
+namespace {
+
+/// How much larger than shown a node's own scale and press have its pictures chosen.
+float sizingOf(const Node& node) {
+    float sizing = node.pressScale > 0 ? 1 / node.pressScale : 1;
+    const float shown = std::abs(node.scale.x * node.scale.y);
+    if (node.sizingScale != Vec2{} && shown > 0)
+        sizing *= std::sqrt(std::abs(node.sizingScale.x * node.sizingScale.y) / shown);
+    return sizing;
+}
+
+}  // namespace
+
 void Stage::add(Node& node, StagedNode inherited) {
     StagedNode staged{.node = &node,
                       .transform = inherited.transform * Transform::of(node.origin_ + node.position, node.rotation,
@@ -23,7 +38,8 @@ void Stage::add(Node& node, StagedNode inherited) {
                       .alpha = inherited.alpha * clamp01(node.alpha),
                       .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
                       .grey = inherited.grey || node.grey,
-                      .takesInput = inherited.takesInput && node.takesInput};
+                      .takesInput = inherited.takesInput && node.takesInput,
+                      .sizing = inherited.sizing * sizingOf(node)};
     nodes_.push_back(staged);
     if (node.clipsChildren)
         staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect.inset(node.clipInset)));

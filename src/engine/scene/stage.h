@@ -18,6 +18,9 @@ struct StagedNode {
     int sortingOrder;
     bool grey;
     bool takesInput;
+    /// How much larger than shown its pictures and glyphs are chosen: by the scales that its node and those above are
+    /// on their way to or from, and without their presses.
+    float sizing = 1;
 
     bool covers(Vec2 canvasPoint) const;
 };

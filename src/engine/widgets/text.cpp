@@ -41,7 +41,7 @@ float shareBefore(Align align) {
 /// Pops and presses change a text's scale every frame; only a lasting difference earns new glyph images.
 float rasterScaleFor(const Painter& painter) {
     const float zoom = world().pixelsPerUnit();
-    const float scale = painter.pixelScale() / zoom;
+    const float scale = painter.sizingScale() / zoom;
     return zoom * (scale > 0.6F && scale < 1.25F ? 1 : std::clamp(std::exp2(std::ceil(std::log2(scale))), 0.5F, 4.F));
 }
 
