@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include "engine/output/painter.h"
+
 namespace engine {
 namespace {
 
@@ -7,8 +9,8 @@ class Figures : public EngineTest {
 protected:
     /// A knight as the models dress one, shown at `scale`: the head in a container of no size of its own, with the hair
     /// hung on the face.
-    Armature& knight(float scale) const {
-        Node& root = scene().addChild("knight");
+    Armature& knight(float scale, Node* in = nullptr) const {
+        Node& root = (in ? *in : scene()).addChild("knight");
         root.setScale(scale);
         Armature& figure = root.add<Armature>("Rigs/knight");
         for (const auto& [bone, sprite] : {std::pair{"body", "Sprites/AnimationImage/body/b4"},
@@ -44,6 +46,21 @@ protected:
             seen.push_back(alpha * 255);
         }
         return seen;
+    }
+
+    /// The corners of the figure's pictures within the figure.
+    static std::vector<float> pose(const Armature& figure) {
+        std::vector<float> corners;
+        const Transform toFigure = figure.node().worldTransform().inverse();
+        for (const Image* image : figure.node().getAllInChildren<Image>()) {
+            const Transform within = toFigure * image->node().worldTransform();
+            const Rect rect = image->node().rect();
+            for (const Vec2 corner : {rect.min, rect.max}) {
+                const Vec2 point = within(corner);
+                corners.insert(corners.end(), {point.x, point.y});
+            }
+        }
+        return corners;
     }
 
     static float farthest(const std::vector<float>& one, const std::vector<float>& other) {
@@ -98,6 +115,50 @@ TEST_F(Figures, AnAnimationStoppedOrPlayedToItsEndHoldsItsExactPose) {
     step(120);
     EXPECT_FALSE(figure.playing());
     EXPECT_EQ(shown(figure), shown(exact));
+}
+
+// A figure in a row scrolled out of a list's view is left out of the frames drawn and keeps its pose meanwhile. It is
+// posed again once the row comes within the margin that the stage takes in around the view, before it shows, and an
+// animation that ends out of sight leaves it in its last pose.
+TEST_F(Figures, AFigureOutOfSightOfItsListKeepsItsPoseUntilItComesNear) {
+    Node& view = scene().addChild("view");
+    view.setSize({400, 400});
+    view.clipsChildren = true;
+    Node& row = view.addChild("row");
+    row.setSize({300, 300});
+    Armature& figure = knight(1, &row);
+    Armature& exact = knight(1);
+    const auto frames = [&](int count) {
+        for (; count > 0; --count) {
+            step();
+            DrawList list;
+            list.record(stage);
+        }
+    };
+    figure.play("walk");
+    exact.play("walk");
+    frames(2);
+    std::vector<float> before = pose(figure);
+    frames(3);
+    EXPECT_NE(pose(figure), before);
+
+    row.position = {0, -1000};
+    frames(2);
+    before = pose(figure);
+    frames(30);
+    EXPECT_EQ(pose(figure), before);
+
+    // Below the view by less than the row's height.
+    row.position = {0, -450};
+    frames(2);
+    EXPECT_LT(farthest(pose(figure), pose(exact)), 1);
+
+    figure.play("attack01", 1);
+    exact.play("attack01", 1);
+    row.position = {0, -1000};
+    frames(240);
+    EXPECT_FALSE(figure.playing());
+    EXPECT_EQ(pose(figure), pose(exact));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/output/painter.h"
+#include "engine/scene/stage.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -131,6 +132,48 @@ TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
     EXPECT_EQ(record().reduction, atRest.reduction);
     growing.kill();
     EXPECT_GT(record().reduction, atRest.reduction + 2);
+}
+
+class Culling : public EngineTest {};
+
+// The stage that a frame is drawn from leaves out what a clipping node cuts off wholly, grown by its own size, with all
+// beneath it: the rows of a long list out of its view. One for taps and searches keeps every active node.
+TEST_F(Culling, TheStageDrawnFromLeavesOutWhatAClipCutsOffWholly) {
+    Node& view = scene().addChild("view");
+    view.setSize({400, 400});
+    view.clipsChildren = true;
+    Node& plain = scene().addChild("plain");
+    plain.setSize({400, 400});
+    struct Case {
+        Node& parent;
+        Vec2 size;
+        float below;
+        bool drawn;
+    };
+    for (const auto& [parent, size, below, drawn] : {
+             Case{view, {100, 100}, 0, true},
+             Case{view, {100, 100}, 280, true},
+             Case{view, {100, 100}, 400, false},
+             Case{view, {100, 10}, 400, false},
+             Case{plain, {100, 100}, 400, true},
+             Case{view, {0, 0}, 400, true},
+         }) {
+        Node& row = parent.addChild("row");
+        row.setSize(size);
+        row.position = {0, -below};
+        Node& inner = row.addChild("inner");
+        step();
+        const auto has = [](const Stage& stage, const Node& node) {
+            return std::ranges::any_of(stage.nodes(), [&](const StagedNode& staged) { return staged.node == &node; });
+        };
+        const Stage culled(scene(), true);
+        const Stage whole(scene());
+        EXPECT_EQ(has(culled, row), drawn) << parent.name << " " << size.y << " below " << below;
+        EXPECT_EQ(has(culled, inner), drawn) << parent.name << " " << size.y << " below " << below;
+        EXPECT_TRUE(has(whole, row) && has(whole, inner));
+        row.destroy();
+        step();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/output/painter.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 
@@ -88,10 +89,19 @@ void Armature::update() {
         playing_ = animation_->duration > 0 && (timesLeft_ == endless || --timesLeft_ > 0);
         time_ = playing_ ? std::fmod(time_, animation_->duration) : animation_->duration;
     }
+    // A figure left out of the last frame drawn, as one in a row scrolled out of a list, is posed again once it is
+    // drawn: the stage takes in a margin around what is seen, so it comes back posed before it shows. Its last pose
+    // it takes at once.
+    const std::int64_t recorded = world().state<Recorded>().frame;
+    if (playing_ && recorded == world().time().frame - 1 && drawn_ < recorded) return;
     // A figure that barely stirs, as one breathing in a small card, keeps its pose until the change shows, so that it
     // is not drawn again in every frame; the whole figure moves at once, so its parts never part.
     posed(time_, next_);
     if (!playing_ || showsDifferently(next_)) apply(next_);
+}
+
+void Armature::paint(Painter& /*painter*/) const {
+    drawn_ = world().time().frame;
 }
 
 void Armature::pose(float time) const {

@@ -74,6 +74,7 @@ public:
 
     void build(Node& root) override;
     void update() override;
+    void paint(Painter& painter) const override;
 
 private:
     /// Where a bone stands, relative to its parent bone.
@@ -98,6 +99,8 @@ private:
     float time_ = 0;
     int timesLeft_ = endless;
     bool playing_ = false;
+    /// The last frame recorded with the figure in it.
+    mutable std::int64_t drawn_ = -1;
     mutable std::vector<Joint> next_;
     mutable std::vector<Transform> held_;
     mutable std::vector<Transform> moved_;

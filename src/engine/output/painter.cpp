@@ -23,7 +23,8 @@ void DrawList::record(World& world) {
     world.assets().fonts().trim();
     const float zoom = world.pixelsPerUnit();
     const Transform toScreen{{zoom, 0}, {0, -zoom}, world.screenSize() / 2};
-    const Stage stage(world.root());
+    world.state<Recorded>().frame = frame;
+    const Stage stage(world.root(), true);
     for (const StagedNode& staged : stage.nodes()) {
         if (staged.alpha <= 0 || staged.clip.empty() || staged.node->components().empty()) continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,

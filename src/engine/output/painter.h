@@ -58,6 +58,12 @@ struct DrawList {
     void record(World& world);
 };
 
+/// The frame last recorded to be drawn; -1 in a world that draws nothing. What it left out, as a figure in a row
+/// scrolled out of sight, need not keep up its looks until it comes back.
+struct Recorded {
+    std::int64_t frame = -1;
+};
+
 /// The pictures that a window makes ready before they are seen: while `underCover` is set, those that lie under an
 /// opaque fill of the whole screen, as a new scene does under a loading screen. A world with no window, or one that
 /// only captures pictures, has nothing made ready and nothing to wait for.

@@ -9,8 +9,8 @@ bool StagedNode::covers(Vec2 canvasPoint) const {
            rect.contains(transform.inverse()(canvasPoint));
 }
 
-Stage::Stage(Node& root) {
-    add(root, {.clip = root.rect(), .alpha = 1, .takesInput = true});
+Stage::Stage(Node& root, bool culls) : culls_(culls) {
+    add(root, {.clip = root.rect(), .alpha = 1, .takesInput = true}, false);
     if (!std::ranges::is_sorted(nodes_, {}, &StagedNode::sortingOrder)) {
         std::ranges::stable_sort(nodes_, {}, &StagedNode::sortingOrder);
     }
@@ -29,7 +29,7 @@ float sizingOf(const Node& node) {
 
 }  // namespace
 
-void Stage::add(Node& node, StagedNode inherited) {
+void Stage::add(Node& node, StagedNode inherited, bool clipped) {
     StagedNode staged{.node = &node,
                       .transform = inherited.transform * Transform::of(node.origin_ + node.position, node.rotation,
                                                                        node.scale * node.pressScale),
@@ -40,11 +40,17 @@ void Stage::add(Node& node, StagedNode inherited) {
                       .grey = inherited.grey || node.grey,
                       .takesInput = inherited.takesInput && node.takesInput,
                       .sizing = inherited.sizing * sizingOf(node)};
+    // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
+    if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
+        staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))
+            .intersect(staged.clip)
+            .empty())
+        return;
     nodes_.push_back(staged);
     if (node.clipsChildren)
         staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect.inset(node.clipInset)));
     for (const auto& child : node.children_) {
-        if (child->active_) add(*child, staged);
+        if (child->active_) add(*child, staged, clipped || node.clipsChildren);
     }
 }
 

@@ -29,16 +29,20 @@ struct StagedNode {
 /// Drawing and hit tests both read it, so they cannot disagree.
 class Stage {
 public:
-    explicit Stage(Node& root);
+    /// If `culls`, it leaves out what a clipping node cuts off wholly, such as the rows of a long list that lie out of
+    /// its view: a node whose rectangle, grown by its own size on every side, misses the clip, with all beneath it.
+    /// Nothing of theirs could be seen, nor tapped.
+    explicit Stage(Node& root, bool culls = false);
 
     const std::vector<StagedNode>& nodes() const { return nodes_; }
     /// The frontmost node that blocks taps at a point of the canvas.
     Node* hit(Vec2 point) const;
 
 private:
-    void add(Node& node, StagedNode inherited);
+    void add(Node& node, StagedNode inherited, bool clipped);
 
     std::vector<StagedNode> nodes_;
+    bool culls_;
 };
 
 }  // namespace engine
