@@ -13,6 +13,7 @@
 #endif
 #endif
 
+#include "engine/output/fonts.h"
 #include "engine/output/textures.h"
 #include "support/engine_test.h"
 
@@ -212,6 +213,40 @@ TEST_F(TexturesTest, ReadingALargePictureHoldsLittleMoreThanItsTexture) {
     std::size_t most = before;
     readAhead(textures, panorama, [&] { most = std::max(most, liveBytes()); });
     EXPECT_LT(most - before, bytesOf(panorama) * 3 / 2);
+}
+
+// A glyph page's texture holds what the page does in every row that holds glyphs, though only the rows that can have
+// changed go to the driver again: as glyphs join the shelf being filled, as shelves begin, as the texture outgrows its
+// rows, and when the pages are forgotten and begun anew in the same places.
+TEST_F(TexturesTest, AGlyphPageTextureHoldsWhatThePageDoes) {
+    Fonts& fonts = builtAssets().fonts();
+    Textures textures(renderer_, {});
+    const auto mismatches = [&] {
+        int wrong = 0;
+        for (int page = 0; page < std::ssize(fonts.pages()); ++page) {
+            const AtlasPage& atlas = fonts.pages()[page];
+            const std::vector<std::uint8_t> pixels = pixelsOf(textures.get({.glyphPage = page}, builtAssets()));
+            for (std::size_t at = 0; at < std::size_t{AtlasPage::side} * atlas.rowsUsed; ++at)
+                wrong += pixels[at * 4 + 3] != atlas.coverage[at] ? 1 : 0;
+        }
+        return wrong;
+    };
+    const auto write = [&](float pixelSize, char32_t from, char32_t to) {
+        for (char32_t letter = from; letter <= to; ++letter)
+            fonts.image(fonts.glyph(letter, Typeface::Body, false), pixelSize, 0);
+    };
+    for (const float pixelSize : {14.F, 40.F, 120.F, 400.F}) {
+        write(pixelSize, U'A', U'C');
+        EXPECT_EQ(mismatches(), 0) << pixelSize;
+        write(pixelSize, U'D', U'Z');
+        EXPECT_EQ(mismatches(), 0) << pixelSize;
+    }
+    for (char32_t letter = U'a'; letter <= U'z' && fonts.pages().size() <= 4; ++letter) write(400, letter, letter);
+    EXPECT_EQ(mismatches(), 0);
+    ASSERT_GT(fonts.pages().size(), 4U);
+    fonts.trim();
+    write(40, U'a', U'z');
+    EXPECT_EQ(mismatches(), 0);
 }
 
 }  // namespace

@@ -70,11 +70,12 @@ struct Fonts::Library {
             shelfX = glyphSpacing;
         }
         if (pages.empty() || shelfY + height + glyphSpacing > AtlasPage::side) {
-            pages.emplace_back();
+            pages.emplace_back().begun = ++revisions;
             shelfX = shelfY = glyphSpacing;
             shelfHeight = 0;
         }
         AtlasPage& page = pages.back();
+        page.rowsSettled = shelfY;
         for (std::ptrdiff_t row = 0; row < height; ++row) {
             std::copy_n(rendered.bitmap.buffer + row * rendered.bitmap.pitch, width,
                         page.coverage.begin() + (shelfY + row) * AtlasPage::side + shelfX);

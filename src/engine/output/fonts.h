@@ -36,8 +36,13 @@ struct AtlasPage {
     std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(std::size_t{side} * side);
     /// Glyphs fill a page from the top: below these rows it is empty.
     int rowsUsed = 0;
+    /// They go on shelves, left to right: the rows above the shelf being filled no longer change.
+    int rowsSettled = 0;
     /// Changes whenever the coverage does.
     std::uint64_t revision = 0;
+    /// The revision at which the page was begun: a later page with its place, after the pages are forgotten, has a
+    /// later one.
+    std::uint64_t begun = 0;
 };
 
 /// Glyph metrics that do not depend on the screen, and glyph images at the size they are shown at.

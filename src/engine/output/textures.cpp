@@ -51,10 +51,11 @@ int textureRows(const AtlasPage& page) {
                     static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(page.rowsUsed, fewestRows)))));
 }
 
-/// Only the rows that hold glyphs: the texture's other rows are never drawn from.
-Bitmap pageBitmap(const AtlasPage& page) {
-    Bitmap bitmap{AtlasPage::side, page.rowsUsed};
-    std::transform(page.coverage.begin(), page.coverage.begin() + std::ssize(bitmap.pixels), bitmap.pixels.begin(),
+/// The rows from `first` down that hold glyphs: the texture's other rows are never drawn from.
+Bitmap pageBitmap(const AtlasPage& page, int first) {
+    Bitmap bitmap{AtlasPage::side, page.rowsUsed - first};
+    const auto from = page.coverage.begin() + std::ptrdiff_t{first} * AtlasPage::side;
+    std::transform(from, from + std::ssize(bitmap.pixels), bitmap.pixels.begin(),
                    [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
     return bitmap;
 }
@@ -111,8 +112,9 @@ int Textures::prepare(const std::vector<TextureKey>& asked, Assets& assets) {
 
 SDL_Texture* Textures::glyphPage(const TextureKey& key, Entry& entry, Assets& assets) {
     const AtlasPage& page = assets.fonts().pages().at(key.glyphPage);
+    // The page was forgotten and begun anew since it was last handed over.
+    if (page.begun > entry.revision) entry.settled = 0;
     if (page.revision == std::exchange(entry.revision, page.revision)) return entry.texture.get();
-    const Bitmap bitmap = pageBitmap(page);
     const int height = textureRows(page);
     if (entry.texture && entry.rows < height) {
         // The page has outgrown its texture.
@@ -123,16 +125,19 @@ SDL_Texture* Textures::glyphPage(const TextureKey& key, Entry& entry, Assets& as
         // The driver lets go of a texture's memory only once the commands queued before it was dropped have run.
         if (dropUnused(bytesOf(key))) SDL_RenderFlush(renderer_);
         entry.rows = height;
+        entry.settled = 0;
         entry.texture.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, height));
-        entry.bytes = entry.texture ? static_cast<std::size_t>(bitmap.width) * height * sizeof(Pixel) : 0;
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, AtlasPage::side, height));
+        entry.bytes = entry.texture ? std::size_t{AtlasPage::side} * height * sizeof(Pixel) : 0;
         bytes_ += entry.bytes;
+        if (entry.texture) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     }
-    if (entry.texture && !bitmap.pixels.empty()) {
-        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        const SDL_Rect rows{0, 0, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(entry.texture.get(), &rows, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Pixel)));
+    // Only the rows that may have changed since: those of the shelf that was being filled, and below.
+    if (entry.texture && page.rowsUsed > entry.settled) {
+        const Bitmap band = pageBitmap(page, entry.settled);
+        const SDL_Rect rows{0, entry.settled, band.width, band.height};
+        SDL_UpdateTexture(entry.texture.get(), &rows, band.pixels.data(), band.width * static_cast<int>(sizeof(Pixel)));
+        entry.settled = page.rowsSettled;
     }
     return entry.texture.get();
 }

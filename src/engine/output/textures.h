@@ -69,6 +69,8 @@ private:
         std::size_t bytes = 0;
         /// A glyph page's rows in its texture; a picture's rows handed over so far.
         int rows = 0;
+        /// A glyph page's rows handed over that the page no longer changes.
+        int settled = 0;
         bool unreadable = false;
         Opacity opacity;
     };
