@@ -117,10 +117,10 @@ TEST_F(Figures, AnAnimationStoppedOrPlayedToItsEndHoldsItsExactPose) {
     EXPECT_EQ(shown(figure), shown(exact));
 }
 
-// A figure in a row scrolled out of a list's view is left out of the frames drawn and keeps its pose meanwhile. It is
-// posed again once the row comes within the margin that the stage takes in around the view, before it shows, and an
-// animation that ends out of sight leaves it in its last pose.
-TEST_F(Figures, AFigureOutOfSightOfItsListKeepsItsPoseUntilItComesNear) {
+// A figure in a row scrolled out of a list's view is left out of the frames drawn, and its endless loop waits there: it
+// comes back in the very pose that it showed, however far the list jumps at once, and goes on from there. An
+// animation that ends plays on out of sight, and leaves it in its last pose.
+TEST_F(Figures, AFigureOutOfSightOfItsListComesBackInThePoseItShowed) {
     Node& view = scene().addChild("view");
     view.setSize({400, 400});
     view.clipsChildren = true;
@@ -128,34 +128,35 @@ TEST_F(Figures, AFigureOutOfSightOfItsListKeepsItsPoseUntilItComesNear) {
     row.setSize({300, 300});
     Armature& figure = knight(1, &row);
     Armature& exact = knight(1);
+    const auto draw = [&] {
+        DrawList list;
+        list.record(stage);
+    };
     const auto frames = [&](int count) {
-        for (; count > 0; --count) {
-            step();
-            DrawList list;
-            list.record(stage);
-        }
+        for (; count > 0; --count) step(), draw();
     };
     figure.play("walk");
-    exact.play("walk");
     frames(2);
     std::vector<float> before = pose(figure);
     frames(3);
     EXPECT_NE(pose(figure), before);
 
-    row.position = {0, -1000};
+    row.position = {0, -3000};
     frames(2);
     before = pose(figure);
-    frames(30);
+    frames(37);
     EXPECT_EQ(pose(figure), before);
-
-    // Below the view by less than the row's height.
-    row.position = {0, -450};
+    // Scrolled back within a frame, after the figures have been stepped.
+    step();
+    row.position = {};
+    draw();
+    EXPECT_LT(farthest(pose(figure), before), 1e-3F);
     frames(2);
-    EXPECT_LT(farthest(pose(figure), pose(exact)), 1);
+    EXPECT_GT(farthest(pose(figure), before), 1);
 
     figure.play("attack01", 1);
     exact.play("attack01", 1);
-    row.position = {0, -1000};
+    row.position = {0, -3000};
     frames(240);
     EXPECT_FALSE(figure.playing());
     EXPECT_EQ(pose(figure), pose(exact));

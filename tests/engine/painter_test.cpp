@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -71,10 +72,21 @@ protected:
         int reduction = -1;
         /// The places on their pages of the glyph images that the text is drawn with.
         std::set<std::pair<float, float>> glyphs;
+
+        bool operator==(const Drawn&) const = default;
     };
 
-    Drawn record() {
-        step();
+    Node& addPanel(const char* name) const {
+        Node& node = scene().addChild(name);
+        node.setSize({400, 400});
+        node.add<Image>(Sprite(&picture));
+        node.addChild("title").add<Text>("Quillmarch");
+        return node;
+    }
+
+    /// How the node is drawn, alone.
+    Drawn drawn(Node& node) {
+        for (Node* other : {&panel, &still}) other->setActive(other == &node);
         DrawList list;
         list.record(stage);
         Drawn drawn;
@@ -84,23 +96,31 @@ protected:
             for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; ++vertex)
                 drawn.glyphs.insert({list.vertices[vertex].uv.x, list.vertices[vertex].uv.y});
         }
+        panel.setActive(true);
         return drawn;
     }
 
+    /// How a node that stands still at that scale is drawn.
+    Drawn drawnStill(float scale) {
+        still.setScale(scale);
+        return drawn(still);
+    }
+
     const SpriteInfo picture{.path = "picture", .size = {400, 400}};
-    Node& panel = scene().addChild("panel");
+    Node& panel = addPanel("panel");
+    Node& still = addPanel("still");
 };
 
-// A node on its way to or from a scale is drawn from the pictures and glyph images of the end that shows it larger, and
-// a pressed one as if it were not: a panel popping in is read and rasterised once, not again in every size that it
-// passes through, and keeps what it has as it shrinks away. Once the tween is gone, what is drawn follows the scale.
+// A node on its way to or from a scale is drawn from the pictures and glyph images of the end that shows it larger, up
+// to twice the size it is shown at, and one pressed smaller as if it were not: a panel popping in is read and
+// rasterised in a size or two rather than in every size it passes through, and keeps what it has as it shrinks away.
+// Once the tween has ended, however it ended, what is drawn follows the scale.
 TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
-    panel.setSize({400, 400});
-    panel.add<Image>(Sprite(&picture));
-    panel.addChild("title").add<Text>("Quillmarch");
-    const Drawn atRest = record();
+    step();
+    const Drawn atRest = drawn(panel);
     ASSERT_GE(atRest.reduction, 0);
     ASSERT_FALSE(atRest.glyphs.empty());
+    ASSERT_NE(drawnStill(0.2F), atRest);
 
     struct Case {
         const char* motion;
@@ -115,23 +135,27 @@ TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
         panel.setScale(1);
         start();
         for (int frame = 0; frame < 30; ++frame) {
-            const Drawn drawn = record();
-            if (drawn.reduction < 0) continue;
-            EXPECT_EQ(drawn.reduction, atRest.reduction) << motion << ", frame " << frame;
-            EXPECT_EQ(
-                std::ranges::count_if(drawn.glyphs, [&](const auto& glyph) { return !atRest.glyphs.contains(glyph); }),
-                0)
-                << motion << ", frame " << frame;
+            step();
+            const float shown = std::sqrt(std::abs(panel.scale.x * panel.scale.y)) * panel.pressScale;
+            const Drawn moving = drawn(panel);
+            if (moving.reduction >= 0)
+                EXPECT_EQ(moving, drawnStill(std::min(1.F, 2 * shown))) << motion << ", frame " << frame;
         }
         panel.pressScale = 1;
     }
 
-    // Stopped halfway, it is drawn as small as it is shown.
-    panel.setScale(0.1F);
+    // Stopped halfway, or ended at a smaller scale, it is drawn as it is shown.
+    panel.setScale(0.2F);
     const Tween growing = scaleTo(panel, 1, 1);
-    EXPECT_EQ(record().reduction, atRest.reduction);
+    step();
+    EXPECT_EQ(drawn(panel), drawnStill(std::min(1.F, 2 * panel.scale.x)));
     growing.kill();
-    EXPECT_GT(record().reduction, atRest.reduction + 2);
+    EXPECT_EQ(drawn(panel), drawnStill(panel.scale.x));
+    panel.setScale(1);
+    scaleTo(panel, 0.2F, 0.1F);
+    step(10);
+    EXPECT_EQ(panel.scale.x, 0.2F);
+    EXPECT_EQ(drawn(panel), drawnStill(0.2F));
 }
 
 class Culling : public EngineTest {};

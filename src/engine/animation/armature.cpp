@@ -84,16 +84,15 @@ void Armature::stopAt(std::string_view name, float progress) {
 
 void Armature::update() {
     if (!playing_) return;
+    // An endless loop left out of the last frame drawn, as in a row scrolled out of a list, waits where it is, so that
+    // it comes back in the very pose it showed, however far it is scrolled at once; one that ends plays on to its end.
+    const std::int64_t recorded = world().state<Recorded>().frame;
+    if (timesLeft_ == endless && recorded == world().time().frame - 1 && drawn_ < recorded) return;
     time_ += world().time().delta * speed;
     if (time_ >= animation_->duration) {
         playing_ = animation_->duration > 0 && (timesLeft_ == endless || --timesLeft_ > 0);
         time_ = playing_ ? std::fmod(time_, animation_->duration) : animation_->duration;
     }
-    // A figure left out of the last frame drawn, as one in a row scrolled out of a list, is posed again once it is
-    // drawn: the stage takes in a margin around what is seen, so it comes back posed before it shows. Its last pose
-    // it takes at once.
-    const std::int64_t recorded = world().state<Recorded>().frame;
-    if (playing_ && recorded == world().time().frame - 1 && drawn_ < recorded) return;
     // A figure that barely stirs, as one breathing in a small card, keeps its pose until the change shows, so that it
     // is not drawn again in every frame; the whole figure moves at once, so its parts never part.
     posed(time_, next_);

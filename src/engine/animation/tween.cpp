@@ -196,16 +196,20 @@ Tween moveToWorld(Node& node, Vec2 canvasPoint, float duration) {
 
 Tween scaleTo(Node& node, Vec2 scale, float duration) {
     const auto area = [](Vec2 size) { return std::abs(size.x * size.y); };
-    const auto grow = [&node, to = scale, from = std::optional<Vec2>(), sizing = Vec2{}, area](float t) mutable {
+    const auto sizing = std::make_shared<Vec2>();
+    const auto grow = [&node, to = scale, from = std::optional<Vec2>(), sizing, area](float t) mutable {
         if (!from) {
             from = node.scale;
-            sizing = area(to) >= area(*from) ? to : *from;
+            *sizing = area(to) >= area(*from) ? to : *from;
         }
         node.scale = mix(*from, to, t);
-        // Every frame, since another tween of the scale that ends meanwhile clears it.
-        node.sizingScale = sizing;
+        node.sizingScale = *sizing;
     };
-    return world().tweens().add(node, duration, grow, [&node] { node.sizingScale = {}; });
+    // Another tween of the scale may have set its own since.
+    const auto ended = [&node, sizing] {
+        if (node.sizingScale == *sizing) node.sizingScale = {};
+    };
+    return world().tweens().add(node, duration, grow, ended);
 }
 
 Tween scaleTo(Node& node, float scale, float duration) {

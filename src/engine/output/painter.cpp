@@ -40,7 +40,9 @@ float Painter::pixelScale() const {
 }
 
 float Painter::sizingScale() const {
-    return pixelScale() * sizing_;
+    // Drawn from more than twice its size, with no smaller one to blend in between, a picture would shimmer.
+    constexpr float mostShrunk = 2;
+    return pixelScale() * std::min(sizing_, mostShrunk);
 }
 
 TextureKey Painter::textureFor(Sprite sprite, float magnification) const {

@@ -31,8 +31,8 @@ public:
     /// A further scale that belongs to the node's button, so that presses and tweens never fight over `scale`.
     float pressScale = 1;
     /// While a tween changes `scale`, the end of it that shows the node larger, else zero. Pictures and glyphs beneath
-    /// are chosen for their size there and by the node's `pressScale` of 1, so that a panel popping in or a button
-    /// pressed is not read and rasterised again in each size that it passes through.
+    /// are chosen for their size there (up to twice the size shown), and as if a button pressed smaller were not, so
+    /// that a panel popping in or a button pressed is not read and rasterised again in each size it passes through.
     Vec2 sizingScale;
 
     // These reach the node's whole subtree.

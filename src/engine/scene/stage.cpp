@@ -20,7 +20,7 @@ namespace {
 
 /// How much larger than shown a node's own scale and press have its pictures chosen.
 float sizingOf(const Node& node) {
-    float sizing = node.pressScale > 0 ? 1 / node.pressScale : 1;
+    float sizing = node.pressScale > 0 && node.pressScale < 1 ? 1 / node.pressScale : 1;
     const float shown = std::abs(node.scale.x * node.scale.y);
     if (node.sizingScale != Vec2{} && shown > 0)
         sizing *= std::sqrt(std::abs(node.sizingScale.x * node.sizingScale.y) / shown);

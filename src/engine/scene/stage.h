@@ -31,7 +31,7 @@ class Stage {
 public:
     /// If `culls`, it leaves out what a clipping node cuts off wholly, such as the rows of a long list that lie out of
     /// its view: a node whose rectangle, grown by its own size on every side, misses the clip, with all beneath it.
-    /// Nothing of theirs could be seen, nor tapped.
+    /// What they draw cannot be seen, unless it lies further out than their own size.
     explicit Stage(Node& root, bool culls = false);
 
     const std::vector<StagedNode>& nodes() const { return nodes_; }
