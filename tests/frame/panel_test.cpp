@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 struct Sheet : Panel {};
+struct Leaf : Sheet {};
+struct Marker : Component {};
 
 using PanelTest = GameTest;
 
@@ -35,6 +37,24 @@ TEST_F(PanelTest, InterruptedTransitionsKeepTheRestingScaleEvenWhilePaused) {
     runFor(1);
     EXPECT_FALSE(node.activeSelf());
     EXPECT_EQ(node.scale.x, 0.8F);
+}
+
+// A panel is found wherever it was built, as the kind it is or a kind it derives from, and no longer once it is gone;
+// what is not a panel is looked for in the scenes.
+TEST_F(PanelTest, APanelIsFoundWhereverItWasBuiltUntilItIsGone) {
+    Node& deep = world().scenes().active().addChild("outer").addChild("inner");
+    Leaf& leaf = deep.add<Leaf>();
+    deep.addChild("marked").add<Marker>();
+    EXPECT_EQ(findPanel<Sheet>(), &leaf);
+    EXPECT_EQ(findPanel<Leaf>(), &leaf);
+    EXPECT_NE(findPanel<Marker>(), nullptr);
+    deep.destroy();
+    step();
+    EXPECT_EQ(findPanel<Sheet>(), nullptr);
+    EXPECT_EQ(findPanel<Marker>(), nullptr);
+    const Sheet& made = panel<Sheet>();
+    EXPECT_EQ(findPanel<Sheet>(), &made);
+    EXPECT_EQ(findPanel<Leaf>(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 namespace game {
 
+Panel::Panel() {
+    world().state<PanelsMade>().all.emplace_back(*this);
+}
+
 void Panel::show() const {
     // A panel inside another one's flow keeps its place there.
     if (node().layout().floating) node().bringToFront();

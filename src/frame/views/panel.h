@@ -13,6 +13,8 @@ using ui::Tone;
 /// A screen that pops up over the scene. Its node covers the canvas.
 class Panel : public Component {
 public:
+    Panel();
+
     /// Pops the panel up, in front of the others.
     void show() const;
     void hide() const;
@@ -23,6 +25,22 @@ public:
 /// A hidden node for a panel, in the active scene.
 Node& addPanelNode(const std::type_info& type);
 
+/// The panels that the world has made, the destroyed ones too until they are next looked through. Looking a panel up
+/// here rather than in the whole tree costs the same however many nodes the scenes hold, as a panel that was never
+/// opened is looked up again each time a screen asks whether it shows.
+struct PanelsMade {
+    std::vector<Ref<Panel>> all;
+
+    template <class T>
+    T* find() {
+        std::erase_if(all, [](const Ref<Panel>& panel) { return !panel; });
+        for (const Ref<Panel>& panel : all) {
+            if (auto* found = dynamic_cast<T*>(panel.get())) return found;
+        }
+        return nullptr;
+    }
+};
+
 /// The one `T` that the loaded scenes hold, showing or not; null when there is none yet.
 template <class T>
 T* findPanel() {
@@ -30,7 +48,13 @@ T* findPanel() {
         Ref<T> component;
     };
     Ref<T>& known = world().state<Known>().component;
-    if (!known) known = world().find<T>(Search::All);
+    if (!known) {
+        if constexpr (std::is_base_of_v<Panel, T>) {
+            known = world().state<PanelsMade>().find<T>();
+        } else {
+            known = world().find<T>(Search::All);
+        }
+    }
     return known.get();
 }
 
