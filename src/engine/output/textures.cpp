@@ -23,7 +23,9 @@ constexpr int mmapThreshold = 1 << 20;
 /// A window waits for pictures of up to this many bytes as read, for at most so long a frame; larger ones, and any
 /// past that, it draws once they have been read.
 constexpr std::size_t smallPicture = std::size_t{1} << 20;
-constexpr std::chrono::steady_clock::duration longestWaitPerFrame = std::chrono::milliseconds(4);
+/// A panel's first frames also make its glyphs and hand over its pictures: the knights list of sixty stays within two
+/// frames' time only with little waiting besides.
+constexpr std::chrono::steady_clock::duration longestWaitPerFrame = std::chrono::milliseconds(2);
 /// Handing a picture to the driver copies it, a few milliseconds for a backdrop. A window hands over about this many
 /// bytes a frame, and at least a row, so that a panorama takes a few frames rather than one long one.
 constexpr std::size_t bytesUploadedPerFrame = std::size_t{4} << 20;
