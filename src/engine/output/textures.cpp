@@ -20,8 +20,9 @@ namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
 constexpr int mmapThreshold = 1 << 20;
-/// A window waits for pictures of up to this many bytes as read, for at most so long a frame; larger ones, and any
-/// past that, it draws once they have been read.
+/// A window waits for pictures of up to this many bytes as read, beginning no wait once it has waited so long in the
+/// frame (a picture that no thread has begun is read whole meanwhile); larger ones, and any past that, it draws once
+/// they have been read.
 constexpr std::size_t smallPicture = std::size_t{1} << 20;
 /// A panel's first frames also make its glyphs and hand over its pictures: the knights list of sixty stays within two
 /// frames' time only with little waiting besides.
