@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -48,9 +50,13 @@ protected:
         for (const TextureKey& texture : keys) list.batches.push_back({.texture = texture});
         return list;
     }
+    /// Of the picture in the texture's size.
     static std::size_t bytesOf(const TextureKey& texture) {
         const Vec2 pixels = texture.sprite->size * texture.sprite->density;
-        return static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * 4;
+        const auto side = [&](float whole) {
+            return static_cast<std::size_t>(reducedSide(static_cast<int>(std::lround(whole)), texture.reduction));
+        };
+        return side(pixels.x) * side(pixels.y) * 4;
     }
 
     /// Frames of a window, each asking for the picture ahead, until it is on the driver's side; `each` after every one.
@@ -213,6 +219,27 @@ TEST_F(TexturesTest, ReadingALargePictureHoldsLittleMoreThanItsTexture) {
     std::size_t most = before;
     readAhead(textures, panorama, [&] { most = std::max(most, liveBytes()); });
     EXPECT_LT(most - before, bytesOf(panorama) * 3 / 2);
+}
+
+// Nor is it read whole when it is asked for in two sizes at once, as a panel's backdrop is while the panel pops in:
+// each size is read apart, a strip at a time.
+TEST_F(TexturesTest, ALargePictureAskedForInTwoSizesIsNeverAliveWhole) {
+    const std::vector<TextureKey> sizes{key("Home/panorama", 2), key("Home/panorama", 3)};
+    Textures textures(renderer_, {.waits = false});
+    const std::size_t before = liveBytes();
+    std::size_t most = before;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::ranges::all_of(sizes, [&](const TextureKey& it) { return textures.holds(it); }) &&
+           std::chrono::steady_clock::now() < deadline) {
+        textures.beginFrame({});
+        textures.prepare(sizes, builtAssets());
+        textures.endFrame();
+        most = std::max(most, liveBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(textures.holds(sizes[0]) && textures.holds(sizes[1]));
+    const std::size_t textured = bytesOf(sizes[0]) + bytesOf(sizes[1]);
+    EXPECT_LT(most - before, textured * 3 / 2) << "the whole picture is " << bytesOf(key("Home/panorama")) << " bytes";
 }
 
 // A glyph page's texture holds what the page does in every row that holds glyphs, though only the rows that can have

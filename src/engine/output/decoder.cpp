@@ -125,6 +125,8 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
                 const std::scoped_lock sizing(mutex_);
                 job.sized = sized = true;
                 reductions = job.reductions;
+                // Nobody wants it any more: it is not read on.
+                if (reductions.empty()) return false;
                 if (reductions.size() != 1 ||
                     static_cast<std::size_t>(width) * height * sizeof(Pixel) < job.streamedFrom)
                     return false;
@@ -160,8 +162,8 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
                 }
                 return strips->add(row);
             });
-        if (strips) {
-            const bool ended = read && strips->end();
+        if (strips || (sized && reductions.empty())) {
+            const bool ended = read && strips && strips->end();
             lock.lock();
             job.read = ended && !job.abandoned;
             job.done = true;

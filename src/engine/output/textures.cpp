@@ -151,8 +151,12 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
     // Room is made before the picture is read, so that the pictures that go are not alive beside it.
     if (dropUnused(bytesComing_ + bytes)) SDL_RenderFlush(renderer_);
     bytesComing_ += bytes;
-    for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
-         ++at) {
+    // Sizes of a picture asked for while it is being read are made from the same reading, of the whole picture. A
+    // large one is read again for each size, a strip at a time, rather than be alive whole beside them: a panel popping
+    // in asks for its backdrop in two sizes as it grows, the hall's whole of 14 MB beside its texture of 6.
+    const bool large = readBytesOf(key) >= options_.bytesStreamed;
+    for (auto at = entries_.lower_bound({.sprite = key.sprite});
+         !large && at != entries_.end() && at->first.sprite == key.sprite; ++at) {
         const std::shared_ptr<Decoding>& reading = at->second.decoding;
         if (at->first.grey == key.grey && reading && decoder_->join(*reading, key.reduction)) {
             entry.decoding = reading;
