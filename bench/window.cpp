@@ -12,6 +12,7 @@
 #include "data/rules/data_manager.h"
 #include "engine/core/strings.h"
 #include "engine/output/display.h"
+#include "engine/output/painter.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -49,6 +50,8 @@ public:
         double milliseconds;
         std::string scene;
         int scenery;
+        /// Drawn while the new scene's pictures were made ready under the loading screen's black, which is still.
+        bool covered;
     };
 
     /// Where a stretch of frames begins.
@@ -94,10 +97,13 @@ public:
         return since(from).worst;
     }
 
-    /// The worst frame of the scene's first second, once the loading screen has gone.
+    /// The worst frame of the scene's first second, once the loading screen's black, which is still while the scene
+    /// is built and its pictures are made ready under it, begins to fade.
     double worstStart(const std::string& scene, const Action& load) {
         load();
-        if (!game.waitUntil([&] { return !frames_.empty() && frames_.back().scene == scene; }, 60))
+        if (!game.waitUntil([&] { return !frames_.empty() && frames_.back().scene == scene && frames_.back().covered; },
+                            60) ||
+            !game.waitUntil([&] { return !frames_.back().covered; }, 60))
             throw std::runtime_error(scene + " did not come");
         const std::size_t first = frames_.size() - 1;
         game.wait(1);
@@ -136,7 +142,8 @@ private:
         engine::World& world = game.world();
         display_.present(world);
         const double now = monotonicMilliseconds();
-        frames_.push_back({now - begun_, world.scenes().activeName(), sceneryShown(world)});
+        frames_.push_back({now - begun_, world.scenes().activeName(), sceneryShown(world),
+                           world.state<engine::PicturesAhead>().underCover});
         // A late frame is not made up for, as in the game's own loop.
         due_ = std::max(due_ + framePeriod, now);
         sleepFor(due_ - now);
