@@ -170,11 +170,11 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     }
     EXPECT_TRUE(textures.holds(smaller));
 
-    // Sizes asked for while a picture is being read are made from the one reading.
-    while (frame({key("Story/page3", 2), key("Story/page3", 3)}) > 0 && std::chrono::steady_clock::now() < deadline) {
+    // Sizes of a small picture asked for while it is being read, which join that reading, are each made.
+    while (frame({key("Icons/bag", 1), key("Icons/bag", 2)}) > 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_TRUE(textures.holds(key("Story/page3", 2)) && textures.holds(key("Story/page3", 3)));
+    EXPECT_TRUE(textures.holds(key("Icons/bag", 1)) && textures.holds(key("Icons/bag", 2)));
 
     // A picture that no frame asks for any more is not read.
     textures.beginFrame({});

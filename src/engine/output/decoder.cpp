@@ -125,7 +125,7 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
                 const std::scoped_lock sizing(mutex_);
                 job.sized = sized = true;
                 reductions = job.reductions;
-                // Nobody wants it any more: it is not read on.
+                // Nobody wants it any more: it is not read on, nor whole below.
                 if (reductions.empty()) return false;
                 if (reductions.size() != 1 ||
                     static_cast<std::size_t>(width) * height * sizeof(Pixel) < job.streamedFrom)
@@ -162,8 +162,8 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
                 }
                 return strips->add(row);
             });
-        if (strips || (sized && reductions.empty())) {
-            const bool ended = read && strips && strips->end();
+        if (strips) {
+            const bool ended = read && strips->end();
             lock.lock();
             job.read = ended && !job.abandoned;
             job.done = true;
@@ -171,6 +171,13 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
             return;
         }
     }
+    lock.lock();
+    if (job.reductions.empty()) {
+        job.done = true;
+        finished_.notify_all();
+        return;
+    }
+    lock.unlock();
     Bitmap bitmap = load(job.file);
     lock.lock();
     job.sized = true;

@@ -15,8 +15,9 @@
 
 namespace engine {
 
-/// A picture being read on one of the decoder's threads, once for every size of it that is asked for meanwhile: as a
-/// panel pops up, each frame asks for its pictures a size larger.
+/// A picture being read on one of the decoder's threads. A small one is read once for every size of it that is asked
+/// for meanwhile, as a panel popping up asks for its pictures a size larger in each frame; a large one is read for one
+/// size, a strip at a time.
 struct Decoding {
     std::string file;
     bool grey = false;
