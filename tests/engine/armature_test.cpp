@@ -74,28 +74,34 @@ TEST_F(Figures, AFigureThatBarelyStirsKeepsItsPoseUntilTheChangeShows) {
     constexpr int cycle = 84;
     struct Case {
         float scale;
+        /// Endless, or as many times as it plays: the two cycles watched.
+        int times;
+        float within;
         int fewestRedrawn;
         int mostRedrawn;
     };
-    // In a small card the breath moves the pictures by less than a pixel a frame; a large figure moves in nearly every
-    // frame, and keeps still only where its breath turns.
-    for (const auto [scale, fewestRedrawn, mostRedrawn] :
-         {Case{0.4F, cycle / 4, cycle}, Case{4, cycle * 9 / 5, 2 * cycle}}) {
+    // In a small card the breath moves the pictures by less than a pixel a frame: idling in a loop, the figure moves by
+    // whole pixels; playing an action that ends, by half pixels, about twice as often. A large figure moves in nearly
+    // every frame, and keeps still only where its breath turns.
+    for (const auto [scale, times, most, fewestRedrawn, mostRedrawn] :
+         {Case{0.4F, Armature::endless, 1, 14, 36}, Case{0.4F, 2, 0.5F, 42, cycle},
+          Case{4, Armature::endless, 1, cycle * 3 / 2, 2 * cycle}, Case{4, 2, 0.5F, cycle * 9 / 5, 2 * cycle}}) {
         Armature& figure = knight(scale);
         Armature& exact = knight(scale);
-        figure.play("idle");
+        figure.play("idle", times);
         int redrawn = 0;
         std::vector<float> before = shown(figure);
         for (int frame = 1; frame <= 2 * cycle; ++frame) {
             step();
-            exact.stopAt("idle", std::fmod(static_cast<float>(frame) / cycle, 1.F));
+            exact.stopAt("idle", frame == 2 * cycle ? 1.F : std::fmod(static_cast<float>(frame) / cycle, 1.F));
             const std::vector<float> now = shown(figure);
-            EXPECT_LT(farthest(now, shown(exact)), 0.5F) << "scale " << scale << ", frame " << frame;
+            EXPECT_LT(farthest(now, shown(exact)), most)
+                << "scale " << scale << ", times " << times << ", frame " << frame;
             redrawn += now != before ? 1 : 0;
             before = now;
         }
-        EXPECT_GE(redrawn, fewestRedrawn) << scale;
-        EXPECT_LE(redrawn, mostRedrawn) << scale;
+        EXPECT_GE(redrawn, fewestRedrawn) << "scale " << scale << ", times " << times;
+        EXPECT_LE(redrawn, mostRedrawn) << "scale " << scale << ", times " << times;
         figure.node().destroy();
         exact.node().destroy();
     }

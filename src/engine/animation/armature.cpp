@@ -141,7 +141,9 @@ void Armature::apply(const std::vector<Joint>& joints) const {
 }
 
 bool Armature::showsDifferently(const std::vector<Joint>& joints) const {
-    constexpr float leastShown = 0.5F;
+    // A figure idling in a loop, as a knight breathing in a card, moves by whole pixels, like the breath of a button;
+    // one playing an action that ends follows it to within half a pixel.
+    const float leastShown = timesLeft_ == endless ? 1.F : 0.5F;
     constexpr float leastOpacity = 0.5F / 255;
     const float pixels = node().pixelsPerUnit();
     if (pixels <= 0) return false;

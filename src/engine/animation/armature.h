@@ -88,8 +88,9 @@ private:
     void pose(float time) const;
     void posed(float time, std::vector<Joint>& joints) const;
     void apply(const std::vector<Joint>& joints) const;
-    /// Whether the pose would move a picture of the figure by half a pixel or more on the screen, or change the
-    /// opacity of a bone that shows something by half a level, against the pose that the bones hold.
+    /// Whether the pose would move a picture of the figure on the screen by a pixel or more in an endless loop, or by
+    /// half a pixel in an animation that ends, or change the opacity of a bone that shows something by half a level,
+    /// against the pose that the bones hold.
     bool showsDifferently(const std::vector<Joint>& joints) const;
 
     const Rig& rig_;
