@@ -83,7 +83,7 @@ TEST_F(Figures, AFigureThatBarelyStirsKeepsItsPoseUntilTheChangeShows) {
     // In a small card the breath moves the pictures by less than a pixel a frame: idling in a loop, the figure moves by
     // whole pixels; playing an action that ends, by half pixels, about twice as often. A large figure moves in nearly
     // every frame, and keeps still only where its breath turns.
-    for (const auto [scale, times, most, fewestRedrawn, mostRedrawn] :
+    for (const auto [scale, times, within, fewestRedrawn, mostRedrawn] :
          {Case{0.4F, Armature::endless, 1, 14, 36}, Case{0.4F, 2, 0.5F, 42, cycle},
           Case{4, Armature::endless, 1, cycle * 3 / 2, 2 * cycle}, Case{4, 2, 0.5F, cycle * 9 / 5, 2 * cycle}}) {
         Armature& figure = knight(scale);
@@ -95,7 +95,7 @@ TEST_F(Figures, AFigureThatBarelyStirsKeepsItsPoseUntilTheChangeShows) {
             step();
             exact.stopAt("idle", frame == 2 * cycle ? 1.F : std::fmod(static_cast<float>(frame) / cycle, 1.F));
             const std::vector<float> now = shown(figure);
-            EXPECT_LT(farthest(now, shown(exact)), most)
+            EXPECT_LT(farthest(now, shown(exact)), within)
                 << "scale " << scale << ", times " << times << ", frame " << frame;
             redrawn += now != before ? 1 : 0;
             before = now;

@@ -141,8 +141,8 @@ void Armature::apply(const std::vector<Joint>& joints) const {
 }
 
 bool Armature::showsDifferently(const std::vector<Joint>& joints) const {
-    // A figure idling in a loop, as a knight breathing in a card, moves by whole pixels, like the breath of a button;
-    // one playing an action that ends follows it to within half a pixel.
+    // A figure idling in a loop, as a knight breathing in a card, keeps its pose until a picture of it might move by a
+    // pixel; one playing an action that ends follows it to within half a pixel.
     const float leastShown = timesLeft_ == endless ? 1.F : 0.5F;
     constexpr float leastOpacity = 0.5F / 255;
     const float pixels = node().pixelsPerUnit();
