@@ -1,9 +1,14 @@
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -16,7 +21,9 @@
 #endif
 
 #include "engine/output/fonts.h"
+#include "engine/output/png.h"
 #include "engine/output/textures.h"
+#include "platform/temporary_folder.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -182,6 +189,55 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     textures.endFrame();
     for (int i = 0; i < 30; ++i) frame({});
     EXPECT_FALSE(textures.holds(key("Story/page2")));
+}
+
+// A window waits for a small picture only as long as a frame can spare, whichever thread reads it: a file can take a
+// busy disk's second to come, as this one does, a pipe that nothing is written into for two seconds.
+TEST_F(TexturesTest, AWindowNeverWaitsLongForAPictureFileThatIsSlowToCome) {
+    const platform::TemporaryFolder folder;
+    std::ofstream(folder.path() + "/sprites.json") << R"({"Slow": {"size": [16, 16]}, "Quick": {"size": [16, 16]}})";
+    const std::vector<std::uint8_t> grey(std::size_t{16} * 16 * 3, 128);
+    const std::string png = encodePng(grey.data(), 16, 16, 16 * 3);
+    std::ofstream(folder.path() + "/Quick.png", std::ios::binary) << png;
+    const std::string slowFile = folder.path() + "/Slow.png";
+    ASSERT_EQ(mkfifo(slowFile.c_str(), 0600), 0);
+    Assets assets(folder.path());
+    const TextureKey slow{.sprite = assets.findSprite("Slow").info()};
+    const TextureKey quick{.sprite = assets.findSprite("Quick").info()};
+
+    const auto began = std::chrono::steady_clock::now();
+    std::atomic<bool> ended = false;
+    // From then on, the picture to whoever opens the file.
+    std::thread disk([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        while (!ended) {
+            if (const int file = open(slowFile.c_str(), O_WRONLY | O_NONBLOCK); file >= 0) {
+                EXPECT_EQ(write(file, png.data(), png.size()), std::ssize(png));
+                close(file);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    {
+        Textures textures(renderer_, {.waits = false});
+        // Frames go on without it, and other pictures come meanwhile.
+        std::chrono::steady_clock::duration longest{};
+        while (!textures.holds(slow) && std::chrono::steady_clock::now() < began + std::chrono::seconds(20)) {
+            const auto frame = std::chrono::steady_clock::now();
+            textures.beginFrame({});
+            textures.get(slow, assets);
+            textures.get(quick, assets);
+            textures.endFrame();
+            longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+            if (std::chrono::steady_clock::now() < began + std::chrono::milliseconds(1500))
+                EXPECT_FALSE(textures.holds(slow));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        EXPECT_TRUE(textures.holds(slow) && textures.holds(quick));
+        EXPECT_LT(longest, std::chrono::milliseconds(500));
+    }
+    ended = true;
+    disk.join();
 }
 
 // A large picture goes to the driver a strip at a time as it is read, reduced, bled and greyed on the way: the texture

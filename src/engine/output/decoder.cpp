@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// Reading a picture is mostly inflating and filtering its rows, one core's work. Two at a time keep the pictures
-/// that are being read within the memory of one panorama and a backdrop.
+/// that are being read within the memory of one panorama and a backdrop; a third thread reads small pictures only.
 constexpr int decoderThreads = 2;
 /// Past this many bytes of strips waiting for the driver, of all the pictures being read, a reader waits for its strips
 /// to be taken: about what a window hands to the driver in a frame.
@@ -18,7 +18,8 @@ constexpr std::size_t bytesAhead = std::size_t{4} << 20;
 }  // namespace
 
 Decoder::Decoder() {
-    for (int i = 0; i < decoderThreads; ++i) threads_.emplace_back([this] { work(); });
+    for (int i = 0; i < decoderThreads; ++i) threads_.emplace_back([this] { work(false); });
+    threads_.emplace_back([this] { work(true); });
 }
 
 Decoder::~Decoder() {
@@ -36,7 +37,8 @@ void Decoder::queue(std::shared_ptr<Decoding> job) {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(std::move(job));
     }
-    wake_.notify_one();
+    // The reader of small pictures may not take it.
+    wake_.notify_all();
 }
 
 bool Decoder::join(Decoding& job, int reduction) {
@@ -80,6 +82,11 @@ void Decoder::wait(const std::shared_ptr<Decoding>& job) {
     finished_.wait(lock, [&] { return job->done || job->streamed; });
 }
 
+bool Decoder::waitUntil(const Decoding& job, std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    return finished_.wait_until(lock, until, [&] { return job.done || job.streamed; });
+}
+
 std::pair<int, Bitmap>* Decoder::strip(Decoding& job, bool waits) {
     std::unique_lock lock(mutex_);
     if (waits) finished_.wait(lock, [&] { return job.done || !job.strips.empty(); });
@@ -97,13 +104,19 @@ void Decoder::pop(Decoding& job) {
     taken_.notify_all();
 }
 
-void Decoder::work() {
+void Decoder::work(bool smallOnly) {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        auto newest = queue_.rend();
+        wake_.wait(lock, [&] {
+            newest = smallOnly
+                         ? std::find_if(queue_.rbegin(), queue_.rend(), [](const auto& job) { return job->small; })
+                         : queue_.rbegin();
+            return stopping_ || newest != queue_.rend();
+        });
         if (stopping_) return;
-        const std::shared_ptr<Decoding> job = std::move(queue_.back());
-        queue_.pop_back();
+        const std::shared_ptr<Decoding> job = std::move(*newest);
+        queue_.erase(std::next(newest).base());
         run(lock, *job, true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -23,6 +24,8 @@ struct Decoding {
     bool grey = false;
     /// Whether a picture of one size, read into this many bytes or more, goes to the driver a strip at a time.
     std::size_t streamedFrom = 0;
+    /// Read into a few bytes: the reader kept for such pictures takes it too, so that it never waits behind large ones.
+    bool small = false;
     // Guarded by the decoder's lock.
     /// The reductions asked for, until the picture has been read and they are made.
     std::vector<int> reductions;
@@ -43,7 +46,8 @@ struct Decoding {
     Opacity opacity;
 };
 
-/// Reads pictures on threads of its own, the newest asked first, the one most likely to be still wanted.
+/// Reads pictures on threads of its own, the newest asked first, the one most likely to be still wanted. One of them
+/// reads only small pictures, which a window may wait for a little.
 class Decoder {
 public:
     Decoder();
@@ -62,13 +66,16 @@ public:
     /// Until the picture is read, or its strips begin to come; one that no thread has begun is read here, whole,
     /// rather than waited for.
     void wait(const std::shared_ptr<Decoding>& job);
+    /// Until the picture is read, or its strips begin to come, on the decoder's threads, or until `until`, whichever
+    /// is first: whether it is ready. A file can be slow to come off a busy disk, and this never reads one.
+    bool waitUntil(const Decoding& job, std::chrono::steady_clock::time_point until);
     /// The first strip of a picture read a strip at a time, if one has come; if `waits`, until one comes or the
     /// picture has been read. It stays where it is until `pop`.
     std::pair<int, Bitmap>* strip(Decoding& job, bool waits);
     void pop(Decoding& job);
 
 private:
-    void work();
+    void work(bool smallOnly);
     void run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStream);
 
     std::mutex mutex_;

@@ -20,9 +20,8 @@ namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
 constexpr int mmapThreshold = 1 << 20;
-/// A window waits for pictures of up to this many bytes as read, beginning no wait once it has waited so long in the
-/// frame (a picture that no thread has begun is read whole meanwhile); larger ones, and any past that, it draws once
-/// they have been read.
+/// A window waits for pictures of up to this many bytes to be read, on the decoder's threads, for so long in all in a
+/// frame; larger ones, and any not read by then, it draws once they have been read.
 constexpr std::size_t smallPicture = std::size_t{1} << 20;
 /// A panel's first frames also make its glyphs and hand over its pictures: the knights list of sixty stays within two
 /// frames' time only with little waiting besides.
@@ -84,10 +83,13 @@ SDL_Texture* Textures::get(const TextureKey& key, Assets& assets) {
     if (!key.sprite) return glyphPage(key, entry, assets);
     if (!entry.decoding && (entry.texture || entry.unreadable)) return entry.texture.get();
     if (!entry.decoding) startReading(key, entry, assets);
-    if (options_.waits || (readBytesOf(key) <= smallPicture && waited_ < longestWaitPerFrame)) {
-        // A small picture is read in a millisecond or so: a few a frame are not worth a frame without them.
-        const auto began = std::chrono::steady_clock::now();
+    if (options_.waits) {
         decoder_->wait(entry.decoding);
+    } else if (readBytesOf(key) <= smallPicture && waited_ < longestWaitPerFrame) {
+        // A small picture is read in a millisecond or so: a few a frame are not worth a frame without them. But never
+        // past the frame's time to wait, as a file can take the disk's whole second to come when it is busy.
+        const auto began = std::chrono::steady_clock::now();
+        decoder_->waitUntil(*entry.decoding, began + longestWaitPerFrame - waited_);
         waited_ += std::chrono::steady_clock::now() - began;
     }
     if (!decoder_->ready(*entry.decoding) || !upload(key, entry, options_.waits)) return standIn(key);
@@ -166,6 +168,7 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
     entry.decoding = std::make_shared<Decoding>(Decoding{.file = assets.file(key.sprite->path + ".png"),
                                                          .grey = key.grey,
                                                          .streamedFrom = options_.bytesStreamed,
+                                                         .small = readBytesOf(key) <= smallPicture,
                                                          .reductions = {key.reduction}});
     decoder_->queue(entry.decoding);
 }
