@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,10 +211,16 @@ TEST_F(TexturesTest, AWindowNeverWaitsLongForAPictureFileThatIsSlowToCome) {
     std::atomic<bool> ended = false;
     // From then on, the picture to whoever opens the file.
     std::thread disk([&] {
+        // A reader that closes the pipe early, as one that only learns a picture's size does, fails the write rather
+        // than ending the program.
+        sigset_t pipeClosed;
+        sigemptyset(&pipeClosed);
+        sigaddset(&pipeClosed, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeClosed, nullptr);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         while (!ended) {
             if (const int file = open(slowFile.c_str(), O_WRONLY | O_NONBLOCK); file >= 0) {
-                EXPECT_EQ(write(file, png.data(), png.size()), std::ssize(png));
+                static_cast<void>(write(file, png.data(), png.size()));
                 close(file);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

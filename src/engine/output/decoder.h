@@ -24,7 +24,8 @@ struct Decoding {
     bool grey = false;
     /// Whether a picture of one size, read into this many bytes or more, goes to the driver a strip at a time.
     std::size_t streamedFrom = 0;
-    /// Read into a few bytes: the reader kept for such pictures takes it too, so that it never waits behind large ones.
+    /// Read into no more bytes than a window waits for, whole: the reader kept for such pictures takes it too, so that
+    /// it never waits behind large ones.
     bool small = false;
     // Guarded by the decoder's lock.
     /// The reductions asked for, until the picture has been read and they are made.

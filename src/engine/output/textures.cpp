@@ -165,11 +165,12 @@ void Textures::startReading(const TextureKey& key, Entry& entry, Assets& assets)
             return;
         }
     }
-    entry.decoding = std::make_shared<Decoding>(Decoding{.file = assets.file(key.sprite->path + ".png"),
-                                                         .grey = key.grey,
-                                                         .streamedFrom = options_.bytesStreamed,
-                                                         .small = readBytesOf(key) <= smallPicture,
-                                                         .reductions = {key.reduction}});
+    entry.decoding = std::make_shared<Decoding>(
+        Decoding{.file = assets.file(key.sprite->path + ".png"),
+                 .grey = key.grey,
+                 .streamedFrom = options_.bytesStreamed,
+                 .small = readBytesOf(key) <= smallPicture && readBytesOf(key) < options_.bytesStreamed,
+                 .reductions = {key.reduction}});
     decoder_->queue(entry.decoding);
 }
 
