@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include "data/rules/data_manager.h"
+#include "engine/output/painter.h"
+#include "engine/widgets/image.h"
 #include "frame/rules/device.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/startup/logo_scene.h"
@@ -33,6 +39,48 @@ struct RecordingAnalytics : platform::Analytics {
     void startLevel(std::string_view /*level*/) override {}
     void pay(double /*amount*/, int /*source*/, double /*coins*/) override {}
 };
+
+/// One picture, to see when a switch first shows it.
+const engine::SceneRegistration pictureScene("Picture", [](engine::Node& root) {
+    root.addChild("page").add<engine::Image>(engine::Sprite("Story/page1"));
+});
+
+// A window reads pictures on other threads: the cover stays up over the new scene while the window reports its
+// pictures still on their way, and lifts as soon as they are ready, or after three seconds if one never is.
+TEST(SceneSwitch, TheCoverWaitsForTheWindowToReadTheNewScenesPictures) {
+    for (const int framesReading : {60, 1000}) {
+        Driver game;
+        game.jumpToScene("Backdrop");
+        const engine::Sprite page("Story/page1");
+        const auto hasPage = [&](const auto& keys, auto key) {
+            return std::ranges::any_of(keys, [&](const auto& it) { return std::invoke(key, it).sprite == page.info(); });
+        };
+        int frame = 0;
+        std::optional<int> firstAsked;
+        std::optional<int> firstShown;
+        // Each frame, as a window that takes that long from the first time it is asked for the page.
+        game.afterStep = [&] {
+            engine::DrawList list;
+            list.record(world());
+            const bool asked = hasPage(list.ahead, std::identity());
+            if (asked && !firstAsked) firstAsked = frame;
+            if (hasPage(list.batches, &engine::DrawList::Batch::texture) && !firstShown) firstShown = frame;
+            engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
+            ahead.served = true;
+            ahead.waiting = asked && frame - *firstAsked < framesReading ? 1 : 0;
+            ++frame;
+        };
+        Switcher::LoadScene("Picture", Switcher::black);
+        ASSERT_TRUE(game.waitUntil([] { return !Switcher::isTransitingScene(); }, 10)) << framesReading;
+        EXPECT_EQ(world().scenes().activeName(), "Picture");
+        ASSERT_TRUE(firstAsked && firstShown) << "the page must be read under the cover, then shown";
+        // The cover begins to fade on the frame after the window has the page, or after the bound.
+        const int covered = std::min(framesReading, 180);
+        EXPECT_GE(*firstShown - *firstAsked, covered) << framesReading;
+        EXPECT_LE(*firstShown - *firstAsked, covered + 2) << framesReading;
+        game.throwIfProblems();
+    }
+}
 
 TEST(SceneSwitch, DropsASecondRequestFromTheVeryFirstFrame) {
     Driver game;
