@@ -1,9 +1,12 @@
+#include <map>
+
 #include "battle/views/bonus/bonus_chests.h"
 #include "battle/views/bonus/random_event.h"
 #include "battle/views/results/game_revive.h"
 #include "battle/views/results/game_success.h"
 #include "battle/views/scene/controls.h"
 #include "battle_test.h"
+#include "engine/output/painter.h"
 #include "frame/rules/date_time.h"
 #include "home/rules/currencies.h"
 #include "inventory/rules/item_stacks.h"
@@ -18,7 +21,59 @@ protected:
         await([] { return gameManager().isGameFinished; });
         game.wait(0.5);
     }
+
+    /// The battle's backdrops in the frame as a window finds it, by picture: those that it draws, and those that it
+    /// is asked to read ahead.
+    using ByPicture = std::map<std::string, engine::TextureKey>;
+    struct Backdrops {
+        ByPicture drawn;
+        ByPicture ahead;
+    };
+
+    static Backdrops backdrops() {
+        engine::DrawList list;
+        list.record(world());
+        Backdrops found;
+        const auto note = [](auto& into, const engine::TextureKey& key) {
+            if (key.sprite && key.sprite->path.starts_with("Battle/background/")) into[key.sprite->path] = key;
+        };
+        for (const auto& batch : list.batches) note(found.drawn, batch.texture);
+        for (const auto& key : list.ahead) note(found.ahead, key);
+        return found;
+    }
 };
+
+// Every block of ten floors has a backdrop of its own. While any floor is fought, the next block's is read ahead, at
+// the size that it will be drawn, so that the climb does not wait on it there; after a chapter's last block comes its
+// first.
+TEST_F(Climb, EveryFloorAsksAheadForTheNextBlocksBackdrop) {
+    struct Case {
+        int floor;
+        const char* drawn;
+        const char* ahead;
+    };
+    ByPicture askedBefore;
+    int drawnAsAsked = 0;
+    for (const auto& [floor, drawn, ahead] : {Case{100, "Battle/background/9", "Battle/background/0"},
+                                              {1, "Battle/background/0", "Battle/background/1"},
+                                              {10, "Battle/background/0", "Battle/background/1"},
+                                              {11, "Battle/background/1", "Battle/background/2"}}) {
+        enter(floor);
+        const Backdrops found = backdrops();
+        ASSERT_EQ(found.drawn.size(), 1U) << "floor " << floor;
+        EXPECT_EQ(found.drawn.begin()->first, drawn) << "floor " << floor;
+        ASSERT_EQ(found.ahead.size(), 1U) << "floor " << floor;
+        EXPECT_EQ(found.ahead.begin()->first, ahead) << "floor " << floor;
+        if (const auto asked = askedBefore.find(drawn); asked != askedBefore.end()) {
+            ++drawnAsAsked;
+            EXPECT_TRUE(asked->second == found.drawn.begin()->second)
+                << "floor " << floor << ": asked for at reduction " << asked->second.reduction << ", drawn at "
+                << found.drawn.begin()->second.reduction;
+        }
+        askedBefore.insert(found.ahead.begin(), found.ahead.end());
+    }
+    EXPECT_EQ(drawnAsAsked, 3) << "floors 1, 10 and 11 draw what was asked for before them";
+}
 
 TEST_F(Climb, ATeamThatFallsWithTheLastEnemyWinsOnlyWhenRevived) {
     enter(7);

@@ -53,7 +53,8 @@ TEST(SceneSwitch, TheCoverWaitsForTheWindowToReadTheNewScenesPictures) {
         game.jumpToScene("Backdrop");
         const engine::Sprite page("Story/page1");
         const auto hasPage = [&](const auto& keys, auto key) {
-            return std::ranges::any_of(keys, [&](const auto& it) { return std::invoke(key, it).sprite == page.info(); });
+            return std::ranges::any_of(keys,
+                                       [&](const auto& it) { return std::invoke(key, it).sprite == page.info(); });
         };
         int frame = 0;
         std::optional<int> firstAsked;
