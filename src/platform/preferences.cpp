@@ -104,23 +104,20 @@ std::string Preferences::document() const {
 void Preferences::flush() {
     if (!files_) return;
     files_->settle();
-    if (unwritten_->exchange(false)) changed_ = true;
+    if (*written_ != taken_) changed_ = true;
     if (!changed_) return;
     files_->write(fileName, document());
     changed_ = false;
+    *written_ = ++taken_;
 }
 
 std::function<void(const Files&)> Preferences::takeChanges() {
-    if (unwritten_->exchange(false)) changed_ = true;
+    if (*written_ != taken_) changed_ = true;
     if (!changed_ || !files_) return [](const Files&) {};
     changed_ = false;
-    return [document = document(), unwritten = unwritten_](const Files& folder) {
-        try {
-            folder.write(fileName, document);
-        } catch (const FileError&) {
-            *unwritten = true;
-            throw;
-        }
+    return [document = document(), taken = ++taken_, written = written_](const Files& folder) {
+        folder.write(fileName, document);
+        *written = taken;
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,8 +38,9 @@ public:
     /// then the next flush tries again.
     void flush();
     /// The changes as they are now, as one write for a job of `Files::later` to make in the folder that it is given; a
-    /// write of nothing when there are none. It throws FileError as `flush` does, and leaves the changes to the next
-    /// flush.
+    /// write of nothing when there are none. It throws FileError as `flush` does. Until it has written them, the
+    /// changes stay the next flush's, and the next taken's: a job may fail before it comes to them, or give its place
+    /// to a newer one of its kind.
     std::function<void(const Files&)> takeChanges();
 
 private:
@@ -51,8 +53,10 @@ private:
     std::optional<Files> files_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
-    /// Set by a job whose write failed.
-    std::shared_ptr<std::atomic<bool>> unwritten_ = std::make_shared<std::atomic<bool>>(false);
+    /// How many documents were taken or flushed, and which of them the file holds: while they differ, what was taken
+    /// may never reach the file.
+    std::uint64_t taken_ = 0;
+    std::shared_ptr<std::atomic<std::uint64_t>> written_ = std::make_shared<std::atomic<std::uint64_t>>(0);
 };
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "data/rules/data_manager.h"
 #include "data/rules/store/save_format.h"
@@ -191,6 +195,43 @@ TEST_F(SaveFilesTest, SavesInTheBackgroundLandInTheOrderAskedAndBeforeTheNextSta
     EXPECT_EQ(gemsIn(backupFileName), 1);
     restartWithoutSaving();
     EXPECT_EQ(player().gem, 4);
+}
+
+TEST_F(SaveFilesTest, PreferencesThatABackgroundSaveTookAndCouldNotWriteAreWrittenByTheNextOne) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"the save file does not fit",
+         [] {
+             {
+                 const platform::FullDisk full;
+                 SaveInBackground();
+                 device().files.settle();
+             }
+             Save();
+         }},
+        {"a save of the same state takes its place while it waits",
+         [] {
+             std::promise<void> opened;
+             device().files.later([ready = opened.get_future().share()](const platform::Files&) { ready.wait(); });
+             SaveInBackground();
+             SaveInBackground();
+             opened.set_value();
+             device().files.settle();
+         }},
+    };
+    for (const auto& [name, save] : cases) {
+        player().gem = 5;
+        Save();
+        device().preferences.setString("uploadRefreshTime", name);
+        player().gem = 6;
+        save();
+
+        const platform::Preferences written(device().files);
+        EXPECT_EQ(written.getString("uploadRefreshTime"), name);
+        // Over a megabyte of hex digits, which a failure need not print.
+        EXPECT_TRUE(written.getString(preferenceKey) == bytesToHexString(device().files.read(saveFileName))) << name;
+        restartWithoutSaving();
+        EXPECT_EQ(player().gem.get(), 6) << name;
+    }
 }
 
 TEST_F(SaveFilesTest, ACloudTextReplacesTheStateOnlyWhenItIsASave) {
