@@ -158,6 +158,46 @@ TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
     EXPECT_EQ(drawn(panel), drawnStill(0.2F));
 }
 
+// A node being prepared, while invisible by its alpha, draws nothing and asks ahead for the pictures that it would draw
+// at rest, those of the nodes beneath it too. Once it can be seen it draws them; invisible and not prepared, it neither
+// draws nor asks.
+TEST_F(Sizing, AnInvisibleNodeBeingPreparedAsksAheadForWhatItWouldDraw) {
+    step();
+    const Drawn atRest = drawn(panel);
+    Node& inner = panel.addChild("inner");
+    inner.setSize({100, 100});
+    const SpriteInfo small{.path = "small", .size = {100, 100}};
+    inner.add<Image>(Sprite(&small));
+    step();
+    struct Case {
+        float alpha;
+        bool prepares;
+        bool drawn;
+        bool asked;
+    };
+    for (const auto& [alpha, prepares, isDrawn, asked] :
+         {Case{0, true, false, true}, Case{1, true, true, false}, Case{0, false, false, false}}) {
+        panel.alpha = alpha;
+        panel.preparesPictures = prepares;
+        still.setActive(false);
+        DrawList list;
+        list.record(stage);
+        const auto draws = [&](const SpriteInfo& info) {
+            return std::ranges::any_of(list.batches, [&](const auto& batch) { return batch.texture.sprite == &info; });
+        };
+        const auto asks = [&](const SpriteInfo& info, int reduction) {
+            return std::ranges::any_of(
+                list.ahead, [&](const TextureKey& key) { return key.sprite == &info && key.reduction == reduction; });
+        };
+        EXPECT_EQ(draws(picture), isDrawn) << alpha << prepares;
+        EXPECT_EQ(draws(small), isDrawn) << alpha << prepares;
+        EXPECT_EQ(list.batches.empty(), !isDrawn) << "glyphs too, " << alpha << prepares;
+        EXPECT_EQ(asks(picture, atRest.reduction), asked) << alpha << prepares;
+        EXPECT_EQ(std::ranges::any_of(list.ahead, [&](const TextureKey& key) { return key.sprite == &small; }), asked)
+            << alpha << prepares;
+    }
+}
+
 class Culling : public EngineTest {};
 
 // The stage that a frame is drawn from leaves out what a clipping node cuts off wholly, grown by its own size, with all

@@ -158,6 +158,7 @@ struct Display::Backend {
             PicturesAhead& ahead = world.state<PicturesAhead>();
             ahead.served = true;
             ahead.waiting = textures.prepare(list.ahead, world.assets());
+            ahead.counted = list.frame;
         }
         for (int corner = static_cast<int>(indices.size() / 6 * 4); corner < std::ssize(list.vertices); corner += 4) {
             indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});

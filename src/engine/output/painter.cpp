@@ -26,7 +26,8 @@ void DrawList::record(World& world) {
     world.state<Recorded>().frame = frame;
     const Stage stage(world.root(), true);
     for (const StagedNode& staged : stage.nodes()) {
-        if (staged.alpha <= 0 || staged.clip.empty() || staged.node->components().empty()) continue;
+        if ((staged.alpha <= 0 && !staged.preparing) || staged.clip.empty() || staged.node->components().empty())
+            continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
                         staged.grey, staged.sizing);
         for (const auto& component : staged.node->components()) {
@@ -120,6 +121,11 @@ bool Painter::hides(Rect screen, const TextureKey& texture, Rect area, Color col
 
 void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge) const {
     if (area.empty() || color.a <= 0 || !sees(area)) return;
+    // An invisible node that is being prepared draws nothing, and asks for what it would draw.
+    if (alpha_ <= 0) {
+        if (texture.sprite) list_.ahead.push_back(texture);
+        return;
+    }
     if (grey_) color = {color.luminance(), color.luminance(), color.luminance(), color.a};
 
     auto& batches = list_.batches;

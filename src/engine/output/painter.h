@@ -73,6 +73,8 @@ struct PicturesAhead {
     bool served = false;
     /// How many of them were not ready to draw in the last frame drawn; -1 until a window has counted them.
     int waiting = -1;
+    /// The world's frame that `waiting` was counted in.
+    std::int64_t counted = -1;
 
     /// Whether a window is still making ready what was asked for.
     bool pending() const { return served && waiting != 0; }
@@ -82,6 +84,7 @@ struct PicturesAhead {
 class Painter {
 public:
     /// `sizing`: how much larger than shown pictures and glyphs are chosen, while the node is scaled on its way.
+    /// Of `alpha` 0, for a node being prepared, it draws nothing and asks for the pictures that it would draw ahead.
     Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey,
             float sizing = 1)
         : list_(list),

@@ -38,6 +38,9 @@ public:
     // These reach the node's whole subtree.
     /// A node of alpha 0 is invisible but still takes room and taps.
     float alpha = 1;
+    /// While the node is invisible by its alpha, the pictures that it and those beneath would draw are asked for
+    /// ahead, to be ready when it shows, as a panel's are while it waits to pop up.
+    bool preparesPictures = false;
     bool grey = false;
     bool clipsChildren = false;
     /// How far inside the node's rectangle its children are cut off.

@@ -36,6 +36,7 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
                       .rect = node.placedRect(),
                       .clip = inherited.clip,
                       .alpha = inherited.alpha * clamp01(node.alpha),
+                      .preparing = inherited.preparing || node.preparesPictures,
                       .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
                       .grey = inherited.grey || node.grey,
                       .takesInput = inherited.takesInput && node.takesInput,

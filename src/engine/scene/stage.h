@@ -15,6 +15,8 @@ struct StagedNode {
     /// On the canvas.
     Rect clip;
     float alpha;
+    /// Invisible by its alpha, with its pictures asked for ahead.
+    bool preparing = false;
     int sortingOrder;
     bool grey;
     bool takesInput;

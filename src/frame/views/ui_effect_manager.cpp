@@ -1,6 +1,7 @@
 #include "frame/views/ui_effect_manager.h"
 
 #include "engine/engine.h"
+#include "engine/output/painter.h"
 #include "frame/rules/numeric.h"
 
 namespace game {
@@ -13,6 +14,9 @@ constexpr float slideOutTime = 0.4F;
 constexpr float slideFadeTime = 0.1F;
 /// A panel smaller than this was left shrunk, not designed so.
 constexpr float smallestRestingScale = 0.2F;
+/// The longest that a panel waits for its pictures before it comes in without those still missing: a tap that shows
+/// nothing for longer would seem lost.
+constexpr double longestWaitForPictures = 1.0 / 3;
 
 void logTransition(std::string_view kind, const Node& panel) {
     logDebug(cat(kind, panel.name, ":(x,y):", formatFloat(panel.scale.x), ',', formatFloat(panel.scale.y)));
@@ -22,15 +26,18 @@ void logTransition(std::string_view kind, const Node& panel) {
 
 UIEffectManager::Transition& UIEffectManager::begin(Node& panel) {
     std::erase_if(transitions_, [](const Transition& transition) {
-        return !transition.panel ||
-               !(transition.motion.running() || transition.fade.running() || transition.pendingHide.running());
+        return !transition.panel || !(transition.motion.running() || transition.fade.running() ||
+                                      transition.pendingHide.running() || transition.pendingShow.running());
     });
     for (Transition& running : transitions_) {
         if (running.panel.get() != &panel) continue;
-        if (!running.motion.running() && !running.pendingHide.running()) running.restingScale = panel.scale;
+        if (!running.motion.running() && !running.pendingHide.running() && !running.pendingShow.running())
+            running.restingScale = panel.scale;
         running.motion.kill();
         running.fade.kill();
         running.pendingHide.stop();
+        running.pendingShow.stop();
+        panel.preparesPictures = false;
         return running;
     }
     return transitions_.emplace_back(Transition{panel, panel.scale});
@@ -47,17 +54,25 @@ void UIEffectManager::showAnimFadeIn(Node& panel) {
     Transition& transition = begin(panel);
     const float scale = transition.restingScale.x < smallestRestingScale ? 1 : transition.restingScale.x;
     transition.restingScale = {scale, scale};
-    panel.setScale(0);
     panel.alpha = 0;
-    transition.motion = scaleTo(panel, scale, popTime).ease(Ease::OutBack).realTime();
-    transition.fade = fadeTo(panel, 1, fadeTime);
+    showWhenReady(transition, [](Transition& shown) {
+        Node& node = *shown.panel;
+        node.setScale(0);
+        node.alpha = 0;
+        shown.motion = scaleTo(node, shown.restingScale.x, popTime).ease(Ease::OutBack).realTime();
+        shown.fade = fadeTo(node, 1, fadeTime);
+    });
     panel.setActive(true);
 }
 
 void UIEffectManager::hideAnimFadeOut(Node& panel) {
     logTransition("HideAnimFadeOut:", panel);
+    // A panel that never came in, as its pictures were still read, stays unseen.
+    const bool cameIn = !std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
+        return transition.panel.get() == &panel && transition.pendingShow.running();
+    });
     Transition& transition = begin(panel);
-    panel.alpha = 1;
+    panel.alpha = cameIn ? 1 : 0;
     transition.fade = fadeTo(panel, 0, fadeTime);
     transition.pendingHide = startRoutine(IEHideWithDeay(panel, transition.restingScale));
     transition.motion = scaleTo(panel, 0.F, popTime).ease(Ease::InBack).realTime();
@@ -66,10 +81,16 @@ void UIEffectManager::hideAnimFadeOut(Node& panel) {
 void UIEffectManager::showAnimFromTop(Node& panel) {
     Transition& transition = begin(panel);
     transition.restingScale = panel.scale = {1, 1};
-    panel.position = {0, offsetY};
+    // Its pictures are asked for where it comes to rest.
+    panel.position = {};
     panel.alpha = 0;
-    transition.motion = moveTo(panel, {}, slideInTime).ease(Ease::OutBack).realTime();
-    transition.fade = fadeTo(panel, 1, slideFadeTime);
+    showWhenReady(transition, [](Transition& shown) {
+        Node& node = *shown.panel;
+        node.position = {0, uiEffects().offsetY};
+        node.alpha = 0;
+        shown.motion = moveTo(node, {}, slideInTime).ease(Ease::OutBack).realTime();
+        shown.fade = fadeTo(node, 1, slideFadeTime);
+    });
     panel.setActive(true);
 }
 
@@ -77,6 +98,26 @@ void UIEffectManager::hideAnimToTop(Node& panel) {
     Transition& transition = begin(panel);
     transition.motion = moveTo(panel, {0, offsetY}, slideOutTime).ease(Ease::InBack).realTime();
     transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}));
+}
+
+void UIEffectManager::showWhenReady(Transition& transition, void (*start)(Transition&)) {
+    // With no window, or one that only takes pictures, nothing is read ahead, and pictures are whole when drawn.
+    if (!world().state<PicturesAhead>().served) return start(transition);
+    transition.panel->preparesPictures = true;
+    transition.pendingShow = startRoutine(IEShowWhenReady(transition.panel, start));
+}
+
+Routine UIEffectManager::IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&)) {
+    const PicturesAhead& ahead = world().state<PicturesAhead>();
+    const std::int64_t shown = world().time().frame;
+    const double giveUp = world().time().real + longestWaitForPictures;
+    // The frame after this one is the first drawn with the panel, whatever was drawn of this one: it asks for the
+    // panel's pictures, and counts those not ready.
+    while ((ahead.counted <= shown || ahead.pending()) && world().time().real < giveUp) co_await nextFrame();
+    if (!panel) co_return;
+    panel->preparesPictures = false;
+    if (const auto found = std::ranges::find(transitions_, panel, &Transition::panel); found != transitions_.end())
+        start(*found);
 }
 
 Routine UIEffectManager::IEHideWithDeay(Ref<Node> panel, Vec2 scale) {

@@ -19,10 +19,12 @@ public:
     /// Where sliding panels come from and go to.
     float offsetY = 1500;
 
-    /// Pops the panel up to its resting scale.
+    /// Pops the panel up to its resting scale. In a window, once the pictures that it shows are ready, or after a
+    /// third of a second if some are slow to come: until then it is there, but cannot be seen.
     void showAnimFadeIn(Node& panel);
     /// Leaves the panel inactive, at its resting scale, after 0.3 s.
     void hideAnimFadeOut(Node& panel);
+    /// Slides the panel in from above; in a window, as `showAnimFadeIn` once its pictures are ready.
     void showAnimFromTop(Node& panel);
     void hideAnimToTop(Node& panel);
     /// True from the start of a hide until the panel is inactive. It still takes taps meanwhile.
@@ -39,9 +41,14 @@ private:
         Tween motion;
         Tween fade;
         StepHandle pendingHide;
+        /// While the pictures that the panel shows are read, before it comes in.
+        StepHandle pendingShow;
     };
 
     Transition& begin(Node& panel);
+    /// Starts the transition's motion and fade, with `start`, once the panel's pictures are ready.
+    void showWhenReady(Transition& transition, void (*start)(Transition&));
+    Routine IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&));
     Routine IEHideWithDeay(Ref<Node> panel, Vec2 scale);
     Routine IEHideWithDeay2(Ref<Node> panel, Vec2 scale);
     Routine IEShowUpgradeEffect(Ref<Image> flash);
