@@ -52,6 +52,15 @@ public:
         int scenery;
         /// Drawn while the new scene's pictures were made ready under the loading screen's black, which is still.
         bool covered;
+        /// Pictures drawn before they were ready, less sharp or not at all.
+        int missing;
+    };
+
+    /// The second after a tap that opens a panel.
+    struct Opening {
+        double worst;
+        /// Frames that drew a picture before it was ready.
+        int framesMissing;
     };
 
     /// Where a stretch of frames begins.
@@ -89,12 +98,14 @@ public:
                 .cores = (processCpuMilliseconds() - from.cpu) / wall};
     }
 
-    /// The worst frame of the second after the tap that opens it.
-    double worstOpening(const std::string& button) {
+    /// The worst frame of the second after the tap that opens it, and how many frames of it lacked a picture.
+    Opening opening(const std::string& button) {
         const Mark from = mark();
         game.tap({button});
         game.wait(1);
-        return since(from).worst;
+        const auto first = frames_.begin() + static_cast<std::ptrdiff_t>(from.frame);
+        return {since(from).worst, static_cast<int>(std::count_if(
+                                       first, frames_.end(), [](const Frame& frame) { return frame.missing > 0; }))};
     }
 
     /// The worst frame of the scene's first second, once the loading screen's black, which is still while the scene
@@ -143,7 +154,7 @@ private:
         display_.present(world);
         const double now = monotonicMilliseconds();
         frames_.push_back({now - begun_, world.scenes().activeName(), sceneryShown(world),
-                           world.state<engine::PicturesAhead>().underCover});
+                           world.state<engine::PicturesAhead>().underCover, display_.picturesMissing()});
         // A late frame is not made up for, as in the game's own loop.
         due_ = std::max(due_ + framePeriod, now);
         sleepFor(due_ - now);
@@ -156,6 +167,11 @@ private:
     double begun_ = 0;
     double due_ = 0;
 };
+
+void reportOpening(std::string_view panel, const Windowed::Opening& opening) {
+    report(cat("window: worst frame, ", panel, " opening"), opening.worst, "ms", "33");
+    report(cat("window: frames missing a picture, ", panel, " opening"), opening.framesMissing, "", "0");
+}
 
 void reportStretch(std::string_view screen, const Windowed::Stretch& stretch) {
     report(cat("window: 99th percentile frame, ", screen), stretch.p99, "ms", "16.7");
@@ -178,12 +194,12 @@ void measureWindowFrames() {
     game.wait(3);
     reportStretch("home", window.since(from));
 
-    report("window: worst frame, guild hall opening", window.worstOpening("leagueBtn"), "ms", "33");
+    reportOpening("guild hall", window.opening("leagueBtn"));
     from = window.mark();
     game.wait(3);
     reportStretch("guild hall", window.since(from));
 
-    report("window: worst frame, bag opening", window.worstOpening("HLLeague/bagBtn"), "ms", "33");
+    reportOpening("bag", window.opening("HLLeague/bagBtn"));
     from = window.mark();
     for (int frame = 0; frame < 300; ++frame) {
         game.world().input().wheel({}, frame / 150 % 2 == 0 ? -0.1F : 0.1F);
@@ -194,13 +210,13 @@ void measureWindowFrames() {
     report("window: frames a second, bag scrolling", bag.framesPerSecond, "", "60");
 
     game.play("tap closeBtn\n wait 1");
-    report("window: worst frame, knights list opening", window.worstOpening("HLLeague/knightBtn"), "ms", "33");
+    reportOpening("knights list", window.opening("HLLeague/knightBtn"));
     from = window.mark();
     game.wait(3);
     reportStretch("knights list", window.since(from));
 
     game.play("tap closeBtn\n wait 1\n tap closeBtn\n wait 1");
-    report("window: worst frame, floor choice opening", window.worstOpening("gameStartBtn"), "ms", "33");
+    reportOpening("floor choice", window.opening("gameStartBtn"));
     from = window.mark();
     game.wait(3);
     reportStretch("floor choice", window.since(from));
@@ -218,14 +234,24 @@ void measureWindowFrames() {
            areas.empty() ? 0 : std::ranges::max(areas), "ms", "33");
     report("window: peak memory, then battles", megabytes("VmHWM:"), "MB", "200");
 
-    // Every panel of the late game once, each over home, for the peak.
-    for (const std::string button : {"gameStartBtn", "forgeBtn", "merchantBtn", "kingdomBtn", "templeShortcut",
-                                     "signUpBtn", "achieveBtn", "topBar/storeBtn", "rebornStoreBtn", "HLLeague/hireBtn",
-                                     "HLLeague/knightBtn", "HLLeague/bagBtn", "HLLeague/trainBtn"}) {
-        game.play(button.starts_with("HLLeague") ? "scene HomeScene\n wait 1\n tap leagueBtn\n wait 1"
-                                                 : "scene HomeScene\n wait 1");
-        game.play("tap " + button + "\n wait 1");
+    // Every panel of the late game once, each over home or the panel it opens from, for the peak and for what each
+    // shows as it comes in.
+    Windowed::Opening worst{};
+    std::string worstPanel;
+    for (const std::string button :
+         {"gameStartBtn", "chapterSelectBtn", "forgeBtn", "merchantBtn", "kingdomBtn", "templeShortcut", "signUpBtn",
+          "achieveBtn", "topBar/storeBtn", "rebornStoreBtn", "HLLeague/hireBtn", "HLLeague/knightBtn",
+          "HLLeague/bagBtn", "HLLeague/trainBtn"}) {
+        game.play("scene HomeScene\n wait 1");
+        if (button.starts_with("HLLeague")) game.play("tap leagueBtn\n wait 1");
+        if (button == "chapterSelectBtn") game.play("tap gameStartBtn\n wait 1");
+        const Windowed::Opening opened = window.opening(button);
+        if (opened.framesMissing >= worst.framesMissing) worstPanel = button;
+        worst = {std::max(worst.worst, opened.worst), std::max(worst.framesMissing, opened.framesMissing)};
     }
+    report("window: worst frame, every panel opening", worst.worst, "ms", "33");
+    report(cat("window: frames missing a picture, every panel opening (most: ", worstPanel, ")"), worst.framesMissing,
+           "", "0");
     report("window: peak memory, then every panel", megabytes("VmHWM:"), "MB", "200");
 }
 

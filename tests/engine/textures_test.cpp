@@ -167,10 +167,11 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     }
     EXPECT_TRUE(textures.holds(whole) && textures.holds(ahead));
 
-    // Until the smaller picture is read, the whole one stands in for it.
+    // Until the smaller picture is read, the whole one stands in for it, as sharp; a smaller one would not be.
     textures.beginFrame({});
     SDL_Texture* standIn = textures.get(smaller, builtAssets());
     EXPECT_NE(standIn, nullptr);
+    EXPECT_TRUE(textures.sharp(smaller) && !textures.holds(smaller));
     textures.endFrame();
     while (!textures.holds(smaller) && std::chrono::steady_clock::now() < deadline) {
         textures.beginFrame({});
@@ -184,6 +185,9 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(textures.holds(key("Icons/bag", 1)) && textures.holds(key("Icons/bag", 2)));
+    // Drawn larger than any size read, it would be less sharp.
+    EXPECT_TRUE(textures.sharp(key("Icons/bag", 3)));
+    EXPECT_FALSE(textures.sharp(key("Icons/bag")));
 
     // A picture that no frame asks for any more is not read.
     textures.beginFrame({});

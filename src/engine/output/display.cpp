@@ -110,6 +110,8 @@ struct Display::Backend {
     DrawList list;
     /// The texture of each of the list's batches, and their versions.
     std::vector<SDL_Texture*> made;
+    /// How many of the list's batches draw a picture that was not ready, in a smaller size or not at all.
+    int missing = 0;
     /// The list's texture coordinates, fitted to the textures that hold only the top rows of a glyph page.
     std::vector<Vec2> uvs;
     TextureVersions versions;
@@ -165,10 +167,12 @@ struct Display::Backend {
         }
         made.clear();
         versions.clear();
+        missing = 0;
         const auto& pages = world.assets().fonts().pages();
         for (const DrawList::Batch& batch : list.batches) {
             SDL_Texture* texture = textures.get(batch.texture, world.assets());
             made.push_back(texture);
+            if (batch.texture.sprite && !textures.sharp(batch.texture)) ++missing;
             const int page = batch.texture.glyphPage;
             // A picture still being read is drawn in another size that is ready, or not at all, until it is.
             versions.push_back(page >= 0 && page < std::ssize(pages)
@@ -570,6 +574,10 @@ void Display::setIcon(const std::string& pngFile) {
 
 void Display::holdFrame(DrawList recorded) {
     backend_->held = std::move(recorded);
+}
+
+int Display::picturesMissing() const {
+    return backend_->missing;
 }
 
 bool Display::holdsFrameOf(World& world) const {

@@ -41,6 +41,9 @@ public:
     bool present(World& world);
     /// What the last `present` left on screen, as the bytes of a PNG file.
     std::string shownPng();
+    /// How many of the pictures in the last frame presented were not ready, and were drawn in a smaller size, so less
+    /// sharp, or not at all.
+    int picturesMissing() const;
     /// Takes a frame recorded ahead, for example while the window opened. Until the world takes its next step, that
     /// frame is what `present` draws, recorded afresh only if the screen's size has changed since.
     void holdFrame(DrawList recorded);

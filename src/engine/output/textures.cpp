@@ -307,6 +307,16 @@ bool Textures::holds(const TextureKey& key) const {
     return found != entries_.end() && found->second.texture && !found->second.decoding;
 }
 
+bool Textures::sharp(const TextureKey& key) const {
+    for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
+         ++at) {
+        if (at->first.grey == key.grey && at->first.reduction <= key.reduction && at->second.texture &&
+            !at->second.decoding)
+            return true;
+    }
+    return false;
+}
+
 bool Textures::dropUnused(std::size_t room) {
     std::vector<Entries::iterator> unused;
     for (auto at = entries_.begin(); at != entries_.end(); ++at) {
