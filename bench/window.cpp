@@ -246,7 +246,7 @@ void measureWindowFrames() {
         if (button.starts_with("HLLeague")) game.play("tap leagueBtn\n wait 1");
         if (button == "chapterSelectBtn") game.play("tap gameStartBtn\n wait 1");
         const Windowed::Opening opened = window.opening(button);
-        if (opened.framesMissing >= worst.framesMissing) worstPanel = button;
+        if (opened.framesMissing > worst.framesMissing || worstPanel.empty()) worstPanel = button;
         worst = {std::max(worst.worst, opened.worst), std::max(worst.framesMissing, opened.framesMissing)};
     }
     report("window: worst frame, every panel opening", worst.worst, "ms", "33");

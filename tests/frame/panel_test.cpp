@@ -1,6 +1,7 @@
 #include "frame/views/panel.h"
 
 #include "engine/output/painter.h"
+#include "engine/scene/stage.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -40,47 +41,70 @@ TEST_F(PanelTest, InterruptedTransitionsKeepTheRestingScaleEvenWhilePaused) {
     EXPECT_EQ(node.scale.x, 0.8F);
 }
 
-// In a window, a panel is there but unseen, its pictures asked for, until the window has them all ready; then it pops
-// up as ever. One whose pictures are slow to come pops up after a third of a second without them, and one hidden
-// before it came in is never seen. With no window, it pops up at once.
-TEST_F(PanelTest, InAWindowAPanelComesInOnceItsPicturesAreReady) {
+// With a window, a panel is there but unseen, taking no taps, its pictures asked for in the size it comes to rest at,
+// until the window has counted them all ready in a frame drawn since; then it pops up or slides in as ever. One whose
+// pictures are slow to come comes in after a third of a second without them, and one hidden before it came in is never
+// seen. With no window, it comes in at once.
+TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
     engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
     Node& node = panel<Sheet>().node();
+    // As a panel's backdrop does.
+    node.blocksTaps = true;
     struct Case {
         const char* name;
         bool window;
+        bool slides;
         /// When the window has every picture ready, if it ever has.
         double ready;
-        bool hiddenAt0_1;
-        /// When it begins to pop up.
+        /// When it is hidden again, if it is.
+        double hidden;
+        /// When it begins to come in; never, if hidden first.
         double comesIn;
     };
-    for (const auto& [name, window, ready, hidden, comesIn] : {
-             Case{"ready soon", true, 0.15, false, 0.15},
-             Case{"ready at once", true, 0, false, 0},
-             Case{"never ready", true, 10, false, 1.0 / 3},
-             Case{"hidden while read", true, 10, true, 10},
-             Case{"no window", false, 10, false, 0},
+    constexpr double never = 10;
+    for (const auto& [name, window, slides, ready, hidden, comesIn] : {
+             Case{"ready soon", true, false, 0.15, never, 0.15},
+             Case{"ready at once", true, false, 0, never, 0},
+             Case{"never ready", true, false, never, never, 1.0 / 3},
+             Case{"hidden while read", true, false, never, 0.1, never},
+             Case{"sliding, ready soon", true, true, 0.15, never, 0.15},
+             Case{"sliding, hidden while read", true, true, never, 0.1, never},
+             Case{"no window", false, false, never, never, 0},
          }) {
+        // Shown again while it shrinks away.
+        ahead.served = false;
+        if (!slides) {
+            uiEffects().showAnimFadeIn(node);
+            runFor(0.5);
+            uiEffects().hideAnimFadeOut(node);
+            runFor(0.25);
+            ASSERT_LT(node.scale.x, 0.9F) << name;
+        }
         ahead.served = window;
-        ahead.waiting = ready > 0 ? 3 : 0;
-        panel<Sheet>().show();
+        // The window's last count, of a frame drawn before the panel was there.
+        ahead.waiting = 0;
+        ahead.counted = world().time().frame;
+        slides ? uiEffects().showAnimFromTop(node) : uiEffects().showAnimFadeIn(node);
         const double shown = world().time().real;
         double seen = -1;
         while (world().time().real - shown < 1.5) {
             const double now = world().time().real - shown;
-            if (now >= ready) ahead.waiting = 0;
-            if (hidden && now >= 0.1 && !panel<Sheet>().closing() && node.activeSelf()) panel<Sheet>().hide();
+            if (now >= hidden && !uiEffects().isHiding(node) && node.activeSelf())
+                slides ? uiEffects().hideAnimToTop(node) : uiEffects().hideAnimFadeOut(node);
             if (seen < 0 && node.alpha > 0) seen = now;
-            if (now < std::min(comesIn, hidden ? 0.1 : 10) - 0.02) {
+            if (now < std::min(comesIn, hidden) - 0.02) {
                 EXPECT_EQ(node.scale.x, 1) << name << " at " << now;
                 EXPECT_EQ(node.preparesPictures, window) << name << " at " << now;
+                EXPECT_EQ(engine::Stage(world().root()).hit({}) == &node, !window) << name << " at " << now;
             }
             step();
             // As a window counts, in each frame that it draws, the pictures asked for that are not ready.
-            if (window) ahead.counted = world().time().frame;
+            if (window) {
+                ahead.counted = world().time().frame;
+                ahead.waiting = world().time().real - shown >= ready ? 0 : 3;
+            }
         }
-        if (hidden) {
+        if (hidden < never) {
             EXPECT_EQ(seen, -1) << name;
             EXPECT_FALSE(node.activeSelf()) << name;
         } else {
@@ -88,9 +112,12 @@ TEST_F(PanelTest, InAWindowAPanelComesInOnceItsPicturesAreReady) {
             EXPECT_FALSE(node.preparesPictures) << name;
             EXPECT_EQ(node.alpha, 1) << name;
             EXPECT_EQ(node.scale.x, 1) << name;
+            EXPECT_EQ(node.position, Vec2{}) << name;
+            EXPECT_EQ(engine::Stage(world().root()).hit({}), &node) << name;
         }
-        panel<Sheet>().hide();
+        slides ? uiEffects().hideAnimToTop(node) : uiEffects().hideAnimFadeOut(node);
         runFor(1);
+        node.position = {};
     }
 }
 

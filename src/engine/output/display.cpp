@@ -167,12 +167,10 @@ struct Display::Backend {
         }
         made.clear();
         versions.clear();
-        missing = 0;
         const auto& pages = world.assets().fonts().pages();
         for (const DrawList::Batch& batch : list.batches) {
             SDL_Texture* texture = textures.get(batch.texture, world.assets());
             made.push_back(texture);
-            if (batch.texture.sprite && !textures.sharp(batch.texture)) ++missing;
             const int page = batch.texture.glyphPage;
             // A picture still being read is drawn in another size that is ready, or not at all, until it is.
             versions.push_back(page >= 0 && page < std::ssize(pages)
@@ -181,6 +179,10 @@ struct Display::Backend {
         }
         findOpaqueQuads();
         dropHidden();
+        // What a window covers wholly is not missed.
+        missing = static_cast<int>(std::ranges::count_if(list.batches, [this](const DrawList::Batch& batch) {
+            return batch.texture.sprite && !textures.sharp(batch.texture);
+        }));
         solid.clear();
         for (const DrawList::Batch& batch : list.batches) {
             const auto first = opaque.begin() + batch.firstVertex / 4;

@@ -308,6 +308,7 @@ bool Textures::holds(const TextureKey& key) const {
 }
 
 bool Textures::sharp(const TextureKey& key) const {
+    if (const auto found = entries_.find(key); found != entries_.end() && found->second.unreadable) return true;
     for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
          ++at) {
         if (at->first.grey == key.grey && at->first.reduction <= key.reduction && at->second.texture &&

@@ -53,7 +53,8 @@ public:
 
     /// Whether the picture is on the driver's side, ready to draw.
     bool holds(const TextureKey& key) const;
-    /// Whether it can be drawn at least as sharp as asked: in its own size or from a larger one that is ready.
+    /// Whether it can be drawn at least as sharp as asked: in its own size or from a larger one that is ready; or
+    /// never, as a picture that cannot be read, which no wait would mend.
     bool sharp(const TextureKey& key) const;
     /// Where a picture on the driver's side, in any size, is opaque; nowhere for one that is not there yet.
     Opacity opacity(const TextureKey& key) const;

@@ -39,7 +39,7 @@ public:
     /// A node of alpha 0 is invisible but still takes room and taps.
     float alpha = 1;
     /// While the node is invisible by its alpha, the pictures that it and those beneath would draw are asked for
-    /// ahead, to be ready when it shows, as a panel's are while it waits to pop up.
+    /// ahead, to be ready when it shows, as a panel's are while it waits to pop up. Meanwhile taps pass through it.
     bool preparesPictures = false;
     bool grey = false;
     bool clipsChildren = false;

@@ -43,6 +43,12 @@ UIEffectManager::Transition& UIEffectManager::begin(Node& panel) {
     return transitions_.emplace_back(Transition{panel, panel.scale});
 }
 
+bool UIEffectManager::waitsToComeIn(const Node& panel) const {
+    return std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
+        return transition.panel.get() == &panel && transition.pendingShow.running();
+    });
+}
+
 bool UIEffectManager::isHiding(const Node& panel) const {
     return std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
         return transition.panel.get() == &panel && transition.pendingHide.running();
@@ -54,6 +60,8 @@ void UIEffectManager::showAnimFadeIn(Node& panel) {
     Transition& transition = begin(panel);
     const float scale = transition.restingScale.x < smallestRestingScale ? 1 : transition.restingScale.x;
     transition.restingScale = {scale, scale};
+    // Its pictures are asked for in the size it comes to rest at, whatever it was left at.
+    panel.scale = transition.restingScale;
     panel.alpha = 0;
     showWhenReady(transition, [](Transition& shown) {
         Node& node = *shown.panel;
@@ -68,9 +76,7 @@ void UIEffectManager::showAnimFadeIn(Node& panel) {
 void UIEffectManager::hideAnimFadeOut(Node& panel) {
     logTransition("HideAnimFadeOut:", panel);
     // A panel that never came in, as its pictures were still read, stays unseen.
-    const bool cameIn = !std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
-        return transition.panel.get() == &panel && transition.pendingShow.running();
-    });
+    const bool cameIn = !waitsToComeIn(panel);
     Transition& transition = begin(panel);
     panel.alpha = cameIn ? 1 : 0;
     transition.fade = fadeTo(panel, 0, fadeTime);
@@ -95,9 +101,10 @@ void UIEffectManager::showAnimFromTop(Node& panel) {
 }
 
 void UIEffectManager::hideAnimToTop(Node& panel) {
+    const bool cameIn = !waitsToComeIn(panel);
     Transition& transition = begin(panel);
     transition.motion = moveTo(panel, {0, offsetY}, slideOutTime).ease(Ease::InBack).realTime();
-    transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}));
+    transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}, cameIn));
 }
 
 void UIEffectManager::showWhenReady(Transition& transition, void (*start)(Transition&)) {
@@ -129,10 +136,10 @@ Routine UIEffectManager::IEHideWithDeay(Ref<Node> panel, Vec2 scale) {
     panel->setActive(false);
 }
 
-Routine UIEffectManager::IEHideWithDeay2(Ref<Node> panel, Vec2 scale) {
+Routine UIEffectManager::IEHideWithDeay2(Ref<Node> panel, Vec2 scale, bool cameIn) {
     co_await realSeconds(slideOutTime - slideFadeTime);
     if (!panel) co_return;
-    panel->alpha = 1;
+    panel->alpha = cameIn ? 1 : 0;
     std::ranges::find(transitions_, panel, &Transition::panel)->fade = fadeTo(*panel, 0, slideFadeTime);
     co_await realSeconds(slideFadeTime);
     if (!panel) co_return;

@@ -46,11 +46,14 @@ private:
     };
 
     Transition& begin(Node& panel);
+    /// Whether the panel waits, unseen, for its pictures.
+    bool waitsToComeIn(const Node& panel) const;
     /// Starts the transition's motion and fade, with `start`, once the panel's pictures are ready.
     void showWhenReady(Transition& transition, void (*start)(Transition&));
     Routine IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&));
     Routine IEHideWithDeay(Ref<Node> panel, Vec2 scale);
-    Routine IEHideWithDeay2(Ref<Node> panel, Vec2 scale);
+    /// `cameIn`: false for a panel that was never seen, which stays unseen.
+    Routine IEHideWithDeay2(Ref<Node> panel, Vec2 scale, bool cameIn);
     Routine IEShowUpgradeEffect(Ref<Image> flash);
 
     std::vector<Transition> transitions_;
