@@ -41,15 +41,18 @@ TEST_F(PanelTest, InterruptedTransitionsKeepTheRestingScaleEvenWhilePaused) {
     EXPECT_EQ(node.scale.x, 0.8F);
 }
 
-// With a window, a panel is there but unseen, taking no taps, its pictures asked for in the size it comes to rest at,
-// until the window has counted them all ready in a frame drawn since; then it pops up or slides in as ever. One whose
-// pictures are slow to come comes in after a third of a second without them, and one hidden before it came in is never
-// seen. With no window, it comes in at once.
+// With a window, a panel is there but unseen, its pictures asked for in the size it comes to rest at, until the window
+// has counted them all ready in a frame drawn since; then it pops up or slides in as ever. Meanwhile a tap where it
+// lies reaches neither its own controls nor what it is about to cover. One whose pictures are slow to come comes in
+// after a third of a second without them, and one hidden before it came in is never seen, nor tapped, before it is
+// gone. With no window, it comes in at once.
 TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
     engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
     Node& node = panel<Sheet>().node();
-    // As a panel's backdrop does.
+    // As a panel's backdrop does, and the screen under it.
     node.blocksTaps = true;
+    Node& beneath = ui::Box(world().scenes().active()).group("beneath").fill().node();
+    beneath.blocksTaps = true;
     struct Case {
         const char* name;
         bool window;
@@ -95,7 +98,11 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
             if (now < std::min(comesIn, hidden) - 0.02) {
                 EXPECT_EQ(node.scale.x, 1) << name << " at " << now;
                 EXPECT_EQ(node.preparesPictures, window) << name << " at " << now;
-                EXPECT_EQ(engine::Stage(world().root()).hit({}) == &node, !window) << name << " at " << now;
+            }
+            if (window && now < comesIn - 0.02 && node.activeSelf()) {
+                const Node* tapped = engine::Stage(world().root()).hit({});
+                EXPECT_NE(tapped, &node) << name << " at " << now;
+                if (now < hidden) EXPECT_EQ(tapped, nullptr) << name << " at " << now;
             }
             step();
             // As a window counts, in each frame that it draws, the pictures asked for that are not ready.
@@ -107,6 +114,8 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
         if (hidden < never) {
             EXPECT_EQ(seen, -1) << name;
             EXPECT_FALSE(node.activeSelf()) << name;
+            EXPECT_FALSE(node.preparesPictures) << name;
+            EXPECT_EQ(engine::Stage(world().root()).hit({}), &beneath) << name;
         } else {
             EXPECT_NEAR(seen, comesIn, 0.05) << name;
             EXPECT_FALSE(node.preparesPictures) << name;

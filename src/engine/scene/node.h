@@ -39,7 +39,8 @@ public:
     /// A node of alpha 0 is invisible but still takes room and taps.
     float alpha = 1;
     /// While the node is invisible by its alpha, the pictures that it and those beneath would draw are asked for
-    /// ahead, to be ready when it shows, as a panel's are while it waits to pop up. Meanwhile taps pass through it.
+    /// ahead, to be ready when it shows, as a panel's are while it waits to pop up. Meanwhile it takes no taps, and
+    /// lets none through to what it covers, as it will once it shows.
     bool preparesPictures = false;
     bool grey = false;
     bool clipsChildren = false;

@@ -30,19 +30,17 @@ float sizingOf(const Node& node) {
 }  // namespace
 
 void Stage::add(Node& node, StagedNode inherited, bool clipped) {
-    StagedNode staged{
-        .node = &node,
-        .transform = inherited.transform *
-                     Transform::of(node.origin_ + node.position, node.rotation, node.scale * node.pressScale),
-        .rect = node.placedRect(),
-        .clip = inherited.clip,
-        .alpha = inherited.alpha * clamp01(node.alpha),
-        .preparing = inherited.preparing || node.preparesPictures,
-        .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
-        .grey = inherited.grey || node.grey,
-        // Nobody can see what is being prepared to tap it.
-        .takesInput = inherited.takesInput && node.takesInput && !inherited.preparing && !node.preparesPictures,
-        .sizing = inherited.sizing * sizingOf(node)};
+    StagedNode staged{.node = &node,
+                      .transform = inherited.transform * Transform::of(node.origin_ + node.position, node.rotation,
+                                                                       node.scale * node.pressScale),
+                      .rect = node.placedRect(),
+                      .clip = inherited.clip,
+                      .alpha = inherited.alpha * clamp01(node.alpha),
+                      .preparing = inherited.preparing || node.preparesPictures,
+                      .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
+                      .grey = inherited.grey || node.grey,
+                      .takesInput = inherited.takesInput && node.takesInput,
+                      .sizing = inherited.sizing * sizingOf(node)};
     // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
     if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
         staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))
@@ -59,7 +57,9 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
 
 Node* Stage::hit(Vec2 point) const {
     for (auto staged = nodes_.rbegin(); staged != nodes_.rend(); ++staged) {
-        if (staged->node->blocksTaps && staged->takesInput && staged->covers(point)) return staged->node;
+        if (!staged->node->blocksTaps || !staged->takesInput || !staged->covers(point)) continue;
+        // Nobody can see what is being prepared to tap it, and what it is about to cover is no longer for the taking.
+        return staged->preparing ? nullptr : staged->node;
     }
     return nullptr;
 }

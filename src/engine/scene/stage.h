@@ -15,7 +15,7 @@ struct StagedNode {
     /// On the canvas.
     Rect clip;
     float alpha;
-    /// Invisible by its alpha, with its pictures asked for ahead.
+    /// Invisible by its alpha, with its pictures asked for ahead. Where it would take a tap, the tap goes nowhere.
     bool preparing = false;
     int sortingOrder;
     bool grey;
@@ -37,7 +37,7 @@ public:
     explicit Stage(Node& root, bool culls = false);
 
     const std::vector<StagedNode>& nodes() const { return nodes_; }
-    /// The frontmost node that blocks taps at a point of the canvas.
+    /// The frontmost node that blocks taps at a point of the canvas; none where that one is being prepared.
     Node* hit(Vec2 point) const;
 
 private:

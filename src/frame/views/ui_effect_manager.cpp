@@ -79,6 +79,8 @@ void UIEffectManager::hideAnimFadeOut(Node& panel) {
     const bool cameIn = !waitsToComeIn(panel);
     Transition& transition = begin(panel);
     panel.alpha = cameIn ? 1 : 0;
+    // Nor is it tapped before it is gone.
+    panel.preparesPictures = !cameIn;
     transition.fade = fadeTo(panel, 0, fadeTime);
     transition.pendingHide = startRoutine(IEHideWithDeay(panel, transition.restingScale));
     transition.motion = scaleTo(panel, 0.F, popTime).ease(Ease::InBack).realTime();
@@ -103,6 +105,7 @@ void UIEffectManager::showAnimFromTop(Node& panel) {
 void UIEffectManager::hideAnimToTop(Node& panel) {
     const bool cameIn = !waitsToComeIn(panel);
     Transition& transition = begin(panel);
+    panel.preparesPictures = !cameIn;
     transition.motion = moveTo(panel, {0, offsetY}, slideOutTime).ease(Ease::InBack).realTime();
     transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}, cameIn));
 }
@@ -143,6 +146,7 @@ Routine UIEffectManager::IEHideWithDeay2(Ref<Node> panel, Vec2 scale, bool cameI
     std::ranges::find(transitions_, panel, &Transition::panel)->fade = fadeTo(*panel, 0, slideFadeTime);
     co_await realSeconds(slideFadeTime);
     if (!panel) co_return;
+    panel->preparesPictures = false;
     panel->scale = scale;
     panel->setActive(false);
 }

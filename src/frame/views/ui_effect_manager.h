@@ -27,7 +27,7 @@ public:
     /// Slides the panel in from above; in a window, as `showAnimFadeIn` once its pictures are ready.
     void showAnimFromTop(Node& panel);
     void hideAnimToTop(Node& panel);
-    /// True from the start of a hide until the panel is inactive. It still takes taps meanwhile.
+    /// True from the start of a hide until the panel is inactive. It still takes taps meanwhile, if it was ever seen.
     bool isHiding(const Node& panel) const;
 
     void showUpgradeEffect(Image& flash);
