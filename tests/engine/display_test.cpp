@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/output/painter.h"
 #include "engine/output/png.h"
 
 #include "engine/animation/particles.h"
@@ -164,6 +165,33 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotRepainted) {
         walker.destroy();
         cover.destroy();
     }
+}
+
+// Each frame that a window shows counts the pictures asked for ahead that are not ready to draw yet, and says which
+// frame it counted, so that what waits for them knows the count is of a frame that asked: a node being prepared has its
+// picture counted until it is read. A capture counts nothing.
+TEST_F(DisplayTest, EachFrameShownCountsThePicturesAskedForAheadUntilTheyAreReady) {
+    Node& waiting = add("waiting", {200, 200});
+    waiting.add<Image>(Sprite("Icons/armor"));
+    waiting.alpha = 0;
+    waiting.preparesPictures = true;
+    const PicturesAhead& ahead = stage.state<PicturesAhead>();
+    Display& display = offscreen();
+    step();
+    display.capturePng(stage);
+    EXPECT_FALSE(ahead.served);
+    EXPECT_EQ(ahead.counted, -1);
+    display.present(stage);
+    EXPECT_TRUE(ahead.served);
+    EXPECT_EQ(ahead.waiting, 1);
+    for (int frame = 0; frame < 600 && ahead.waiting != 0; ++frame) {
+        EXPECT_EQ(ahead.counted, stage.time().frame);
+        usleep(1000);
+        step();
+        display.present(stage);
+    }
+    EXPECT_EQ(ahead.waiting, 0);
+    EXPECT_EQ(ahead.counted, stage.time().frame);
 }
 
 }  // namespace
