@@ -44,8 +44,8 @@ TEST_F(PanelTest, InterruptedTransitionsKeepTheRestingScaleEvenWhilePaused) {
 // With a window, a panel is there but unseen, its pictures asked for in the size it comes to rest at, until the window
 // has counted them all ready in a frame drawn since; then it pops up or slides in as ever. Meanwhile a tap where it
 // lies reaches neither its own controls nor what it is about to cover. One whose pictures are slow to come comes in
-// after a third of a second without them, and one hidden before it came in is never seen, nor tapped, before it is
-// gone. With no window, it comes in at once.
+// after a third of a second without them, and one hidden before it came in, once or again while it goes, is never
+// seen, nor tapped, before it is gone. With no window, it comes in at once.
 TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
     engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
     Node& node = panel<Sheet>().node();
@@ -63,15 +63,19 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
         double hidden;
         /// When it begins to come in; never, if hidden first.
         double comesIn;
+        /// Hidden once more while it goes.
+        bool twice = false;
     };
     constexpr double never = 10;
-    for (const auto& [name, window, slides, ready, hidden, comesIn] : {
+    for (const auto& [name, window, slides, ready, hidden, comesIn, twice] : {
              Case{"ready soon", true, false, 0.15, never, 0.15},
              Case{"ready at once", true, false, 0, never, 0},
              Case{"never ready", true, false, never, never, 1.0 / 3},
              Case{"hidden while read", true, false, never, 0.1, never},
+             Case{"hidden twice while read", true, false, never, 0.1, never, true},
              Case{"sliding, ready soon", true, true, 0.15, never, 0.15},
              Case{"sliding, hidden while read", true, true, never, 0.1, never},
+             Case{"sliding, hidden twice while read", true, true, never, 0.1, never, true},
              Case{"no window", false, false, never, never, 0},
          }) {
         // Shown again while it shrinks away.
@@ -92,8 +96,9 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
         double seen = -1;
         while (world().time().real - shown < 1.5) {
             const double now = world().time().real - shown;
-            if (now >= hidden && !uiEffects().isHiding(node) && node.activeSelf())
-                slides ? uiEffects().hideAnimToTop(node) : uiEffects().hideAnimFadeOut(node);
+            const bool hides = now >= hidden && !uiEffects().isHiding(node) && node.activeSelf();
+            const bool hidesAgain = twice && std::abs(now - hidden - 0.05) < 0.008;
+            if (hides || hidesAgain) slides ? uiEffects().hideAnimToTop(node) : uiEffects().hideAnimFadeOut(node);
             if (seen < 0 && node.alpha > 0) seen = now;
             if (now < std::min(comesIn, hidden) - 0.02) {
                 EXPECT_EQ(node.scale.x, 1) << name << " at " << now;

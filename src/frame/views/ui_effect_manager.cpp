@@ -43,9 +43,9 @@ UIEffectManager::Transition& UIEffectManager::begin(Node& panel) {
     return transitions_.emplace_back(Transition{panel, panel.scale});
 }
 
-bool UIEffectManager::waitsToComeIn(const Node& panel) const {
+bool UIEffectManager::neverCameIn(const Node& panel) const {
     return std::ranges::any_of(transitions_, [&panel](const Transition& transition) {
-        return transition.panel.get() == &panel && transition.pendingShow.running();
+        return transition.panel.get() == &panel && transition.unseen;
     });
 }
 
@@ -76,7 +76,7 @@ void UIEffectManager::showAnimFadeIn(Node& panel) {
 void UIEffectManager::hideAnimFadeOut(Node& panel) {
     logTransition("HideAnimFadeOut:", panel);
     // A panel that never came in, as its pictures were still read, stays unseen.
-    const bool cameIn = !waitsToComeIn(panel);
+    const bool cameIn = !neverCameIn(panel);
     Transition& transition = begin(panel);
     panel.alpha = cameIn ? 1 : 0;
     // Nor is it tapped before it is gone.
@@ -103,7 +103,7 @@ void UIEffectManager::showAnimFromTop(Node& panel) {
 }
 
 void UIEffectManager::hideAnimToTop(Node& panel) {
-    const bool cameIn = !waitsToComeIn(panel);
+    const bool cameIn = !neverCameIn(panel);
     Transition& transition = begin(panel);
     panel.preparesPictures = !cameIn;
     transition.motion = moveTo(panel, {0, offsetY}, slideOutTime).ease(Ease::InBack).realTime();
@@ -112,7 +112,8 @@ void UIEffectManager::hideAnimToTop(Node& panel) {
 
 void UIEffectManager::showWhenReady(Transition& transition, void (*start)(Transition&)) {
     // With no window, or one that only takes pictures, nothing is read ahead, and pictures are whole when drawn.
-    if (!world().state<PicturesAhead>().served) return start(transition);
+    transition.unseen = world().state<PicturesAhead>().served;
+    if (!transition.unseen) return start(transition);
     transition.panel->preparesPictures = true;
     transition.pendingShow = startRoutine(IEShowWhenReady(transition.panel, start));
 }
@@ -126,8 +127,10 @@ Routine UIEffectManager::IEShowWhenReady(Ref<Node> panel, void (*start)(Transiti
     while ((ahead.counted <= shown || ahead.pending()) && world().time().real < giveUp) co_await nextFrame();
     if (!panel) co_return;
     panel->preparesPictures = false;
-    if (const auto found = std::ranges::find(transitions_, panel, &Transition::panel); found != transitions_.end())
+    if (const auto found = std::ranges::find(transitions_, panel, &Transition::panel); found != transitions_.end()) {
+        found->unseen = false;
         start(*found);
+    }
 }
 
 Routine UIEffectManager::IEHideWithDeay(Ref<Node> panel, Vec2 scale) {

@@ -43,11 +43,13 @@ private:
         StepHandle pendingHide;
         /// While the pictures that the panel shows are read, before it comes in.
         StepHandle pendingShow;
+        /// From a show that waited until the panel comes in, through any hide meanwhile.
+        bool unseen = false;
     };
 
     Transition& begin(Node& panel);
-    /// Whether the panel waits, unseen, for its pictures.
-    bool waitsToComeIn(const Node& panel) const;
+    /// Whether the panel waits, unseen, for its pictures, or goes again before it came in.
+    bool neverCameIn(const Node& panel) const;
     /// Starts the transition's motion and fade, with `start`, once the panel's pictures are ready.
     void showWhenReady(Transition& transition, void (*start)(Transition&));
     Routine IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&));
