@@ -97,6 +97,12 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
                                      .size = {10, 26},
                                      .additive = true});
     Text& counter = test.add("counter", {200, 60}).add<Text>("0");
+    // Bright and still at every corner, where a window that starts draws specks of its own to paint over.
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        Node& mark = test.add("corner", {24, 24});
+        mark.position = corner * Vec2{720 / 2 - 12, 1280 / 2 - 12};
+        mark.add<Image>(Color{1, 0.9F, 0.6F, 1});
+    }
 
     test.step();
     // A window draws on while its pictures are read; a capture waits for them.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -83,6 +85,61 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
     return renderer;
 }
 
+/// The ways that a frame can draw: in plain colour or from a picture each of whose sides may or may not be a power of
+/// two, replacing, blending or adding. A graphics driver may make its code for each way the first time it meets it, or
+/// read that from a cache on disk, on the caller's thread, which can hold a frame of play for long. A window meets
+/// them one a frame as it starts, each by drawing a speck in the corner of the screen, which the frame paints over.
+class WaysOfDrawing {
+public:
+    static constexpr Rect speck{{0, 0}, {4, 4}};
+
+    explicit WaysOfDrawing(SDL_Renderer* renderer) : renderer_(renderer) {
+        constexpr std::array<SDL_Point, 4> sizes{{{4, 4}, {4, 3}, {3, 4}, {3, 3}}};
+        const std::array<std::uint8_t, 4 * 4 * 4> pixels{};
+        for (const SDL_Point size : sizes) {
+            pictures_.emplace_back(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+            if (!pictures_.back()) continue;
+            SDL_UpdateTexture(pictures_.back().get(), nullptr, pixels.data(), 4 * size.x);
+            // As every picture is drawn.
+            SDL_SetTextureScaleMode(pictures_.back().get(), SDL_ScaleModeLinear);
+        }
+    }
+
+    bool allMet() const { return next_ == ways; }
+
+    /// Draws the speck in the next way, on the renderer's target, and leaves no clip.
+    void meetNext() {
+        const int way = next_++;
+        const SDL_BlendMode blend = blends[way % blends.size()];
+        const bool plain = way < std::ssize(blends);
+        SDL_Texture* picture = plain ? nullptr : pictures_[way / blends.size() - 1].get();
+        if (!plain && !picture) return;
+        picture ? SDL_SetTextureBlendMode(picture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+        // As a frame draws, clipped, in quads of two triangles with a colour and a place on the picture at each corner.
+        const SDL_Rect clip = pixelRect(speck);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        constexpr std::array<float, 8> corners{0, 0, 4, 0, 4, 4, 0, 4};
+        constexpr std::array<float, 8> places{0, 0, 1, 0, 1, 1, 0, 1};
+        constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+        const std::array<SDL_Color, 4> colors{};
+        SDL_RenderGeometryRaw(renderer_, picture, corners.data(), 2 * sizeof(float), colors.data(), sizeof(SDL_Color),
+                              places.data(), 2 * sizeof(float), 4, triangles.data(), 6, sizeof(int));
+        // The driver meets the way when it draws, which must be before the picture goes.
+        SDL_RenderFlush(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+private:
+    static constexpr std::array blends{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    /// Plain colour, then each of the pictures, in each blend.
+    static constexpr int ways = 5 * blends.size();
+
+    SDL_Renderer* renderer_;
+    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pictures_;
+    int next_ = 0;
+};
+
 }  // namespace
 
 struct Display::Backend {
@@ -97,6 +154,10 @@ struct Display::Backend {
     std::unique_ptr<BackBufferCopy> backBuffer;
     /// Whether the back buffer holds the frame shown.
     bool backBufferCurrent = false;
+    /// In a window, until the driver has met every way that a frame draws.
+    std::unique_ptr<WaysOfDrawing> waysToMeet;
+    /// Whether the next painting meets one of them first.
+    bool meetsNextWay = false;
     /// Elsewhere, what the window shows. A frame repaints on it only what changed since the last, and it is then
     /// copied to the window whole, since what the window held before a present is lost.
     Owned<SDL_Texture, SDL_DestroyTexture> canvas;
@@ -141,7 +202,10 @@ struct Display::Backend {
           // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
           textures(renderer.get(), {.waits = options.offscreen}),
           offscreen(options.offscreen) {
-        if (!offscreen) backBuffer = BackBufferCopy::of(window.get(), renderer.get());
+        if (!offscreen) {
+            backBuffer = BackBufferCopy::of(window.get(), renderer.get());
+            waysToMeet = std::make_unique<WaysOfDrawing>(renderer.get());
+        }
     }
 
     bool holds(World& world) const { return held && held->frame == world.time().frame; }
@@ -251,6 +315,10 @@ struct Display::Backend {
 
     /// Paints the recorded frame over what the current target holds, within those areas.
     void paint(const std::vector<Rect>& areas) {
+        if (std::exchange(meetsNextWay, false)) {
+            waysToMeet->meetNext();
+            if (waysToMeet->allMet()) waysToMeet.reset();
+        }
         if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
         for (const Rect area : areas) paintArea(area, 0);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -370,15 +438,18 @@ struct Display::Backend {
     /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
     /// window still shows the frame.
     bool show() {
-        const Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
+        Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
         // The window lost its picture: it is shown whole, whatever changed.
         const bool lost = std::exchange(exposed, false);
-        if (damage.none() && !lost) return false;
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
         }
+        if (damage.none() && !lost) return false;
+        // A frame that is shown meets the next way of drawing, and paints over the speck that it drew.
+        meetsNextWay = waysToMeet != nullptr;
+        if (meetsNextWay && !whole) damage.areas.push_back(WaysOfDrawing::speck);
         if (backBuffer) {
             showOnBackBuffer(damage, lost);
             return true;
