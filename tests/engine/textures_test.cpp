@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -195,6 +197,63 @@ TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {
     textures.endFrame();
     for (int i = 0; i < 30; ++i) frame({});
     EXPECT_FALSE(textures.holds(key("Story/page2")));
+}
+
+// A picture still being read is drawn from the nearest size of it that is ready and at least as large, which is as
+// sharp as asked, and only failing one from the nearest smaller: a panel popping in keeps its pictures in the size it
+// comes to rest at, and the smaller sizes that it passes through are drawn from those until they are read.
+TEST_F(TexturesTest, APictureBeingReadIsDrawnFromALargerSizeBeforeASmallerOne) {
+    const platform::TemporaryFolder folder;
+    std::ofstream(folder.path() + "/sprites.json") << R"({"Panel": {"size": [64, 64], "density": 1}})";
+    const std::vector<std::uint8_t> grey(std::size_t{64} * 64 * 3, 128);
+    const std::string file = folder.path() + "/Panel.png";
+    std::ofstream(file, std::ios::binary) << encodePng(grey.data(), 64, 64, 64 * 3);
+    Assets assets(folder.path());
+    const auto size = [&](int reduction) {
+        return TextureKey{.sprite = assets.findSprite("Panel").info(), .reduction = reduction};
+    };
+    std::optional<Textures> textures(std::in_place, renderer_, Textures::Options{.waits = false});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(textures->holds(size(2)) && textures->holds(size(5))) && std::chrono::steady_clock::now() < deadline) {
+        textures->beginFrame({});
+        textures->prepare({size(2), size(5)}, assets);
+        textures->endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(textures->holds(size(2)) && textures->holds(size(5)));
+    textures->beginFrame({});
+    SDL_Texture* const large = textures->get(size(2), assets);
+    SDL_Texture* const small = textures->get(size(5), assets);
+    textures->endFrame();
+
+    // The other sizes are never read: the file is a pipe that nothing is written into until the end.
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    struct Case {
+        int asked;
+        SDL_Texture* drawn;
+        bool sharp;
+    };
+    textures->beginFrame({});
+    for (const auto& [asked, drawn, sharp] :
+         {Case{1, large, false}, Case{3, large, true}, Case{4, large, true}, Case{6, small, true}}) {
+        EXPECT_EQ(textures->get(size(asked), assets), drawn) << asked;
+        EXPECT_EQ(textures->sharp(size(asked)), sharp) << asked;
+        EXPECT_FALSE(textures->holds(size(asked))) << asked;
+    }
+    textures->endFrame();
+
+    // The reading waits for the pipe to open; once it is, and closed, it ends, and the reading threads with it.
+    std::atomic<bool> ended = false;
+    std::thread writer([&] {
+        while (!ended) {
+            if (const int pipe = open(file.c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) close(pipe);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    textures.reset();
+    ended = true;
+    writer.join();
 }
 
 // A window waits for a small picture only as long as a frame can spare, whichever thread reads it: a file can take a

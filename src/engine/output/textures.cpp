@@ -255,14 +255,18 @@ void Textures::hand(Entry& entry, const void* pixels, int width, int rows) {
 }
 
 SDL_Texture* Textures::standIn(const TextureKey& key) {
+    // The nearest size at least as large, which is as sharp; failing that, the nearest smaller.
+    const auto distance = [&key](int reduction) {
+        return reduction <= key.reduction ? key.reduction - reduction : mostReductions + reduction - key.reduction;
+    };
     Entry* best = nullptr;
-    int distance = 0;
+    int nearest = 0;
     for (auto at = entries_.lower_bound({.sprite = key.sprite}); at != entries_.end() && at->first.sprite == key.sprite;
          ++at) {
-        const int from = std::abs(at->first.reduction - key.reduction);
-        if (at->first.grey == key.grey && at->second.texture && !at->second.decoding && (!best || from < distance)) {
+        const int from = distance(at->first.reduction);
+        if (at->first.grey == key.grey && at->second.texture && !at->second.decoding && (!best || from < nearest)) {
             best = &at->second;
-            distance = from;
+            nearest = from;
         }
     }
     if (!best) return nullptr;
