@@ -158,6 +158,74 @@ TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
     EXPECT_EQ(drawn(panel), drawnStill(0.2F));
 }
 
+// While a node on its way to a larger scale is drawn from smaller pictures than those it comes to rest with, it asks
+// for those ahead, from before it starts to grow, as a card waits to be dealt: they are ready when it gets there, and
+// stand in for the smaller ones as these are read. Drawn from them, or at rest, it asks for nothing besides.
+TEST_F(Sizing, ANodeOnItsWayToALargerScaleAsksAheadForThePicturesItComesToRestWith) {
+    still.setActive(false);
+    step();
+    const auto record = [&] {
+        DrawList list;
+        list.record(stage);
+        const auto drawn =
+            std::ranges::find(list.batches, &picture, [](const auto& batch) { return batch.texture.sprite; });
+        const int reduction = drawn == list.batches.end() ? -1 : drawn->texture.reduction;
+        const auto asked =
+            std::ranges::count_if(list.ahead, [&](const TextureKey& key) { return key.sprite == &picture; });
+        return std::pair{reduction, asked};
+    };
+    const int atRest = record().first;
+    ASSERT_GE(atRest, 0);
+    struct Case {
+        const char* motion;
+        Action start;
+    };
+    for (const auto& [motion, start] : {
+             Case{"popping in", [&] { panel.setScale(0), scaleTo(panel, 1, 0.3F).ease(Ease::OutBack); }},
+             Case{"dealt", [&] { panel.scale = {0, 1.15F}, scaleTo(panel, 1, 0.4F).delay(0.2F).ease(Ease::OutBack); }},
+         }) {
+        start();
+        bool waited = false;
+        for (int frame = 0; frame < 50; ++frame) {
+            const auto [reduction, asked] = record();
+            waited = waited || reduction < 0;
+            EXPECT_EQ(asked, reduction == atRest ? 0 : 1)
+                << motion << ", frame " << frame << ", drawn from " << reduction;
+            step();
+        }
+        EXPECT_EQ(record(), std::pair(atRest, std::ptrdiff_t{0})) << motion;
+        EXPECT_TRUE(waited) << motion;
+    }
+
+    // So does a picture in a corner of a clipping node that pops in, though where it comes to rest lies outside the
+    // clip as it is while the node is small.
+    const SpriteInfo badge{.path = "badge", .size = {100, 100}};
+    panel.clipsChildren = true;
+    Node& corner = panel.addChild("corner");
+    corner.setSize({100, 100});
+    corner.position = {140, 140};
+    corner.add<Image>(Sprite(&badge));
+    step();
+    const auto cornerRecorded = [&] {
+        DrawList list;
+        list.record(stage);
+        const auto drawn =
+            std::ranges::find(list.batches, &badge, [](const auto& batch) { return batch.texture.sprite; });
+        return std::pair{
+            drawn == list.batches.end() ? -1 : drawn->texture.reduction,
+            std::ranges::count_if(list.ahead, [&](const TextureKey& key) { return key.sprite == &badge; })};
+    };
+    const int cornerAtRest = cornerRecorded().first;
+    ASSERT_GE(cornerAtRest, 0);
+    panel.setScale(0);
+    scaleTo(panel, 1, 0.3F).ease(Ease::OutBack);
+    for (int frame = 0; frame < 20; ++frame) {
+        step();
+        const auto [reduction, asked] = cornerRecorded();
+        if (reduction >= 0) EXPECT_EQ(asked, reduction == cornerAtRest ? 0 : 1) << "in a corner, frame " << frame;
+    }
+}
+
 // A node being prepared, while invisible by its alpha, draws nothing and asks ahead for the pictures that it would draw
 // at rest, those of the nodes beneath it too. Once it can be seen it draws them; invisible and not prepared, it neither
 // draws nor asks.

@@ -196,7 +196,10 @@ Tween moveToWorld(Node& node, Vec2 canvasPoint, float duration) {
 
 Tween scaleTo(Node& node, Vec2 scale, float duration) {
     const auto area = [](Vec2 size) { return std::abs(size.x * size.y); };
-    const auto sizing = std::make_shared<Vec2>();
+    // Set at once, so that a node that waits to grow, as a card waits to be dealt, has its pictures asked for where it
+    // comes to rest.
+    const auto sizing = std::make_shared<Vec2>(area(scale) >= area(node.scale) ? scale : node.scale);
+    node.sizingScale = *sizing;
     const auto grow = [&node, to = scale, from = std::optional<Vec2>(), sizing, area](float t) mutable {
         if (!from) {
             from = node.scale;

@@ -29,7 +29,7 @@ void DrawList::record(World& world) {
         if ((staged.alpha <= 0 && !staged.preparing) || staged.clip.empty() || staged.node->components().empty())
             continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
-                        staged.grey, staged.sizing);
+                        staged.grey, toScreen * staged.atRest);
         for (const auto& component : staged.node->components()) {
             if (component->live()) component->guard("paint", [&] { component->paint(painter); });
         }
@@ -40,19 +40,22 @@ float Painter::pixelScale() const {
     return std::sqrt(std::abs(toScreen_.determinant()));
 }
 
+float Painter::restingScale() const {
+    return std::sqrt(std::abs(atRest_.determinant()));
+}
+
 float Painter::sizingScale() const {
     // Drawn from more than twice its size, with no smaller one to blend in between, a picture would shimmer.
     constexpr float mostShrunk = 2;
-    return pixelScale() * std::min(sizing_, mostShrunk);
+    return std::min(restingScale(), pixelScale() * mostShrunk);
 }
 
-TextureKey Painter::textureFor(Sprite sprite, float magnification) const {
+TextureKey Painter::textureFor(Sprite sprite, float magnification, float scale) const {
     // Each level is two thirds or three quarters of the one before; a sprite is drawn from the smallest that is about
     // as large as it is shown, or larger.
     constexpr float mostMagnified = 1.04F;
     int reduction = 0;
-    for (float shown = magnification * sizingScale() / sprite.info()->density; reduction < mostReductions;
-         ++reduction) {
+    for (float shown = magnification * scale / sprite.info()->density; reduction < mostReductions; ++reduction) {
         const float step = reduction % 2 == 0 ? 1.5F : 4.F / 3;
         if (shown * step > mostMagnified) break;
         shown *= step;
@@ -67,14 +70,26 @@ void Painter::fill(Rect area, Color color, bool additive) const {
 void Painter::sprite(Sprite sprite, Rect area, Color color, bool additive, Rect part) const {
     if (!sprite || part.empty()) return;
     const Vec2 natural = sprite.size() * part.size();
-    quad(textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y)), area, part, color,
-         additive);
+    const float magnification = std::max(area.width() / natural.x, area.height() / natural.y);
+    quad(textureFor(sprite, magnification, sizingScale()), area, part, color, additive);
+    aheadAtRest(sprite, area, magnification);
 }
 
 void Painter::ahead(Sprite sprite, Rect area, Rect part) const {
     if (!sprite || part.empty() || area.empty() || !sees(area)) return;
     const Vec2 natural = sprite.size() * part.size();
-    list_.ahead.push_back(textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y)));
+    list_.ahead.push_back(
+        textureFor(sprite, std::max(area.width() / natural.x, area.height() / natural.y), sizingScale()));
+}
+
+void Painter::aheadAtRest(Sprite sprite, Rect area, float magnification) const {
+    // Where it is seen now, or, while it is too small for that, where it comes to rest: the clip is as it is now, and
+    // what lies in a corner of a clipping node popping in may be seen within it, though not there.
+    if (restingScale() <= sizingScale() || area.empty() ||
+        (!sees(area) && atRest_.bounds(area).intersect(clip_).empty()))
+        return;
+    const TextureKey resting = textureFor(sprite, magnification, restingScale());
+    if (resting != textureFor(sprite, magnification, sizingScale())) list_.ahead.push_back(resting);
 }
 
 void Painter::nineSlice(Sprite sprite, Rect area, Color color, bool additive, float borderScale) const {
@@ -88,13 +103,14 @@ void Painter::nineSlice(Sprite sprite, Rect area, Color color, bool additive, fl
     const std::array ys{area.min.y, area.min.y + border.bottom * scale, area.max.y - border.top * scale, area.max.y};
     const std::array us{0.F, border.left / size.x, 1 - border.right / size.x, 1.F};
     const std::array vs{0.F, border.bottom / size.y, 1 - border.top / size.y, 1.F};
-    const TextureKey texture = textureFor(sprite, scale);
+    const TextureKey texture = textureFor(sprite, scale, sizingScale());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             quad(texture, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
                  {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color, additive);
         }
     }
+    aheadAtRest(sprite, area, scale);
 }
 
 void Painter::glyph(const GlyphImage& image, Vec2 pen, float rasterScale, Color color) const {

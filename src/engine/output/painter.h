@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -83,28 +84,30 @@ struct PicturesAhead {
 /// Adds one node's quads to a draw list. Rectangles are in the node's own space.
 class Painter {
 public:
-    /// `sizing`: how much larger than shown pictures and glyphs are chosen, while the node is scaled on its way.
-    /// Of `alpha` 0, for a node being prepared, it draws nothing and asks for the pictures that it would draw ahead.
+    /// `atRest`: the node's space to the screen where it comes to rest, while it is scaled on its way; pictures and
+    /// glyphs are chosen for its size there, up to twice the size shown. Of `alpha` 0, for a node being prepared, it
+    /// draws nothing and asks for the pictures that it would draw ahead.
     Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey,
-            float sizing = 1)
+            std::optional<Transform> atRest = {})
         : list_(list),
           toScreen_(toScreen),
+          atRest_(atRest.value_or(toScreen)),
           clip_(screenClip),
           rect_(nodeRect),
           alpha_(alpha),
-          grey_(grey),
-          sizing_(sizing) {}
+          grey_(grey) {}
 
     Rect rect() const { return rect_; }
     /// Screen pixels to a unit of the node's space.
     float pixelScale() const;
-    /// The same where the node comes to rest: the scale that its pictures and glyphs are chosen for.
+    /// The same where the node comes to rest, though at most twice that shown: the scale that its pictures and glyphs
+    /// are chosen for.
     float sizingScale() const;
     /// False when nothing within the area can be seen.
     bool sees(Rect area) const { return !toScreen_.bounds(area).intersect(clip_).empty(); }
     /// A painter for a space inside this one.
     Painter within(const Transform& inner) const {
-        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, sizing_};
+        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * inner};
     }
 
     void fill(Rect area, Color color, bool additive = false) const;
@@ -118,18 +121,23 @@ public:
     void glyph(const GlyphImage& image, Vec2 pen, float rasterScale, Color color) const;
 
 private:
-    TextureKey textureFor(Sprite sprite, float magnification) const;
+    /// Screen pixels to a unit of the node's space where it comes to rest.
+    float restingScale() const;
+    TextureKey textureFor(Sprite sprite, float magnification, float scale) const;
+    /// While the node is drawn from smaller pictures than those it comes to rest with, as it pops in, asks for those
+    /// too: they stand in for the smaller ones until these are read, and are ready when it gets there.
+    void aheadAtRest(Sprite sprite, Rect area, float magnification) const;
     void quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge = {}) const;
     /// Whether the quad is an opaque fill over the whole screen.
     bool hides(Rect screen, const TextureKey& texture, Rect area, Color color, bool additive) const;
 
     DrawList& list_;
     Transform toScreen_;
+    Transform atRest_;
     Rect clip_;
     Rect rect_;
     float alpha_;
     bool grey_;
-    float sizing_;
 };
 
 }  // namespace engine

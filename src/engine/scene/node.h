@@ -32,7 +32,8 @@ public:
     float pressScale = 1;
     /// While a tween changes `scale`, the end of it that shows the node larger, else zero. Pictures and glyphs beneath
     /// are chosen for their size there (up to twice the size shown), and as if a button pressed smaller were not, so
-    /// that a panel popping in or a button pressed is not read and rasterised again in each size it passes through.
+    /// that a panel popping in or a button pressed is not read and rasterised again in each size it passes through;
+    /// and while they are drawn smaller, those of that size are asked for ahead.
     Vec2 sizingScale;
 
     // These reach the node's whole subtree.

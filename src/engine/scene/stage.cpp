@@ -1,7 +1,5 @@
 #include "engine/scene/stage.h"
 
-#include <cmath>
-
 namespace engine {
 
 bool StagedNode::covers(Vec2 canvasPoint) const {
@@ -18,13 +16,10 @@ Stage::Stage(Node& root, bool culls) : culls_(culls) {
 
 namespace {
 
-/// How much larger than shown a node's own scale and press have its pictures chosen.
-float sizingOf(const Node& node) {
-    float sizing = node.pressScale > 0 && node.pressScale < 1 ? 1 / node.pressScale : 1;
-    const float shown = std::abs(node.scale.x * node.scale.y);
-    if (node.sizingScale != Vec2{} && shown > 0)
-        sizing *= std::sqrt(std::abs(node.sizingScale.x * node.sizingScale.y) / shown);
-    return sizing;
+/// The scale that a node comes to rest at, as its pictures are chosen for: that of a press smaller left out.
+Vec2 restingScaleOf(const Node& node) {
+    const Vec2 scale = node.sizingScale != Vec2{} ? node.sizingScale : node.scale;
+    return node.pressScale > 0 && node.pressScale < 1 ? scale : scale * node.pressScale;
 }
 
 }  // namespace
@@ -40,7 +35,8 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
                       .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
                       .grey = inherited.grey || node.grey,
                       .takesInput = inherited.takesInput && node.takesInput,
-                      .sizing = inherited.sizing * sizingOf(node)};
+                      .atRest = inherited.atRest * Transform::of(node.origin_ + node.position, node.rotation,
+                                                                 restingScaleOf(node))};
     // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
     if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
         staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))

@@ -20,9 +20,10 @@ struct StagedNode {
     int sortingOrder;
     bool grey;
     bool takesInput;
-    /// How much larger than shown its pictures and glyphs are chosen: by the scales that its node and those above are
-    /// on their way to or from, and without their presses.
-    float sizing = 1;
+    /// Where it comes to rest: as `transform`, with the scales that its node and those above are on their way to or
+    /// from at the end that shows them larger, and without their presses. Its pictures and glyphs are chosen for its
+    /// size there.
+    Transform atRest;
 
     bool covers(Vec2 canvasPoint) const;
 };
