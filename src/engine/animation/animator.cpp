@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -55,7 +57,43 @@ void Animator::play(std::string_view state) {
     stateName_ = found->first;
     time_ = 0;
     calledUntil_ = -1;
+    size(*current_);
     pose();
+}
+
+void Animator::stop() {
+    current_ = nullptr;
+    unsize();
+}
+
+void Animator::onDestroy() {
+    unsize();
+}
+
+void Animator::size(const AnimationState& state) {
+    unsize();
+    for (const auto& track : state.tracks_) {
+        const bool alongX = track.property == Property::Scale || track.property == Property::ScaleX;
+        const bool alongY = track.property == Property::Scale || track.property == Property::ScaleY;
+        if (!track.target || !(alongX || alongY) || track.curve.empty()) continue;
+        Node& node = *track.target;
+        auto found = std::ranges::find_if(sized_, [&node](const auto& sized) { return sized.first.get() == &node; });
+        if (found == sized_.end()) found = sized_.insert(sized_.end(), {node, node.scale});
+        const float largest =
+            std::abs(std::ranges::max(track.curve, {}, [](Keyframe key) { return std::abs(key.value); }).value);
+        Vec2& sizing = found->second;
+        if (alongX) sizing.x = std::copysign(largest, node.scale.x);
+        if (alongY) sizing.y = std::copysign(largest, node.scale.y);
+    }
+    for (const auto& [node, sizing] : sized_) node->sizingScale = sizing;
+}
+
+void Animator::unsize() {
+    for (const auto& [node, sizing] : sized_) {
+        // Another animation of the scale may have sized it since.
+        if (node && node->sizingScale == sizing) node->sizingScale = {};
+    }
+    sized_.clear();
 }
 
 void Animator::onEnable() {

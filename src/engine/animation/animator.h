@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -51,16 +52,22 @@ public:
     AnimationState& define(const std::string& state, float duration);
     /// Poses the state's first frame at once. Throws for an unknown state.
     void play(std::string_view state);
-    void stop() { current_ = nullptr; }
+    void stop();
     bool playing() const { return current_ != nullptr; }
     /// The state played last.
     const std::string& stateName() const { return stateName_; }
 
     void onEnable() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     void pose() const;
+    /// Sizes the pictures of the nodes that the state scales for the largest scale it takes them to, as a scale tween
+    /// does for its larger end.
+    void size(const AnimationState& state);
+    /// Leaves the pictures of the nodes it sized to their own scale again.
+    void unsize();
 
     std::map<std::string, AnimationState, std::less<>> states_;
     const AnimationState* current_ = nullptr;
@@ -68,6 +75,8 @@ private:
     float time_ = 0;
     /// Events up to this time have been called.
     float calledUntil_ = -1;
+    /// The nodes sized, and the sizing each was given.
+    std::vector<std::pair<Ref<Node>, Vec2>> sized_;
 };
 
 }  // namespace engine

@@ -30,10 +30,10 @@ public:
     float rotation = 0;
     /// A further scale that belongs to the node's button, so that presses and tweens never fight over `scale`.
     float pressScale = 1;
-    /// While a tween changes `scale`, the end of it that shows the node larger, else zero. Pictures and glyphs beneath
-    /// are chosen for their size there (up to twice the size shown), and as if a button pressed smaller were not, so
-    /// that a panel popping in or a button pressed is not read and rasterised again in each size it passes through;
-    /// and while they are drawn smaller, those of that size are asked for ahead.
+    /// While a tween or an animator changes `scale`, the largest that it takes the node to, else zero. Pictures and
+    /// glyphs beneath are chosen for their size there (up to twice the size shown), and as if a button pressed smaller
+    /// were not, so that a panel popping in or a button pressed is not read and rasterised again in each size it passes
+    /// through; and while they are drawn smaller, those of that size are asked for ahead.
     Vec2 sizingScale;
 
     // These reach the node's whole subtree.
