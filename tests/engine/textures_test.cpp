@@ -150,6 +150,22 @@ TEST_F(TexturesTest, APictureDrawnInEveryFrameIsNeverDropped) {
     }
 }
 
+// A picture made ready ahead stays for half a second after it was last asked for, though no frame draws it and the
+// bytes kept are short, as a panel's pictures do while it slides in from above the screen; then it makes room like any
+// other.
+TEST_F(TexturesTest, APictureMadeReadyAheadStaysForAMomentUndrawn) {
+    const TextureKey ahead = key("Story/page1");
+    Textures textures(renderer_, {.bytesKept = 0});
+    readAhead(textures, ahead);
+    for (int frame = 1; frame <= 40; ++frame) {
+        textures.beginFrame({});
+        // Each frame reads a picture it has not got, which makes room.
+        textures.get(key("Story/page2", frame % (mostReductions + 1)), builtAssets());
+        textures.endFrame();
+        EXPECT_EQ(textures.holds(ahead), frame <= 30) << "frame " << frame;
+    }
+}
+
 // A window draws on while a picture is read: in another size that is ready, or not at all. Pictures made ready
 // ahead are read on other threads and on the driver's side before the frame that first draws them.
 TEST_F(TexturesTest, AWindowDrawsOnWhilePicturesAreReadAhead) {

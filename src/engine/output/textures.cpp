@@ -19,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
+/// A picture made ready ahead is not dropped to make room for this long after it was last asked for, though nothing
+/// draws it: a panel whose pictures were made ready draws none of them while it slides in from above the screen.
+constexpr std::int64_t framesKeptAsked = 30;
 constexpr int mmapThreshold = 1 << 20;
 /// A window waits for pictures of up to this many bytes to be read, on the decoder's threads, for so long in all in a
 /// frame; larger ones, and any not read by then, it draws once they have been read.
@@ -104,7 +107,7 @@ int Textures::prepare(const std::vector<TextureKey>& asked, Assets& assets) {
     std::ranges::sort(keys);
     keys.erase(std::ranges::unique(keys).begin(), keys.end());
     // All are in use before any makes room.
-    for (const TextureKey& key : keys) entries_[key].lastUsed = frame_;
+    for (const TextureKey& key : keys) entries_[key].lastUsed = entries_[key].lastAsked = frame_;
     int waiting = 0;
     for (const TextureKey& key : keys) {
         Entry& entry = entries_[key];
@@ -330,7 +333,9 @@ bool Textures::dropUnused(std::size_t room) {
     std::ranges::sort(unused, std::greater(), [](auto at) { return at->second.bytes; });
     bool dropped = false;
     for (const auto at : unused) {
-        if (bytes_ + room <= options_.bytesKept && frame_ - at->second.lastUsed <= framesKeptUnused) continue;
+        const bool askedLately = at->second.lastAsked >= 0 && frame_ - at->second.lastAsked <= framesKeptAsked;
+        if ((bytes_ + room <= options_.bytesKept || askedLately) && frame_ - at->second.lastUsed <= framesKeptUnused)
+            continue;
         erase(at);
         dropped = true;
     }

@@ -24,9 +24,10 @@ class Textures {
 public:
     struct Options {
         /// Past this many bytes, a new picture first makes room: pictures that this frame neither draws nor asks for
-        /// ahead go, the largest first, and what it draws stays whatever it holds. Home with a panel over it draws
-        /// more than this, so the pictures of the screens left behind go as soon as a new one comes, rather than stay
-        /// for ten seconds beside it, and a late game holds its memory in every screen.
+        /// ahead, and that no frame of the last half second asked for ahead, go, the largest first, and what it draws
+        /// stays whatever it holds. Home with a panel over it draws more than this, so the pictures of the screens left
+        /// behind go as soon as a new one comes, rather than stay for ten seconds beside it, and a late game holds its
+        /// memory in every screen.
         std::size_t bytesKept = std::size_t{24} << 20;
         /// Whether a picture that is still being read is waited for. If not, only a small one is, for a few
         /// milliseconds a frame; any other is drawn in another size that is ready, or not at all, until it is.
@@ -69,6 +70,8 @@ private:
         std::shared_ptr<Decoding> decoding;
         std::uint64_t revision = 0;
         std::int64_t lastUsed = 0;
+        /// The frame that last asked for it ahead; -1 if none has.
+        std::int64_t lastAsked = -1;
         std::size_t bytes = 0;
         /// A glyph page's rows in its texture; a picture's rows handed over so far.
         int rows = 0;
