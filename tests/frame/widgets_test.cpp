@@ -142,6 +142,37 @@ TEST_F(WidgetTest, AFrameAnimationCountsFramesAndShowsItsLastSpriteOnce) {
     EXPECT_FALSE(ahead.contains(image->sprite().info()));
 }
 
+// The tap marker is unseen until the first tap, its picture asked for ahead meanwhile, so that a tap shows it at once.
+// Wherever the pointer goes down, even in two frames running, it jumps there and plays its ripple from the start; once
+// the ripple has faded, it is unseen again, its picture still kept.
+TEST_F(WidgetTest, TheTapMarkerRipplesAtEachTapWithItsPictureReadyAhead) {
+    const auto clicks = scene().add<HLClickManager>("HLClickManager");
+    Node& marker = *clicks->clicker;
+    const engine::SpriteInfo* picture = world().assets().findSprite("Fx/tapMarker").info();
+    // Whether the frame draws the marker, and whether it asks for its picture ahead.
+    const auto recorded = [picture] {
+        engine::DrawList list;
+        list.record(world());
+        return std::pair{
+            std::ranges::any_of(list.batches, [&](const auto& batch) { return batch.texture.sprite == picture; }),
+            std::ranges::any_of(list.ahead, [&](const auto& key) { return key.sprite == picture; })};
+    };
+    step(3);
+    EXPECT_EQ(recorded(), std::pair(false, true));
+    for (const Vec2 point : {Vec2{-200, 300}, Vec2{150, -400}}) {
+        world().input().pointerDown(point);
+        world().input().pointerUp(point);
+        step();
+        EXPECT_NEAR(marker.worldPosition().x, point.x, 1e-3);
+        EXPECT_NEAR(marker.worldPosition().y, point.y, 1e-3);
+        EXPECT_LT(marker.scale.x, 0.35F);
+        EXPECT_TRUE(recorded().first);
+    }
+    runFor(0.5);
+    EXPECT_EQ(marker.scale.x, 1);
+    EXPECT_EQ(recorded(), std::pair(false, true));
+}
+
 TEST_F(WidgetTest, BreathingAndBobbingMoveByWholePixelsOfTheScreen) {
     for (const float pixelsPerUnit : {1.F, 1.5F}) {
         world().setScreenSize(Vec2{720, 1280} * pixelsPerUnit);

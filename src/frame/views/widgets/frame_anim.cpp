@@ -44,13 +44,21 @@ void HLFrameImageAnim::update() {
 
 void HLClickManager::build(Node& root) {
     constexpr float duration = 0.35F;
-    clicker = ui::Box(root).image("clicker", "Fx/tapMarker").order(ui::orders::loading - 1).hidden();
+    clicker = ui::Box(root).image("clicker", "Fx/tapMarker").order(ui::orders::loading - 1);
+    // Unseen from the start, as after each ripple, with its picture read ahead and kept: a tap shows it at once, as
+    // sharp as it grows, whatever a panel that the tap opens has to read meanwhile.
+    clicker->alpha = 0;
+    clicker->preparesPictures = true;
     auto& animator = clicker->add<Animator>();
     animator.define("ripple", duration)
         .track(*clicker, Property::Scale, {{0, 0.3F}, {duration, 1}})
         .track(*clicker, Property::Alpha, {{0.1F, 1}, {duration, 0}});
-    animator.defaultState = "ripple";
     animator.realTime = true;
+}
+
+void HLClickManager::start() {
+    // Only once the marker has woken, unseen, does becoming active again play the ripple.
+    clicker->get<Animator>()->defaultState = "ripple";
 }
 
 void HLClickManager::update() {

@@ -52,6 +52,7 @@ public:
     Ref<Node> clicker;
 
     void build(Node& root) override;
+    void start() override;
     void update() override;
 };
 
