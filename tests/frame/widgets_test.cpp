@@ -199,6 +199,30 @@ TEST_F(WidgetTest, BreathingAndBobbingMoveByWholePixelsOfTheScreen) {
     }
 }
 
+// A picture that breathes is drawn from one size all the while, that of its largest, rather than read again in each
+// size that it passes through.
+TEST_F(WidgetTest, ABreathingPictureIsDrawnFromTheSizeOfItsLargest) {
+    constexpr float largest = 1.18F;
+    const auto arrow = scene().image("arrow", "Icons/arrowLeft").size(48);
+    const auto reduction = [&arrow] {
+        engine::DrawList list;
+        list.record(world());
+        const auto drawn = std::ranges::find(list.batches, arrow->sprite().info(),
+                                             [](const auto& batch) { return batch.texture.sprite; });
+        return drawn == list.batches.end() ? -1 : drawn->texture.reduction;
+    };
+    step();
+    arrow.node().setScale(largest);
+    const int atLargest = reduction();
+    arrow.node().setScale(1);
+    ASSERT_NE(reduction(), atLargest);
+    breathe(arrow.node(), largest, 1.4F);
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        EXPECT_EQ(reduction(), atLargest) << "frame " << frame << ", at " << arrow.node().scale.x;
+    }
+}
+
 TEST_F(WidgetTest, ALinkOpensItsPageFromEveryLineThatItOccupies) {
     device().settings.links.termsOfUse = "https://example.org/terms";
     const auto text = scene().text("text").width(260).left();

@@ -29,6 +29,9 @@ void bob(Node& node, float height, float period) {
 }
 
 void breathe(Node& node, float largest, float period) {
+    // Its pictures are those of its largest size all the while, rather than read again in each size it passes through.
+    const Vec2 sizing{std::max(largest, node.scale.x), std::max(largest, node.scale.y)};
+    node.sizingScale = sizing;
     const auto swell = [&node, largest, from = std::optional<Vec2>()](float t) mutable {
         if (!from) from = node.scale;
         const Vec2 grown = mix(*from, Vec2{largest, largest}, t);
@@ -38,7 +41,10 @@ void breathe(Node& node, float largest, float period) {
         const auto step = [pixels](float growth) { return pixels > 0 ? std::round(growth * pixels) / pixels : growth; };
         node.scale = *from + Vec2{step(grown.x - from->x), step(grown.y - from->y)};
     };
-    tween(node, period / 2, swell).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
+    const auto stopped = [&node, sizing] {
+        if (node.sizingScale == sizing) node.sizingScale = {};
+    };
+    world().tweens().add(node, period / 2, swell, stopped).ease(Ease::InOutSine).loops(Tween::forever, Loop::Yoyo);
 }
 
 ui::Widget<Image> addFlipbook(ui::Box parent, std::string name, std::string_view folder) {
