@@ -238,6 +238,35 @@ TEST_F(Sizing, ANodeOnItsWayToALargerScaleAsksAheadForThePicturesItComesToRestWi
     }
 }
 
+// A particle is drawn from the pictures of the largest size that the system's particles take, up to twice its own, and
+// while it is drawn from smaller ones, those of the largest size are asked for ahead: as a puff of smoke grows, or a
+// spark shrinks, it is not read again in each size that it passes through.
+TEST_F(Sizing, AParticleIsDrawnFromThePicturesOfTheLargestParticle) {
+    still.setSize({120, 120});
+    const int largest = drawnStill(1).reduction;
+    panel.setActive(false);
+    still.setActive(false);
+    Node& sparks = scene().addChild("sparks");
+    sparks.add<ParticleSystem>(
+        Emitter{.sprite = Sprite(&picture), .burst = 40, .life = {1}, .size = {20, 60}, .endScale = 2});
+    std::set<int> drawnFrom;
+    for (int frame = 0; frame < 55; ++frame) {
+        step();
+        DrawList list;
+        list.record(stage);
+        const bool asked = std::ranges::any_of(
+            list.ahead, [&](const TextureKey& key) { return key.sprite == &picture && key.reduction == largest; });
+        for (const DrawList::Batch& batch : list.batches) {
+            if (batch.texture.sprite != &picture) continue;
+            drawnFrom.insert(batch.texture.reduction);
+            EXPECT_GE(batch.texture.reduction, largest) << "frame " << frame;
+            if (batch.texture.reduction > largest) EXPECT_TRUE(asked) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(drawnFrom.size(), 1U);
+    EXPECT_TRUE(drawnFrom.contains(largest));
+}
+
 // A node being prepared, while invisible by its alpha, draws nothing and asks ahead for the pictures that it would draw
 // at rest, those of the nodes beneath it too. Once it can be seen it draws them; invisible and not prepared, it neither
 // draws nor asks.

@@ -62,6 +62,11 @@ void ParticleSystem::emit() {
 void ParticleSystem::paint(Painter& painter) const {
     if (!emitter.sprite) return;
     const Vec2 shape = emitter.sprite.size() / emitter.sprite.size().x;
+    // Every particle is drawn from the pictures of the largest size that the system's particles take (up to twice the
+    // size it is shown at), rather than read in each size that they pass through as they grow or shrink.
+    const float largest =
+        std::max(std::abs(emitter.size.low), std::abs(emitter.size.high)) * std::max(1.F, emitter.endScale);
+    if (largest <= 0) return;
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.life;
         const float presence =
@@ -69,9 +74,11 @@ void ParticleSystem::paint(Painter& painter) const {
         const Color color = mix(emitter.color, emitter.endColor, t);
         const float heading =
             emitter.facesMotion ? std::atan2(particle.velocity.y, particle.velocity.x) / radiansPerDegree : 0;
-        painter.within(Transform::of(particle.position, particle.rotation + heading, {1, 1}))
-            .sprite(emitter.sprite, Rect::around({}, shape * (particle.size * mix(1, emitter.endScale, t))),
-                    color.withAlpha(color.a * presence), emitter.additive);
+        const Transform place = Transform::of(particle.position, particle.rotation + heading, {1, 1});
+        const float shown = particle.size * mix(1, emitter.endScale, t) / largest;
+        painter.within(place * Transform::of({}, 0, {shown, shown}), place)
+            .sprite(emitter.sprite, Rect::around({}, shape * largest), color.withAlpha(color.a * presence),
+                    emitter.additive);
     }
 }
 

@@ -105,9 +105,10 @@ public:
     float sizingScale() const;
     /// False when nothing within the area can be seen.
     bool sees(Rect area) const { return !toScreen_.bounds(area).intersect(clip_).empty(); }
-    /// A painter for a space inside this one.
-    Painter within(const Transform& inner) const {
-        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * inner};
+    /// A painter for a space inside this one; `innerAtRest` where that space comes to rest, if it is on its way.
+    Painter within(const Transform& inner) const { return within(inner, inner); }
+    Painter within(const Transform& inner, const Transform& innerAtRest) const {
+        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * innerAtRest};
     }
 
     void fill(Rect area, Color color, bool additive = false) const;
