@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "battle/rules/run.h"
 #include "battle/views/scene/game_controller.h"
+#include "battle/views/select/level_select.h"
 #include "battle/views/turns/battle_manager.h"
 #include "battle/views/unit/battle_unit.h"
 #include "battle/views/unit/hp_controller.h"
 #include "data/rules/player_time.h"
+#include "engine/output/painter.h"
 #include "frame/rules/device.h"
 #include "frame/rules/notification_center.h"
 #include "hiring/views/growth/single_career.h"
@@ -239,6 +244,35 @@ TEST_F(Home, NothingInterruptsAReincarnationAndALaterOneStaysAtHome) {
         "expect not rebornDoor\n tap foldBtn\n expect \"Reincarnations: 5\"");
     EXPECT_FALSE(reborn.isProcessReactive);
     EXPECT_EQ(getElfStoneNum(), 1'000'000 + 410 * 41);
+}
+
+// With a window, the floor choice waits unseen for its pictures before it pops up, and meanwhile already stands at the
+// best floor, where it scrolls a tenth of a second after it opens: it is seen there from its first frame, and the
+// floors it shows there are read before then.
+TEST_F(Home, TheFloorChoiceStandsAtTheBestFloorBeforeItIsSeen) {
+    player().maxPassLevel = 250;
+    arrive();
+    const SDLevelSelect& floors = panel<SDLevelSelect>();
+    const Node& list = floors.node().getInChildren<ScrollView>(engine::Search::All)->content();
+    engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
+    ahead = {.served = true, .waiting = 0, .counted = world().time().frame};
+    game.play("tap gameStartBtn");
+    std::vector<Vec2> unseen;
+    std::optional<Vec2> firstSeen;
+    for (int frame = 0; frame < 60; ++frame) {
+        // As a window counts the pictures asked for that are not ready: none from the third frame drawn on.
+        ahead.counted = world().time().frame;
+        ahead.waiting = frame < 2 ? 3 : 0;
+        game.step();
+        if (floors.node().preparesPictures) unseen.push_back(list.position);
+        if (!firstSeen && floors.node().alpha > 0) firstSeen = list.position;
+    }
+    ahead.served = false;
+    const Vec2 atBest = list.position;
+    ASSERT_GE(unseen.size(), 2U);
+    EXPECT_EQ(unseen.back(), atBest);
+    ASSERT_TRUE(firstSeen);
+    EXPECT_EQ(*firstSeen, atBest);
 }
 
 TEST_F(Home, AnOwedCompensationComesBeforeAReincarnation) {

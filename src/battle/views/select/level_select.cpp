@@ -79,11 +79,25 @@ void SDLevelSelect::levelBtnTapped(int index) {
 }
 
 void SDLevelSelect::resetScollViewPosition(float time) {
+    startRoutine(IEStandAtBestFloorWhileUnseen());
     startRoutine(IEResetScollViewPosition(time));
+}
+
+Routine SDLevelSelect::IEStandAtBestFloorWhileUnseen() {
+    // While a window prepares the panel, unseen, before it comes in, the list already stands where the reset will put
+    // it: the floors it shows there are read by then, rather than as it pops in.
+    while (node().preparesPictures) {
+        scrollToBestFloor();
+        co_await nextFrame();
+    }
 }
 
 Routine SDLevelSelect::IEResetScollViewPosition(float time) {
     co_await seconds(time);
+    scrollToBestFloor();
+}
+
+void SDLevelSelect::scrollToBestFloor() {
     const bool holdsBest = battle::dimensionOf(bestFloor()) == currentIndex;
     const float fromBottom = holdsBest ? static_cast<float>(bestFloor() % floorsPerChapter) / floorsPerChapter : 1;
     scrollbar->scrollTo({0, (1 - fromBottom) * scrollbar->offsetRange().height()});

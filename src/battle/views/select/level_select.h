@@ -60,7 +60,9 @@ public:
     void build(Node& root) override;
 
 private:
+    Routine IEStandAtBestFloorWhileUnseen();
     Routine IEResetScollViewPosition(float time);
+    void scrollToBestFloor();
 
     int currentMaxLv = 0;
     Ref<ScrollView> scrollbar;
