@@ -25,18 +25,18 @@ Vec2 restingScaleOf(const Node& node) {
 }  // namespace
 
 void Stage::add(Node& node, StagedNode inherited, bool clipped) {
-    StagedNode staged{.node = &node,
-                      .transform = inherited.transform * Transform::of(node.origin_ + node.position, node.rotation,
-                                                                       node.scale * node.pressScale),
-                      .rect = node.placedRect(),
-                      .clip = inherited.clip,
-                      .alpha = inherited.alpha * clamp01(node.alpha),
-                      .preparing = inherited.preparing || node.preparesPictures,
-                      .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
-                      .grey = inherited.grey || node.grey,
-                      .takesInput = inherited.takesInput && node.takesInput,
-                      .atRest = inherited.atRest * Transform::of(node.origin_ + node.position, node.rotation,
-                                                                 restingScaleOf(node))};
+    StagedNode staged{
+        .node = &node,
+        .transform = inherited.transform *
+                     Transform::of(node.origin_ + node.position, node.rotation, node.scale * node.pressScale),
+        .rect = node.placedRect(),
+        .clip = inherited.clip,
+        .alpha = inherited.alpha * clamp01(node.alpha),
+        .preparing = inherited.preparing || node.preparesPictures,
+        .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
+        .grey = inherited.grey || node.grey,
+        .takesInput = inherited.takesInput && node.takesInput,
+        .atRest = inherited.atRest * Transform::of(node.origin_ + node.position, node.rotation, restingScaleOf(node))};
     // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
     if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
         staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))
