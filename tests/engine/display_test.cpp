@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/output/painter.h"
 #include "engine/output/png.h"
@@ -38,17 +40,52 @@ protected:
     }
 };
 
+/// Where the window's graphics driver keeps the code that it makes for each way of drawing, if it keeps it on disk: a
+/// folder of the test's own, empty when the window opens, so that what the driver makes afterwards can be counted.
+const std::filesystem::path& driverCode() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("display-test-driver-" + std::to_string(getpid()));
+    return folder;
+}
+
 /// A window of its own, where there is a screen to open it on. Where the window system can show a part of the back
 /// buffer, frames are repainted there rather than on a canvas of their own.
 Display* window() {
     static Display* const display = []() -> Display* {
+        // The driver reads where to keep its code as it starts, so only this window's driver keeps it there.
+        const char* const variable = "MESA_SHADER_CACHE_DIR";
+        const char* const before = std::getenv(variable);
+        const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+        std::filesystem::create_directories(driverCode());
+        setenv(variable, driverCode().c_str(), 1);
+        Display* opened = nullptr;
         try {
-            return new Display({.title = "test", .size = {360, 640}});
+            opened = new Display({.title = "test", .size = {360, 640}});
         } catch (const std::runtime_error&) {
-            return nullptr;
+            std::filesystem::remove_all(driverCode());
         }
+        kept ? setenv(variable, kept->c_str(), 1) : unsetenv(variable);
+        return opened;
     }();
     return display;
+}
+
+/// How many pieces of code the driver has kept in that folder, once it has written all that it made: it writes them on
+/// a thread of its own.
+int codeKept() {
+    int kept = -1;
+    for (int unchanged = 0; unchanged < 5; usleep(50'000)) {
+        int now = 0;
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(driverCode(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::filesystem::path& file = entry->path();
+            now += entry->is_regular_file() && file.filename() != "index" && file.extension() != ".tmp";
+        }
+        unchanged = now == kept ? unchanged + 1 : 0;
+        kept = now;
+    }
+    return kept;
 }
 
 // A frame that changes a part of the screen is repainted only there, over the frame before, and one that changes most
@@ -131,6 +168,16 @@ TEST_F(DisplayTest, RepaintingWhatChangedInAWindowShowsWhatDrawingTheWholeFrameW
     // The window's pixels are not those of a picture in memory, and the driver rounds what it blends on them a shade
     // differently.
     repaintWhatChanges(*this, *shown, 2);
+
+    // By now the window has met every way of drawing, in its first frames: one that play meets later, here adding a
+    // plain colour over the whole screen, has the driver make no code of its own during the frame. Seen where the
+    // driver keeps its code on disk.
+    const int kept = codeKept();
+    add("flash", {720, 1280}).add<Image>(Color{0.2F, 0.1F, 0.1F, 1}).additive = true;
+    step();
+    EXPECT_TRUE(shown->present(stage));
+    if (kept > 0) EXPECT_EQ(codeKept(), kept) << "code made for a way of drawing after the window's first frames";
+    std::filesystem::remove_all(driverCode());
 }
 
 // Under an opaque cover nothing is seen to move: a picture over the whole screen, opaque in every pixel, or the middle

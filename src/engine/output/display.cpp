@@ -85,20 +85,35 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
     return renderer;
 }
 
+/// A texture to draw frames on, and to copy to the window pixel for pixel; none if the driver cannot make one.
+Owned<SDL_Texture, SDL_DestroyTexture> newCanvas(SDL_Renderer* renderer, int width, int height) {
+    Owned<SDL_Texture, SDL_DestroyTexture> canvas(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (canvas) {
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+    }
+    return canvas;
+}
+
 /// The ways that a frame can draw: in plain colour or from a picture each of whose sides may or may not be a power of
-/// two, replacing, blending or adding. A graphics driver may make its code for each way the first time it meets it, or
-/// read that from a cache on disk, on the caller's thread, which can hold a frame of play for long. A window meets
-/// them one a frame as it starts, each by drawing a speck in the corner of the screen, which the frame paints over.
+/// two, replacing, blending or adding, on the window or on a canvas, which is then copied to the window. A graphics
+/// driver may make its code for each way the first time it meets it, or read that from a cache on disk, on the caller's
+/// thread, which can hold a frame of play for long. A window meets them one a frame as it starts, each by drawing a
+/// speck in the corner of the screen, which the frame paints over, and where frames are drawn on a canvas, on a canvas
+/// of its own too, which it copies to the speck.
 class WaysOfDrawing {
 public:
     static constexpr Rect speck{{0, 0}, {4, 4}};
 
-    explicit WaysOfDrawing(SDL_Renderer* renderer) : renderer_(renderer) {
+    WaysOfDrawing(SDL_Renderer* renderer, bool onCanvas) : renderer_(renderer) {
         constexpr std::array<SDL_Point, 4> sizes{{{4, 4}, {4, 3}, {3, 4}, {3, 3}}};
         const std::array<std::uint8_t, 4 * 4 * 4> pixels{};
         for (const SDL_Point size : sizes) {
             pictures_.emplace_back(
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+            // The driver's code differs with what it draws on, and with the sides of a canvas that it copies.
+            if (onCanvas) canvases_.push_back(newCanvas(renderer, size.x, size.y));
             if (!pictures_.back()) continue;
             SDL_UpdateTexture(pictures_.back().get(), nullptr, pixels.data(), 4 * size.x);
             // As every picture is drawn.
@@ -108,7 +123,8 @@ public:
 
     bool allMet() const { return next_ == ways; }
 
-    /// Draws the speck in the next way, on the renderer's target, and leaves no clip.
+    /// Draws the speck in the next way on the window, and on one of its own canvases if it has them, which it then
+    /// copies to the window as frames are.
     void meetNext() {
         const int way = next_++;
         const SDL_BlendMode blend = blends[way % blends.size()];
@@ -116,6 +132,24 @@ public:
         SDL_Texture* picture = plain ? nullptr : pictures_[way / blends.size() - 1].get();
         if (!plain && !picture) return;
         picture ? SDL_SetTextureBlendMode(picture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+        draw(picture);
+        SDL_Texture* canvas = canvases_.empty() ? nullptr : canvases_[way % canvases_.size()].get();
+        if (canvas && SDL_SetRenderTarget(renderer_, canvas) == 0) {
+            draw(picture);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            const SDL_Rect place = pixelRect(speck);
+            SDL_RenderCopy(renderer_, canvas, nullptr, &place);
+            SDL_RenderFlush(renderer_);
+        }
+    }
+
+private:
+    static constexpr std::array blends{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+    /// Plain colour, then each of the pictures, in each blend.
+    static constexpr int ways = 5 * blends.size();
+
+    /// Draws the speck on the renderer's target, and leaves no clip.
+    void draw(SDL_Texture* picture) {
         // As a frame draws, clipped, in quads of two triangles with a colour and a place on the picture at each corner.
         const SDL_Rect clip = pixelRect(speck);
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -130,13 +164,9 @@ public:
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
-private:
-    static constexpr std::array blends{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
-    /// Plain colour, then each of the pictures, in each blend.
-    static constexpr int ways = 5 * blends.size();
-
     SDL_Renderer* renderer_;
     std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pictures_;
+    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> canvases_;
     int next_ = 0;
 };
 
@@ -156,8 +186,6 @@ struct Display::Backend {
     bool backBufferCurrent = false;
     /// In a window, until the driver has met every way that a frame draws.
     std::unique_ptr<WaysOfDrawing> waysToMeet;
-    /// Whether the next painting meets one of them first.
-    bool meetsNextWay = false;
     /// Elsewhere, what the window shows. A frame repaints on it only what changed since the last, and it is then
     /// copied to the window whole, since what the window held before a present is lost.
     Owned<SDL_Texture, SDL_DestroyTexture> canvas;
@@ -204,7 +232,7 @@ struct Display::Backend {
           offscreen(options.offscreen) {
         if (!offscreen) {
             backBuffer = BackBufferCopy::of(window.get(), renderer.get());
-            waysToMeet = std::make_unique<WaysOfDrawing>(renderer.get());
+            waysToMeet = std::make_unique<WaysOfDrawing>(renderer.get(), !backBuffer);
         }
     }
 
@@ -315,10 +343,6 @@ struct Display::Backend {
 
     /// Paints the recorded frame over what the current target holds, within those areas.
     void paint(const std::vector<Rect>& areas) {
-        if (std::exchange(meetsNextWay, false)) {
-            waysToMeet->meetNext();
-            if (waysToMeet->allMet()) waysToMeet.reset();
-        }
         if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
         for (const Rect area : areas) paintArea(area, 0);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -447,9 +471,13 @@ struct Display::Backend {
             shownVersions = versions;
         }
         if (damage.none() && !lost) return false;
-        // A frame that is shown meets the next way of drawing, and paints over the speck that it drew.
-        meetsNextWay = waysToMeet != nullptr;
-        if (meetsNextWay && !whole) damage.areas.push_back(WaysOfDrawing::speck);
+        // A frame that is shown meets the next way of drawing, and paints over the speck that it drew: the back buffer
+        // keeps what is not repainted, while the window is otherwise drawn whole, from the frame or from the canvas.
+        if (waysToMeet) {
+            if (backBuffer && !whole) damage.areas.push_back(WaysOfDrawing::speck);
+            waysToMeet->meetNext();
+            if (waysToMeet->allMet()) waysToMeet.reset();
+        }
         if (backBuffer) {
             showOnBackBuffer(damage, lost);
             return true;
@@ -482,11 +510,8 @@ struct Display::Backend {
         if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &size.w, &size.h);
         std::vector<Rect> repainted = areas;
         if (size.w != screen.w || size.h != screen.h) {
-            canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w,
-                                           screen.h));
+            canvas = newCanvas(renderer.get(), screen.w, screen.h);
             if (!canvas) fail("cannot draw");
-            SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
             repainted = {list.screen};
         }
         if (SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) fail("cannot draw");
