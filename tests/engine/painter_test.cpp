@@ -116,6 +116,14 @@ protected:
         animator->play("ripple");
     }
 
+    /// Plays an animation that shrinks the node away.
+    static void vanish(Node& node) {
+        auto* animator = node.get<Animator>();
+        if (!animator) animator = &node.add<Animator>();
+        animator->define("vanish", 0.3F).track(node, Property::Scale, {{0, 1}, {0.3F, 0}});
+        animator->play("vanish");
+    }
+
     const SpriteInfo picture{.path = "picture", .size = {400, 400}};
     Node& panel = addPanel("panel");
     Node& still = addPanel("still");
@@ -208,6 +216,31 @@ TEST_F(Sizing, ANodeOnItsWayToALargerScaleAsksAheadForThePicturesItComesToRestWi
         EXPECT_EQ(record(), std::pair(atRest, std::ptrdiff_t{0})) << motion;
         EXPECT_EQ(waited, std::string_view(motion) != "rippling") << motion;
     }
+
+    // On its way from a larger scale, as a panel that closes shrinks away, it asks for nothing ahead: the pictures that
+    // it had at rest are not coming back, and make room for those of what comes next.
+    Node& inner = panel.addChild("inner");
+    inner.setSize({400, 400});
+    inner.add<Image>(Sprite(&picture));
+    panel.get<Image>()->setEnabled(false);
+    step();
+    for (const auto& [motion, start] : {
+             Case{"shrinking away", [&] { scaleTo(panel, 0, 0.3F).ease(Ease::InBack); }},
+             Case{"vanishing", [&] { vanish(panel); }},
+             Case{"within a panel shrinking away", [&] { scaleTo(panel, 0, 0.3F), scaleTo(inner, 1.2F, 0.3F); }},
+         }) {
+        panel.setScale(1);
+        start();
+        bool shrunk = false;
+        for (int frame = 0; frame < 25; ++frame) {
+            step();
+            const auto [reduction, asked] = record();
+            shrunk = shrunk || (reduction >= 0 && reduction != atRest);
+            EXPECT_EQ(asked, 0) << motion << ", frame " << frame << ", drawn from " << reduction;
+        }
+        EXPECT_TRUE(shrunk) << motion;
+    }
+    panel.setScale(1);
 
     // So does a picture in a corner of a clipping node that pops in, though where it comes to rest lies outside the
     // clip as it is while the node is small.

@@ -77,21 +77,27 @@ void Animator::size(const AnimationState& state) {
         const bool alongY = track.property == Property::Scale || track.property == Property::ScaleY;
         if (!track.target || !(alongX || alongY) || track.curve.empty()) continue;
         Node& node = *track.target;
-        auto found = std::ranges::find_if(sized_, [&node](const auto& sized) { return sized.first.get() == &node; });
-        if (found == sized_.end()) found = sized_.insert(sized_.end(), {node, node.scale});
+        auto found = std::ranges::find_if(sized_, [&node](const auto& sized) { return sized.node.get() == &node; });
+        if (found == sized_.end()) found = sized_.insert(sized_.end(), {node, node.scale, false});
         const float largest =
             std::abs(std::ranges::max(track.curve, {}, [](Keyframe key) { return std::abs(key.value); }).value);
-        Vec2& sizing = found->second;
-        if (alongX) sizing.x = std::copysign(largest, node.scale.x);
-        if (alongY) sizing.y = std::copysign(largest, node.scale.y);
+        if (alongX) found->sizing.x = std::copysign(largest, node.scale.x);
+        if (alongY) found->sizing.y = std::copysign(largest, node.scale.y);
+        // A ripple grows to its largest; what starts there, as a marker that shrinks away, is on its way from it.
+        found->grows = found->grows || std::abs(track.curve.front().value) < largest;
     }
-    for (const auto& [node, sizing] : sized_) node->sizingScale = sizing;
+    for (const auto& [node, sizing, grows] : sized_) {
+        node->sizingScale = sizing;
+        node->growsToSizing = grows;
+    }
 }
 
 void Animator::unsize() {
-    for (const auto& [node, sizing] : sized_) {
+    for (const auto& [node, sizing, grows] : sized_) {
         // Another animation of the scale may have sized it since.
-        if (node && node->sizingScale == sizing) node->sizingScale = {};
+        if (!node || node->sizingScale != sizing) continue;
+        node->sizingScale = {};
+        node->growsToSizing = false;
     }
     sized_.clear();
 }

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -75,8 +74,14 @@ private:
     float time_ = 0;
     /// Events up to this time have been called.
     float calledUntil_ = -1;
+    struct Sized {
+        Ref<Node> node;
+        Vec2 sizing;
+        /// Whether the state takes the node to that scale, rather than from it.
+        bool grows;
+    };
     /// The nodes sized, and the sizing each was given.
-    std::vector<std::pair<Ref<Node>, Vec2>> sized_;
+    std::vector<Sized> sized_;
 };
 
 }  // namespace engine

@@ -200,6 +200,7 @@ Tween scaleTo(Node& node, Vec2 scale, float duration) {
     // comes to rest.
     const auto sizing = std::make_shared<Vec2>(area(scale) >= area(node.scale) ? scale : node.scale);
     node.sizingScale = *sizing;
+    node.growsToSizing = *sizing == scale;
     const auto grow = [&node, to = scale, from = std::optional<Vec2>(), sizing, area](float t) mutable {
         if (!from) {
             from = node.scale;
@@ -207,10 +208,13 @@ Tween scaleTo(Node& node, Vec2 scale, float duration) {
         }
         node.scale = mix(*from, to, t);
         node.sizingScale = *sizing;
+        node.growsToSizing = *sizing == to;
     };
     // Another tween of the scale may have set its own since.
     const auto ended = [&node, sizing] {
-        if (node.sizingScale == *sizing) node.sizingScale = {};
+        if (node.sizingScale != *sizing) return;
+        node.sizingScale = {};
+        node.growsToSizing = false;
     };
     return world().tweens().add(node, duration, grow, ended);
 }

@@ -29,7 +29,7 @@ void DrawList::record(World& world) {
         if ((staged.alpha <= 0 && !staged.preparing) || staged.clip.empty() || staged.node->components().empty())
             continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
-                        staged.grey, toScreen * staged.atRest);
+                        staged.grey, toScreen * staged.atRest, staged.comesToRest);
         for (const auto& component : staged.node->components()) {
             if (component->live()) component->guard("paint", [&] { component->paint(painter); });
         }
@@ -85,7 +85,7 @@ void Painter::ahead(Sprite sprite, Rect area, Rect part) const {
 void Painter::aheadAtRest(Sprite sprite, Rect area, float magnification) const {
     // Where it is seen now, or, while it is too small for that, where it comes to rest: the clip is as it is now, and
     // what lies in a corner of a clipping node popping in may be seen within it, though not there.
-    if (restingScale() <= sizingScale() || area.empty() ||
+    if (!comesToRest_ || restingScale() <= sizingScale() || area.empty() ||
         (!sees(area) && atRest_.bounds(area).intersect(clip_).empty()))
         return;
     const TextureKey resting = textureFor(sprite, magnification, restingScale());

@@ -85,17 +85,19 @@ struct PicturesAhead {
 class Painter {
 public:
     /// `atRest`: the node's space to the screen where it comes to rest, while it is scaled on its way; pictures and
-    /// glyphs are chosen for its size there, up to twice the size shown. Of `alpha` 0, for a node being prepared, it
-    /// draws nothing and asks for the pictures that it would draw ahead.
+    /// glyphs are chosen for its size there, up to twice the size shown, and asked for there ahead if `comesToRest`,
+    /// rather than having come from there. Of `alpha` 0, for a node being prepared, it draws nothing and asks for the
+    /// pictures that it would draw ahead.
     Painter(DrawList& list, const Transform& toScreen, Rect screenClip, Rect nodeRect, float alpha, bool grey,
-            std::optional<Transform> atRest = {})
+            std::optional<Transform> atRest = {}, bool comesToRest = true)
         : list_(list),
           toScreen_(toScreen),
           atRest_(atRest.value_or(toScreen)),
           clip_(screenClip),
           rect_(nodeRect),
           alpha_(alpha),
-          grey_(grey) {}
+          grey_(grey),
+          comesToRest_(comesToRest) {}
 
     Rect rect() const { return rect_; }
     /// Screen pixels to a unit of the node's space.
@@ -108,7 +110,7 @@ public:
     /// A painter for a space inside this one; `innerAtRest` where that space comes to rest, if it is on its way.
     Painter within(const Transform& inner) const { return within(inner, inner); }
     Painter within(const Transform& inner, const Transform& innerAtRest) const {
-        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * innerAtRest};
+        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * innerAtRest, comesToRest_};
     }
 
     void fill(Rect area, Color color, bool additive = false) const;
@@ -139,6 +141,7 @@ private:
     Rect rect_;
     float alpha_;
     bool grey_;
+    bool comesToRest_;
 };
 
 }  // namespace engine

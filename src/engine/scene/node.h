@@ -33,8 +33,11 @@ public:
     /// While a tween or an animator changes `scale`, the largest that it takes the node to, else zero. Pictures and
     /// glyphs beneath are chosen for their size there (up to twice the size shown), and as if a button pressed smaller
     /// were not, so that a panel popping in or a button pressed is not read and rasterised again in each size it passes
-    /// through; and while they are drawn smaller, those of that size are asked for ahead.
+    /// through; and while they are drawn smaller, those of that size are asked for ahead if it grows to it.
     Vec2 sizingScale;
+    /// Whether the node is on its way to `sizingScale` rather than from it: a panel popping in, not one shrinking away,
+    /// whose pictures at rest are not coming back and make room for what comes next.
+    bool growsToSizing = false;
 
     // These reach the node's whole subtree.
     /// A node of alpha 0 is invisible but still takes room and taps.

@@ -36,7 +36,8 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
         .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
         .grey = inherited.grey || node.grey,
         .takesInput = inherited.takesInput && node.takesInput,
-        .atRest = inherited.atRest * Transform::of(node.origin_ + node.position, node.rotation, restingScaleOf(node))};
+        .atRest = inherited.atRest * Transform::of(node.origin_ + node.position, node.rotation, restingScaleOf(node)),
+        .comesToRest = inherited.comesToRest && (node.sizingScale == Vec2{} || node.growsToSizing)};
     // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
     if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
         staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))

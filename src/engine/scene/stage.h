@@ -24,6 +24,9 @@ struct StagedNode {
     /// from at the end that shows them larger, and without their presses. Its pictures and glyphs are chosen for its
     /// size there.
     Transform atRest;
+    /// Whether it is on its way to `atRest` rather than from it, its node and those above: only then are its pictures
+    /// there asked for ahead.
+    bool comesToRest = true;
 
     bool covers(Vec2 canvasPoint) const;
 };

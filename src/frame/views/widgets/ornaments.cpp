@@ -32,6 +32,7 @@ void breathe(Node& node, float largest, float period) {
     // Its pictures are those of its largest size all the while, rather than read again in each size it passes through.
     const Vec2 sizing{std::max(largest, node.scale.x), std::max(largest, node.scale.y)};
     node.sizingScale = sizing;
+    node.growsToSizing = true;
     const auto swell = [&node, largest, from = std::optional<Vec2>()](float t) mutable {
         if (!from) from = node.scale;
         const Vec2 grown = mix(*from, Vec2{largest, largest}, t);
