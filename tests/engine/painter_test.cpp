@@ -183,16 +183,18 @@ TEST_F(Sizing, PicturesAndGlyphsAreChosenForTheLargerEndOfAScaleTween) {
 TEST_F(Sizing, ANodeOnItsWayToALargerScaleAsksAheadForThePicturesItComesToRestWith) {
     still.setActive(false);
     step();
-    const auto record = [&] {
+    // The size that a picture is drawn from in a frame, -1 if it is not drawn, and how often it is asked for ahead.
+    const auto recordOf = [&](const SpriteInfo& sprite) {
         DrawList list;
         list.record(stage);
         const auto drawn =
-            std::ranges::find(list.batches, &picture, [](const auto& batch) { return batch.texture.sprite; });
+            std::ranges::find(list.batches, &sprite, [](const auto& batch) { return batch.texture.sprite; });
         const int reduction = drawn == list.batches.end() ? -1 : drawn->texture.reduction;
         const auto asked =
-            std::ranges::count_if(list.ahead, [&](const TextureKey& key) { return key.sprite == &picture; });
+            std::ranges::count_if(list.ahead, [&](const TextureKey& key) { return key.sprite == &sprite; });
         return std::pair{reduction, asked};
     };
+    const auto record = [&] { return recordOf(picture); };
     const int atRest = record().first;
     ASSERT_GE(atRest, 0);
     struct Case {
@@ -251,15 +253,7 @@ TEST_F(Sizing, ANodeOnItsWayToALargerScaleAsksAheadForThePicturesItComesToRestWi
     corner.position = {140, 140};
     corner.add<Image>(Sprite(&badge));
     step();
-    const auto cornerRecorded = [&] {
-        DrawList list;
-        list.record(stage);
-        const auto drawn =
-            std::ranges::find(list.batches, &badge, [](const auto& batch) { return batch.texture.sprite; });
-        return std::pair{
-            drawn == list.batches.end() ? -1 : drawn->texture.reduction,
-            std::ranges::count_if(list.ahead, [&](const TextureKey& key) { return key.sprite == &badge; })};
-    };
+    const auto cornerRecorded = [&] { return recordOf(badge); };
     const int cornerAtRest = cornerRecorded().first;
     ASSERT_GE(cornerAtRest, 0);
     panel.setScale(0);

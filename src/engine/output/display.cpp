@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "engine/output/damage.h"
 #include "engine/output/png.h"
 #include "engine/output/textures.h"
+#include "engine/output/ways_of_drawing.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 
@@ -85,91 +85,6 @@ SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
     return renderer;
 }
 
-/// A texture to draw frames on, and to copy to the window pixel for pixel; none if the driver cannot make one.
-Owned<SDL_Texture, SDL_DestroyTexture> newCanvas(SDL_Renderer* renderer, int width, int height) {
-    Owned<SDL_Texture, SDL_DestroyTexture> canvas(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (canvas) {
-        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
-    }
-    return canvas;
-}
-
-/// The ways that a frame can draw: in plain colour or from a picture each of whose sides may or may not be a power of
-/// two, replacing, blending or adding, on the window or on a canvas, which is then copied to the window. A graphics
-/// driver may make its code for each way the first time it meets it, or read that from a cache on disk, on the caller's
-/// thread, which can hold a frame of play for long. A window meets them one a frame as it starts, each by drawing a
-/// speck in the corner of the screen, which the frame paints over, and where frames are drawn on a canvas, on a canvas
-/// of its own too, which it copies to the speck.
-class WaysOfDrawing {
-public:
-    static constexpr Rect speck{{0, 0}, {4, 4}};
-
-    WaysOfDrawing(SDL_Renderer* renderer, bool onCanvas) : renderer_(renderer) {
-        constexpr std::array<SDL_Point, 4> sizes{{{4, 4}, {4, 3}, {3, 4}, {3, 3}}};
-        const std::array<std::uint8_t, 4 * 4 * 4> pixels{};
-        for (const SDL_Point size : sizes) {
-            pictures_.emplace_back(
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-            // The driver's code differs with what it draws on, and with the sides of a canvas that it copies.
-            if (onCanvas) canvases_.push_back(newCanvas(renderer, size.x, size.y));
-            if (!pictures_.back()) continue;
-            SDL_UpdateTexture(pictures_.back().get(), nullptr, pixels.data(), 4 * size.x);
-            // As every picture is drawn.
-            SDL_SetTextureScaleMode(pictures_.back().get(), SDL_ScaleModeLinear);
-        }
-    }
-
-    bool allMet() const { return next_ == ways; }
-
-    /// Draws the speck in the next way on the window, and on one of its own canvases if it has them, which it then
-    /// copies to the window as frames are.
-    void meetNext() {
-        const int way = next_++;
-        const SDL_BlendMode blend = blends[way % blends.size()];
-        const bool plain = way < std::ssize(blends);
-        SDL_Texture* picture = plain ? nullptr : pictures_[way / blends.size() - 1].get();
-        if (!plain && !picture) return;
-        picture ? SDL_SetTextureBlendMode(picture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
-        draw(picture);
-        SDL_Texture* canvas = canvases_.empty() ? nullptr : canvases_[way % canvases_.size()].get();
-        if (canvas && SDL_SetRenderTarget(renderer_, canvas) == 0) {
-            draw(picture);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            const SDL_Rect place = pixelRect(speck);
-            SDL_RenderCopy(renderer_, canvas, nullptr, &place);
-            SDL_RenderFlush(renderer_);
-        }
-    }
-
-private:
-    static constexpr std::array blends{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
-    /// Plain colour, then each of the pictures, in each blend.
-    static constexpr int ways = 5 * blends.size();
-
-    /// Draws the speck on the renderer's target, and leaves no clip.
-    void draw(SDL_Texture* picture) {
-        // As a frame draws, clipped, in quads of two triangles with a colour and a place on the picture at each corner.
-        const SDL_Rect clip = pixelRect(speck);
-        SDL_RenderSetClipRect(renderer_, &clip);
-        constexpr std::array<float, 8> corners{0, 0, 4, 0, 4, 4, 0, 4};
-        constexpr std::array<float, 8> places{0, 0, 1, 0, 1, 1, 0, 1};
-        constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
-        const std::array<SDL_Color, 4> colors{};
-        SDL_RenderGeometryRaw(renderer_, picture, corners.data(), 2 * sizeof(float), colors.data(), sizeof(SDL_Color),
-                              places.data(), 2 * sizeof(float), 4, triangles.data(), 6, sizeof(int));
-        // The driver meets the way when it draws, which must be before the picture goes.
-        SDL_RenderFlush(renderer_);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
-
-    SDL_Renderer* renderer_;
-    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pictures_;
-    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> canvases_;
-    int next_ = 0;
-};
-
 }  // namespace
 
 struct Display::Backend {
@@ -188,7 +103,7 @@ struct Display::Backend {
     std::unique_ptr<WaysOfDrawing> waysToMeet;
     /// Elsewhere, what the window shows. A frame repaints on it only what changed since the last, and it is then
     /// copied to the window whole, since what the window held before a present is lost.
-    Owned<SDL_Texture, SDL_DestroyTexture> canvas;
+    OwnedTexture canvas;
     /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
     std::optional<DrawList> shown;
     TextureVersions shownVersions;
