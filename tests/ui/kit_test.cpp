@@ -1,5 +1,9 @@
 #include "ui/kit.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/output/painter.h"
 #include "support/engine_test.h"
 
 namespace ui {
@@ -79,6 +83,71 @@ TEST_F(Kit, ADragScrollsInsteadOfTappingAndTheListComesToRestInItsRange) {
 
     stage.input().wheel({}, 100);
     EXPECT_EQ(tapAt({0, 100}), "first");
+}
+
+// While a list moves, the pictures of what it is about to bring into sight, past the edge that it moves towards, are
+// asked for ahead, though not drawn: at least as far out as half the view, and as far as its glide would still carry
+// it. A finger put down on it may drag it either way. A list at rest, or moving away from them, asks for none.
+TEST_F(Kit, AMovingListAsksAheadForWhatItBringsIntoSight) {
+    constexpr float side = 100;
+    constexpr float height = 400;
+    const auto list = root.scrollList("list", 0).size(300, height);
+    std::array<engine::SpriteInfo, 12> pictures;
+    for (std::size_t cell = 0; cell < pictures.size(); ++cell) {
+        pictures[cell] = {.path = engine::cat("cell", cell), .size = {side, side}};
+        list.box().padding(0).image(engine::cat("cell", cell), Sprite(&pictures[cell])).size(side);
+    }
+    struct Case {
+        const char* name;
+        /// Of the finger, per frame; none for a finger put down that holds still, or for no finger at all.
+        float stride;
+        int frames;
+        /// Frames after the finger is lifted; none for no finger.
+        int after;
+        /// How far below the view the pictures asked for reach: none, half the view, or further.
+        enum { None, Half, Further } reach;
+    };
+    for (const auto& [name, stride, frames, after, reach] : {
+             Case{"at rest", 0, 0, -1, Case::None},
+             Case{"touched", 0, 0, 0, Case::Half},
+             Case{"dragged slowly up", 1.5F, 20, 0, Case::Half},
+             Case{"flung up", 30, 4, 1, Case::Further},
+             Case{"pulled down", -2, 20, 0, Case::None},
+             Case{"come to rest", 30, 4, 240, Case::None},
+         }) {
+        list->scrollTo({});
+        step();
+        Vec2 finger{0, 100};
+        if (after >= 0) stage.input().pointerDown(finger);
+        for (int frame = 0; frame < frames; ++frame) {
+            stage.input().pointerMove(finger += Vec2{0, stride});
+            step();
+        }
+        if (after > 0) stage.input().pointerUp(finger);
+        step(std::max(after, 1));
+        engine::DrawList frame;
+        frame.record(stage);
+        const float top = list->content().position.y;
+        float farthest = -1;
+        for (std::size_t cell = 0; cell < pictures.size(); ++cell) {
+            const auto shows = [&](const engine::TextureKey& key) { return key.sprite == &pictures[cell]; };
+            const bool drawn = std::ranges::any_of(frame.batches, shows, &engine::DrawList::Batch::texture);
+            const bool asked = std::ranges::any_of(frame.ahead, shows);
+            const float above = static_cast<float>(cell) * side;
+            const bool seen = above < top + height && above + side > top;
+            // From the view's bottom edge to the cell's top.
+            const float gap = above - (top + height);
+            EXPECT_EQ(drawn, seen) << name << ", cell " << cell;
+            if (asked) farthest = std::max(farthest, gap);
+            const bool near = gap >= 0 && gap < height / 2;
+            if (reach == Case::Further && near) EXPECT_TRUE(asked) << name << ", cell " << cell;
+            if (reach != Case::Further) EXPECT_EQ(asked, reach == Case::Half && near) << name << ", cell " << cell;
+            if (gap < 0) EXPECT_FALSE(asked) << name << ", cell " << cell;
+        }
+        if (reach == Case::Further) EXPECT_GE(farthest, height / 2) << name;
+        stage.input().cancelPointer();
+        step(240);
+    }
 }
 
 TEST_F(Kit, FlowsShareOutRoomAndCloseUpOverHiddenChildren) {

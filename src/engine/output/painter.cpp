@@ -26,10 +26,11 @@ void DrawList::record(World& world) {
     world.state<Recorded>().frame = frame;
     const Stage stage(world.root(), true);
     for (const StagedNode& staged : stage.nodes()) {
-        if ((staged.alpha <= 0 && !staged.preparing) || staged.clip.empty() || staged.node->components().empty())
+        if ((staged.alpha <= 0 && !staged.preparing) || staged.aheadClip.empty() || staged.node->components().empty())
             continue;
         Painter painter(*this, toScreen * staged.transform, toScreen.bounds(staged.clip), staged.rect, staged.alpha,
                         staged.grey, toScreen * staged.atRest, staged.comesToRest);
+        painter.asksAheadWithin(toScreen.bounds(staged.aheadClip));
         for (const auto& component : staged.node->components()) {
             if (component->live()) component->guard("paint", [&] { component->paint(painter); });
         }
@@ -136,7 +137,12 @@ bool Painter::hides(Rect screen, const TextureKey& texture, Rect area, Color col
 }
 
 void Painter::quad(const TextureKey& texture, Rect area, Rect part, Color color, bool additive, Vec2 nudge) const {
-    if (area.empty() || color.a <= 0 || !sees(area)) return;
+    if (area.empty() || color.a <= 0) return;
+    if (!sees(area)) {
+        // Cut off, but about to come into sight.
+        if (texture.sprite && !toScreen_.bounds(area).intersect(aheadClip_).empty()) list_.ahead.push_back(texture);
+        return;
+    }
     // An invisible node that is being prepared draws nothing, and asks for what it would draw.
     if (alpha_ <= 0) {
         if (texture.sprite) list_.ahead.push_back(texture);

@@ -94,6 +94,7 @@ public:
           toScreen_(toScreen),
           atRest_(atRest.value_or(toScreen)),
           clip_(screenClip),
+          aheadClip_(screenClip),
           rect_(nodeRect),
           alpha_(alpha),
           grey_(grey),
@@ -110,8 +111,13 @@ public:
     /// A painter for a space inside this one; `innerAtRest` where that space comes to rest, if it is on its way.
     Painter within(const Transform& inner) const { return within(inner, inner); }
     Painter within(const Transform& inner, const Transform& innerAtRest) const {
-        return {list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * innerAtRest, comesToRest_};
+        Painter inside{list_, toScreen_ * inner, clip_, rect_, alpha_, grey_, atRest_ * innerAtRest, comesToRest_};
+        inside.aheadClip_ = aheadClip_;
+        return inside;
     }
+    /// Beyond the clip but within `screenArea`, pictures are asked for ahead rather than drawn, as what a list is
+    /// about to bring into sight.
+    void asksAheadWithin(Rect screenArea) { aheadClip_ = screenArea; }
 
     void fill(Rect area, Color color, bool additive = false) const;
     /// `part` is the piece of the sprite to show, as fractions from its bottom left.
@@ -138,6 +144,7 @@ private:
     Transform toScreen_;
     Transform atRest_;
     Rect clip_;
+    Rect aheadClip_;
     Rect rect_;
     float alpha_;
     bool grey_;

@@ -50,6 +50,10 @@ public:
     bool clipsChildren = false;
     /// How far inside the node's rectangle its children are cut off.
     float clipInset = 0;
+    /// How far past the edges where a clipping node cuts its children off their pictures are asked for ahead, though
+    /// not drawn, so as to be ready when they come into sight: a list sets it on the side that it moves towards. Where
+    /// the clip lies within a clipping node above, that one's edge on the same side goes as far out with it.
+    Insets picturesAheadBeyond;
     /// When false, taps pass through the subtree to whatever is behind it.
     bool takesInput = true;
     /// Higher orders are drawn over, and hit before, lower ones. None: the parent's.

@@ -8,7 +8,7 @@ bool StagedNode::covers(Vec2 canvasPoint) const {
 }
 
 Stage::Stage(Node& root, bool culls) : culls_(culls) {
-    add(root, {.clip = root.rect(), .alpha = 1, .takesInput = true}, false);
+    add(root, {.clip = root.rect(), .aheadClip = root.rect(), .alpha = 1, .takesInput = true}, false);
     if (!std::ranges::is_sorted(nodes_, {}, &StagedNode::sortingOrder)) {
         std::ranges::stable_sort(nodes_, {}, &StagedNode::sortingOrder);
     }
@@ -31,6 +31,7 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
                      Transform::of(node.origin_ + node.position, node.rotation, node.scale * node.pressScale),
         .rect = node.placedRect(),
         .clip = inherited.clip,
+        .aheadClip = inherited.aheadClip,
         .alpha = inherited.alpha * clamp01(node.alpha),
         .preparing = inherited.preparing || node.preparesPictures,
         .sortingOrder = node.sortingOrder.value_or(inherited.sortingOrder),
@@ -41,12 +42,20 @@ void Stage::add(Node& node, StagedNode inherited, bool clipped) {
     // What hangs on a node, as a badge on a card's corner, may stick out of it, though hardly by its whole size.
     if (culls_ && clipped && staged.rect.width() > 0 && staged.rect.height() > 0 &&
         staged.transform.bounds(staged.rect.inset({-staged.rect.width(), -staged.rect.height()}))
-            .intersect(staged.clip)
+            .intersect(staged.aheadClip)
             .empty())
         return;
     nodes_.push_back(staged);
-    if (node.clipsChildren)
-        staged.clip = staged.clip.intersect(staged.transform.bounds(staged.rect.inset(node.clipInset)));
+    if (node.clipsChildren) {
+        const Rect within = staged.rect.inset(node.clipInset);
+        const Rect own = staged.transform.bounds(within);
+        staged.clip = staged.clip.intersect(own);
+        const Insets& beyond = node.picturesAheadBeyond;
+        const Rect ahead =
+            staged.transform.bounds(within.inset({-beyond.left, -beyond.top, -beyond.right, -beyond.bottom}));
+        const Rect above = staged.aheadClip;
+        staged.aheadClip = Rect{above.min - (own.min - ahead.min), above.max + (ahead.max - own.max)}.intersect(ahead);
+    }
     for (const auto& child : node.children_) {
         if (child->active_) add(*child, staged, clipped || node.clipsChildren);
     }

@@ -14,6 +14,9 @@ struct StagedNode {
     Rect rect;
     /// On the canvas.
     Rect clip;
+    /// On the canvas, around `clip`: where the pictures that it cuts off are asked for ahead, as those of what a list
+    /// is moving into sight (`Node::picturesAheadBeyond`).
+    Rect aheadClip;
     float alpha;
     /// Invisible by its alpha, with its pictures asked for ahead. Where it would take a tap, the tap goes nowhere.
     bool preparing = false;

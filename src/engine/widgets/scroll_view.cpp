@@ -11,6 +11,10 @@ constexpr float glideRetention = 0.1F;
 constexpr float restingSpeed = 8;
 constexpr float overpull = 0.35F;
 constexpr float wheelStride = 110;
+/// While the content moves, the pictures of what lies beyond the view's edge that it moves towards are asked for ahead:
+/// as far out as its glide would still carry it, and at least this share of the view, for the frames in which a finger
+/// drags it on.
+constexpr float aheadShare = 0.5F;
 
 }  // namespace
 
@@ -83,9 +87,39 @@ void ScrollView::reveal(const Node& item) {
 void ScrollView::onDisable() {
     dragging_ = false;
     stopMoving();
+    node().picturesAheadBeyond = {};
 }
 
 void ScrollView::lateUpdate() {
+    glide();
+    askAhead();
+}
+
+void ScrollView::askAhead() {
+    Insets& beyond = node().picturesAheadBeyond;
+    beyond = {};
+    // A finger just put down on it may be about to drag it.
+    const Input& input = world().input();
+    const bool touched = draggable && input.pointerPressed() && node().worldRect().contains(input.pointerPosition());
+    if (!dragging_ && !touched && velocity_ == Vec2{}) return;
+    const Vec2 least = node().rect().size() * aheadShare;
+    // The distance that the glide would still go, its speed kept by `glideRetention` each second.
+    const Vec2 reach = velocity_ * (inertia ? 1 / std::log(1 / glideRetention) : 0);
+    const float across = std::max(least.x, std::abs(reach.x));
+    const float along = std::max(least.y, std::abs(reach.y));
+    // Content moving right brings in what lies past the left edge; moving up, what lies below. A finger that holds
+    // still may move it either way.
+    if (axes_ != Axes::Vertical) {
+        beyond.left = velocity_.x >= 0 ? across : 0;
+        beyond.right = velocity_.x <= 0 ? across : 0;
+    }
+    if (axes_ != Axes::Horizontal) {
+        beyond.bottom = velocity_.y >= 0 ? along : 0;
+        beyond.top = velocity_.y <= 0 ? along : 0;
+    }
+}
+
+void ScrollView::glide() {
     const float delta = world().time().realDelta;
     Vec2& offset = content_->position;
     if (delta <= 0) return;

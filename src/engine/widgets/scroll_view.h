@@ -52,6 +52,10 @@ public:
     void onWheel(float notches) override;
 
 private:
+    /// Moves the content on by its speed, and springs it back within its range.
+    void glide();
+    /// Asks ahead for the pictures that the content's motion is about to bring into sight.
+    void askAhead();
     Vec2 alongAxes(Vec2 vector) const;
     Vec2 nearestInRange(Vec2 offset) const;
 
