@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/output/painter.h"
+#include "engine/scene/stage.h"
 #include "frame/rules/localization.h"
 #include "frame/views/panel.h"
 #include "frame/views/popouts/popout_controller.h"
@@ -112,6 +114,77 @@ TEST_F(PopoutTest, AQueuedWindowWaitsForItsTurn) {
     driver.wait(0.1);
     EXPECT_EQ(window.node().sortingOrder, 950);
     EXPECT_TRUE(queue.pendingPopouts.empty());
+}
+
+// In a window, a popout waits unseen, as a panel does, until the window has counted the pictures that it asked for
+// ready in a frame drawn since, or a third of a second has gone: meanwhile neither the screen is dimmed nor the window
+// shown, and a tap where it lies goes nowhere. Then it unfolds as ever, and its delays count from there. With no window
+// it unfolds at once.
+TEST_F(PopoutTest, InAWindowAPopoutComesInOnceItsPicturesAreReady) {
+    engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
+    enum Kind { Asking, SelfClosing, Message };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool window;
+        /// When the window has every picture ready, if it ever has.
+        double ready;
+        double comesIn;
+    };
+    constexpr double never = 10;
+    for (const auto& [name, kind, window, ready, comesIn] : {
+             Case{"asking, ready soon", Asking, true, 0.15, 0.15},
+             Case{"asking, never ready", Asking, true, never, 1.0 / 3},
+             Case{"self-closing, ready soon", SelfClosing, true, 0.15, 0.15},
+             Case{"message, ready soon", Message, true, 0.15, 0.15},
+             Case{"message, never ready", Message, true, never, 1.0 / 3},
+             Case{"asking, no window", Asking, false, never, 0},
+             Case{"message, no window", Message, false, never, 0},
+         }) {
+        ahead.served = window;
+        ahead.waiting = 0;
+        ahead.counted = world().time().frame;
+        answers.clear();
+        const Ref popout = kind == Message ? Popout::CreatePopoutMessage("")
+                           : kind == SelfClosing
+                               ? Popout::CreatePopoutAlert({.type = PopoutWindowAlertType::MessageDismissWithDelay})
+                               : Popout::CreatePopoutAlert({.type = asks, .action = recorder()});
+        const Ref body = popout->alertWindow;
+        // Closing, from when it comes in: at once after the tap, 0.6 s or 0.5 s on its own, and gone 0.4 s later.
+        const double gone = comesIn + (kind == Message ? 0.5 : 0.6) + 0.4;
+        const double shown = world().time().real;
+        double seen = -1;
+        double vanished = -1;
+        while (world().time().real - shown < 1.5) {
+            const double now = world().time().real - shown;
+            if (seen < 0 && body && body->alpha > 0) seen = now;
+            if (vanished < 0 && !popout) vanished = now;
+            if (now < comesIn - 0.02) {
+                EXPECT_TRUE(popout->node().preparesPictures) << name << " at " << now;
+                EXPECT_EQ(body->scale.x, 1) << name << ", its pictures asked for as it unfolds to, at " << now;
+                if (popout->blackLayer) EXPECT_EQ(popout->blackLayer->color.a, 0) << name << " at " << now;
+                if (kind != Message) EXPECT_EQ(engine::Stage(world().root()).hit({}), nullptr) << name << " at " << now;
+            }
+            if (popout && kind == Asking && std::abs(now - comesIn - 0.4) < 0.008) {
+                EXPECT_FALSE(popout->node().preparesPictures) << name;
+                EXPECT_NEAR(body->alpha, 1, 0.01) << name;
+                driver.tap({"confirmButton"});
+            }
+            driver.step();
+            if (window) {
+                ahead.counted = world().time().frame;
+                ahead.waiting = world().time().real - shown >= ready ? 0 : 3;
+            }
+        }
+        EXPECT_NEAR(seen, comesIn, 0.05) << name;
+        if (kind == Asking) {
+            EXPECT_EQ(answers, std::vector{Answer::OnConfirm}) << name;
+        } else {
+            EXPECT_NEAR(vanished, gone, 0.05) << name;
+        }
+        EXPECT_FALSE(popout) << name;
+    }
+    ahead.served = false;
 }
 
 class SpotlightTest : public PopoutTest {

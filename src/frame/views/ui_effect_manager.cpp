@@ -110,15 +110,19 @@ void UIEffectManager::hideAnimToTop(Node& panel) {
     transition.pendingHide = startRoutine(IEHideWithDeay2(panel, {1, 1}, cameIn));
 }
 
-void UIEffectManager::showWhenReady(Transition& transition, void (*start)(Transition&)) {
+void UIEffectManager::comeInWhenReady(Node& window, std::function<void()> comeIn) {
+    showWhenReady(begin(window), [comeIn = std::move(comeIn)](Transition& /*shown*/) { comeIn(); });
+}
+
+void UIEffectManager::showWhenReady(Transition& transition, std::function<void(Transition&)> start) {
     // With no window, or one that only takes pictures, nothing is read ahead, and pictures are whole when drawn.
     transition.unseen = world().state<PicturesAhead>().served;
     if (!transition.unseen) return start(transition);
     transition.panel->preparesPictures = true;
-    transition.pendingShow = startRoutine(IEShowWhenReady(transition.panel, start));
+    transition.pendingShow = startRoutine(IEShowWhenReady(transition.panel, std::move(start)));
 }
 
-Routine UIEffectManager::IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&)) {
+Routine UIEffectManager::IEShowWhenReady(Ref<Node> panel, std::function<void(Transition&)> start) {
     const PicturesAhead& ahead = world().state<PicturesAhead>();
     const std::int64_t shown = world().time().frame;
     const double giveUp = world().time().real + longestWaitForPictures;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -29,6 +30,10 @@ public:
     void hideAnimToTop(Node& panel);
     /// True from the start of a hide until the panel is inactive. It still takes taps meanwhile, if it was ever seen.
     bool isHiding(const Node& panel) const;
+    /// For a window that pops up over the screen with a way in of its own, as a popout does: in a window, it waits
+    /// there unseen, neither shown nor tapped, as a panel does before it comes in, with its pictures asked for as it
+    /// stands; then `comeIn` starts its way in. With no window, at once.
+    void comeInWhenReady(Node& window, std::function<void()> comeIn);
 
     void showUpgradeEffect(Image& flash);
     void ScrollToTop(ScrollView& view);
@@ -51,8 +56,8 @@ private:
     /// Whether the panel waits, unseen, for its pictures, or goes again before it came in.
     bool neverCameIn(const Node& panel) const;
     /// Starts the transition's motion and fade, with `start`, once the panel's pictures are ready.
-    void showWhenReady(Transition& transition, void (*start)(Transition&));
-    Routine IEShowWhenReady(Ref<Node> panel, void (*start)(Transition&));
+    void showWhenReady(Transition& transition, std::function<void(Transition&)> start);
+    Routine IEShowWhenReady(Ref<Node> panel, std::function<void(Transition&)> start);
     Routine IEHideWithDeay(Ref<Node> panel, Vec2 scale);
     /// `cameIn`: false for a panel that was never seen, which stays unseen.
     Routine IEHideWithDeay2(Ref<Node> panel, Vec2 scale, bool cameIn);

@@ -1,6 +1,7 @@
 #include "frame/views/popouts/popout_controller.h"
 
 #include "engine/engine.h"
+#include "frame/views/ui_effect_manager.h"
 
 namespace game {
 namespace {
@@ -52,33 +53,39 @@ void SLPopoutController::Show(int sortingOrder) {
     showIfPresent(confirmButton, asks);
     showIfPresent(cancelButton, asks);
     showIfPresent(okayButton, alert_.type == PopoutWindowAlertType::ConfrimMessage);
-    unfold(sortingOrder);
-    if (alert_.type == PopoutWindowAlertType::MessageDismissWithDelay) {
-        startRoutine(IEWaitAndDismiss(messageLength() / 40 * 2 + 0.6F));
-    }
+    unfold(sortingOrder, [this] {
+        if (alert_.type == PopoutWindowAlertType::MessageDismissWithDelay) {
+            startRoutine(IEWaitAndDismiss(messageLength() / 40 * 2 + 0.6F));
+        }
+    });
 }
 
 void SLPopoutController::ShowMsgFlow(int sortingOrder) {
     for (const Ref<Button>& button : {confirmButton, cancelButton, okayButton}) showIfPresent(button, false);
-    unfold(sortingOrder);
     int& slot = messageFlowIndex();
     alertWindow->position = {0, static_cast<float>(slot) * messageSlotHeight};
     slot = (slot + 1) % messageSlots;
-    if (alert_.type == PopoutWindowAlertType::MessageDismissWithDelay) {
-        startRoutine(DismissMsgFlow(messageLength() / 80 + 0.5F));
-    }
+    unfold(sortingOrder, [this] {
+        if (alert_.type == PopoutWindowAlertType::MessageDismissWithDelay) {
+            startRoutine(DismissMsgFlow(messageLength() / 80 + 0.5F));
+        }
+    });
 }
 
-void SLPopoutController::unfold(int sortingOrder) {
+void SLPopoutController::unfold(int sortingOrder, Action opened) {
     node().sortingOrder = sortingOrder;
-    if (blackLayer) {
-        blackLayer->color = Color::black().withAlpha(0);
-        fadeTo(*blackLayer, dimming, 0.2F).realTime();
-    }
+    if (blackLayer) blackLayer->color = Color::black().withAlpha(0);
+    // While it waits for its pictures, they are asked for in the size it unfolds to.
     alertWindow->alpha = 0;
-    alertWindow->scale = {0, 1};
-    fadeTo(*alertWindow, 1, 0.3F).realTime();
-    scaleTo(*alertWindow, 1, 0.2F).ease(Ease::OutBack).realTime();
+    alertWindow->scale = {1, 1};
+    uiEffects().comeInWhenReady(node(), [this, opened = std::move(opened)] {
+        if (blackLayer) fadeTo(*blackLayer, dimming, 0.2F).realTime();
+        alertWindow->scale = {0, 1};
+        fadeTo(*alertWindow, 1, 0.3F).realTime();
+        scaleTo(*alertWindow, 1, 0.2F).ease(Ease::OutBack).realTime();
+        // Its delays count from there.
+        opened();
+    });
 }
 
 float SLPopoutController::messageLength() const {

@@ -142,7 +142,8 @@ public:
 
 private:
     void fillIn(const Alert& alert);
-    void unfold(int sortingOrder);
+    /// Dims the screen and unfolds the window, once its pictures are ready in a window; then runs `opened`.
+    void unfold(int sortingOrder, Action opened);
     float messageLength() const;
     void vanish();
     Routine IEButtonTappedWithAction(PopoutWindowAlertActionType answer);
