@@ -124,6 +124,56 @@ TEST_F(WidgetTest, ADialogPausesTheGameCyclesItsFieldsAndClosesOnEscape) {
     EXPECT_EQ(world().time().scale, 1);
 }
 
+// In a window, a dialog waits unseen for its pictures, as a popout does, and then fades and slides in as ever; one
+// closed meanwhile is never seen before it is gone. With no window it comes in at once.
+TEST_F(WidgetTest, InAWindowADialogComesInOnceItsPicturesAreReady) {
+    engine::PicturesAhead& ahead = world().state<engine::PicturesAhead>();
+    const auto dialog = scene().add<TwoFieldDialog>("dialog");
+    struct Case {
+        const char* name;
+        bool window;
+        /// When its pictures are ready, and when it comes in; never, if it is closed first.
+        double comesIn;
+        double closed;
+    };
+    constexpr double never = 10;
+    for (const auto& [name, window, comesIn, closed] : {
+             Case{"ready soon", true, 0.15, never},
+             Case{"closed while read", true, never, 0.1},
+             Case{"no window", false, 0, never},
+         }) {
+        ahead.served = window;
+        ahead.waiting = 0;
+        ahead.counted = world().time().frame;
+        dialog->Show();
+        const double shown = world().time().real;
+        double seen = -1;
+        while (world().time().real - shown < 1) {
+            const double now = world().time().real - shown;
+            if (seen < 0 && (dialog->window->alpha > 0 || dialog->background->alpha > 0)) seen = now;
+            if (now < std::min(comesIn, closed) - 0.02) EXPECT_EQ(dialog->node().preparesPictures, window) << name;
+            if (std::abs(now - closed) < 0.008) dialog->Hide();
+            step();
+            if (window) {
+                ahead.counted = world().time().frame;
+                ahead.waiting = world().time().real - shown >= comesIn ? 0 : 3;
+            }
+        }
+        if (closed < never) {
+            EXPECT_EQ(seen, -1) << name;
+            EXPECT_FALSE(dialog->isShow()) << name;
+        } else {
+            EXPECT_NEAR(seen, comesIn, 0.05) << name;
+            EXPECT_EQ(dialog->window->alpha, 1) << name;
+            EXPECT_TRUE(dialog->window->takesInput) << name;
+            dialog->Hide();
+            runFor(0.5);
+        }
+        EXPECT_FALSE(dialog->node().preparesPictures) << name;
+    }
+    ahead.served = false;
+}
+
 TEST_F(WidgetTest, AFrameAnimationCountsFramesAndShowsItsLastSpriteOnce) {
     const std::vector<Sprite> sprites = world().assets().spritesIn("Start/fire");
     const auto image = scene().image("fire");

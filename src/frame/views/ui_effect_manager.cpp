@@ -114,6 +114,12 @@ void UIEffectManager::comeInWhenReady(Node& window, std::function<void()> comeIn
     showWhenReady(begin(window), [comeIn = std::move(comeIn)](Transition& /*shown*/) { comeIn(); });
 }
 
+void UIEffectManager::stopComingIn(const Node& window) {
+    for (Transition& transition : transitions_) {
+        if (transition.panel.get() == &window) transition.pendingShow.stop();
+    }
+}
+
 void UIEffectManager::showWhenReady(Transition& transition, std::function<void(Transition&)> start) {
     // With no window, or one that only takes pictures, nothing is read ahead, and pictures are whole when drawn.
     transition.unseen = world().state<PicturesAhead>().served;

@@ -34,6 +34,9 @@ public:
     /// there unseen, neither shown nor tapped, as a panel does before it comes in, with its pictures asked for as it
     /// stands; then `comeIn` starts its way in. With no window, at once.
     void comeInWhenReady(Node& window, std::function<void()> comeIn);
+    /// Ends that wait, for a window that goes before it came in. It is left preparing its pictures, so unseen and
+    /// untouchable, until its owner lets it go.
+    void stopComingIn(const Node& window);
 
     void showUpgradeEffect(Image& flash);
     void ScrollToTop(ScrollView& view);

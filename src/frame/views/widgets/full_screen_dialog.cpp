@@ -1,6 +1,7 @@
 #include "frame/views/widgets/full_screen_dialog.h"
 
 #include "engine/engine.h"
+#include "frame/views/ui_effect_manager.h"
 
 namespace game {
 
@@ -16,17 +17,21 @@ void FullScreenDialogBase::Show(float delay) {
     killTweens(*window);
     background->setActive(true);
     background->alpha = 0;
-    fadeTo(*background, 1, fadeTime).delay(delay).realTime();
     window->setActive(true);
     window->alpha = useAnimation ? 0 : 1;
     window->takesInput = !useAnimation;
     isShow_ = true;
-    if (!useAnimation) return;
-    if (useOffsetAnimation) {
-        window->position.x = offset;
-        moveTo(*window, {0, window->position.y}, animateTime).realTime();
+    if (!useAnimation) {
+        fadeTo(*background, 1, fadeTime).delay(delay).realTime();
+        return;
     }
-    fadeTo(*window, 1, animateTime).delay(delay).realTime().onComplete([this] { window->takesInput = true; });
+    if (useOffsetAnimation) window->position.x = offset;
+    // In a window, it waits unseen for its pictures, as a popout does.
+    uiEffects().comeInWhenReady(node(), [this, delay] {
+        fadeTo(*background, 1, fadeTime).delay(delay).realTime();
+        if (useOffsetAnimation) moveTo(*window, {0, window->position.y}, animateTime).realTime();
+        fadeTo(*window, 1, animateTime).delay(delay).realTime().onComplete([this] { window->takesInput = true; });
+    });
 }
 
 void FullScreenDialogBase::Hide() {
@@ -34,9 +39,12 @@ void FullScreenDialogBase::Hide() {
 }
 
 void FullScreenDialogBase::Hide(Action closed) {
+    // One that never came in, as its pictures were still read, stays unseen until it is gone.
+    const bool cameIn = !node().preparesPictures;
+    uiEffects().stopComingIn(node());
     killTweens(*background);
     killTweens(*window);
-    background->alpha = 1;
+    background->alpha = cameIn ? 1 : 0;
     window->takesInput = false;
     fadeTo(*background, 0, fadeTime).realTime().onComplete([this] { background->setActive(false); });
     if (!useAnimation) return finishHiding(closed);
@@ -45,6 +53,7 @@ void FullScreenDialogBase::Hide(Action closed) {
 }
 
 void FullScreenDialogBase::finishHiding(const Action& closed) {
+    node().preparesPictures = false;
     window->setActive(false);
     window->alpha = 0;
     isShow_ = false;
