@@ -16,9 +16,11 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/scroll_view.h"
 #include "frame/rules/game_manager.h"
 #include "frame/views/loading/loading_scene.h"
 #include "late_game.h"
+#include "playtest/screen.h"
 #include "playtest/scrolling.h"
 #include "report.h"
 
@@ -98,9 +100,11 @@ public:
                 .cores = (processCpuMilliseconds() - from.cpu) / wall};
     }
 
-    /// The worst frame of the second after the tap that opens it, and how many frames of it lacked a picture.
+    /// The worst frame of the second after the tap that opens it, and how many frames of it lacked a picture; with
+    /// those of the drags that first bring the button into sight, if it lies out of it in a list.
     Opening opening(const std::string& button) {
         const Mark from = mark();
+        dragIntoSight(button);
         game.tap({button});
         game.wait(1);
         const auto first = frames_.begin() + static_cast<std::ptrdiff_t>(from.frame);
@@ -142,6 +146,47 @@ public:
     playtest::Driver game{{.options = {.language = "en"}}};
 
 private:
+    /// Drags the list that holds the button, over frames as a finger does, until the button can be tapped: rather than
+    /// jumping it there, which would show at once what no list moving by itself brings in so soon.
+    void dragIntoSight(const std::string& button) {
+        constexpr int mostStrokes = 12;
+        constexpr float stroke = 300;
+        constexpr int strokeFrames = 12;
+        for (int strokes = 0; strokes < mostStrokes; ++strokes) {
+            const playtest::Screen screen(game.world());
+            const std::vector<engine::Node*> found = screen.find({button});
+            if (found.empty() || std::ranges::any_of(found, [&](engine::Node* node) {
+                    return screen.aimTapAt(*node).point.has_value();
+                }))
+                return;
+            const engine::Node& target = *found.front();
+            const engine::Node* view = target.parent();
+            while (view && !(view->get<engine::ScrollView>() && view->get<engine::ScrollView>()->draggable))
+                view = view->parent();
+            if (!view) return;
+            const std::optional<engine::Vec2> finger = screen.aimAt(*view).point;
+            if (!finger) return;
+            // The content moves with the finger, so the finger goes the other way from where the button lies.
+            const engine::Vec2 away = view->worldRect().centre() - target.worldRect().centre();
+            const engine::ScrollView& list = *view->get<engine::ScrollView>();
+            const engine::Vec2 along{list.axes() == engine::Axes::Vertical ? 0 : away.x,
+                                     list.axes() == engine::Axes::Horizontal ? 0 : away.y};
+            if (along.length() < 1) return;
+            const engine::Vec2 by = along * (std::min(stroke, along.length()) / along.length());
+            engine::Input& input = game.world().input();
+            input.pointerDown(*finger);
+            game.step();
+            for (int frame = 1; frame <= strokeFrames; ++frame) {
+                input.pointerMove(*finger + by * (static_cast<float>(frame) / strokeFrames));
+                game.step();
+            }
+            // A finger that stops before it lifts leaves the list to glide only a little further.
+            game.wait(0.1);
+            input.pointerUp(*finger + by);
+            game.wait(0.3);
+        }
+    }
+
     double worstFrom(std::size_t first) const {
         double worst = 0;
         for (std::size_t frame = first; frame < frames_.size(); ++frame)
