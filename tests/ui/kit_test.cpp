@@ -87,7 +87,9 @@ TEST_F(Kit, ADragScrollsInsteadOfTappingAndTheListComesToRestInItsRange) {
 
 // While a list moves, the pictures of what it is about to bring into sight, past the edge that it moves towards, are
 // asked for ahead, though not drawn: at least as far out as half the view, and as far as its glide would still carry
-// it. A finger put down on it may drag it either way. A list at rest, or moving away from them, asks for none.
+// it. A finger put down on it may drag it either way, for as long as it stays down: a drag begins only once the finger
+// has wandered a little, and what no frame asks for any more is no longer read. A list at rest, or moving away from
+// them, asks for none.
 TEST_F(Kit, AMovingListAsksAheadForWhatItBringsIntoSight) {
     constexpr float side = 100;
     constexpr float height = 400;
@@ -110,6 +112,7 @@ TEST_F(Kit, AMovingListAsksAheadForWhatItBringsIntoSight) {
     for (const auto& [name, stride, frames, after, reach] : {
              Case{"at rest", 0, 0, -1, Case::None},
              Case{"touched", 0, 0, 0, Case::Half},
+             Case{"held still", 0, 10, 0, Case::Half},
              Case{"dragged slowly up", 1.5F, 20, 0, Case::Half},
              Case{"flung up", 30, 4, 1, Case::Further},
              Case{"pulled down", -2, 20, 0, Case::None},

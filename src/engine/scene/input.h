@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     /// These are true during the frame after the event.
     bool pointerPressed() const { return pressed_; }
     bool pointerReleased() const { return released_; }
+    /// Where the pointer that is down now was put down; none while it is up.
+    std::optional<Vec2> pointerHeldFrom() const { return held_ ? std::optional(event_.pressPosition) : std::nullopt; }
     bool anyKeyPressed() const { return !keys_.empty(); }
     bool keyPressed(Key key) const { return std::ranges::find(keys_, key) != keys_.end(); }
 

@@ -98,9 +98,10 @@ void ScrollView::lateUpdate() {
 void ScrollView::askAhead() {
     Insets& beyond = node().picturesAheadBeyond;
     beyond = {};
-    // A finger just put down on it may be about to drag it.
-    const Input& input = world().input();
-    const bool touched = draggable && input.pointerPressed() && node().worldRect().contains(input.pointerPosition());
+    // A finger put down on it may be about to drag it, for as long as it stays down: it drags only once it has wandered
+    // a little, and what a frame no longer asks for is no longer read.
+    const std::optional<Vec2> finger = world().input().pointerHeldFrom();
+    const bool touched = draggable && finger && node().worldRect().contains(*finger);
     if (!dragging_ && !touched && velocity_ == Vec2{}) return;
     const Vec2 least = node().rect().size() * aheadShare;
     // The distance that the glide would still go, its speed kept by `glideRetention` each second.
