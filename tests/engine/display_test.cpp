@@ -1,5 +1,6 @@
 #include "engine/output/display.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -117,6 +118,10 @@ int largestDifference(const std::string& png, const std::string& other) {
 
 void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
     test.add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
+    // On the walker's way, a card whose middle replaces what is under it while its edges blend.
+    Node& card = test.add("card", {300, 375});
+    card.position = {-120, 60};
+    card.add<Image>(Sprite("Kit/card/0"));
     Node& dimmer = test.add("dimmer", {720, 1280});
     dimmer.add<Image>(Color{0, 0, 0, 0.5F});
     Node& walker = test.add("walker", {120, 120});
@@ -218,6 +223,53 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotRepainted) {
         walker.destroy();
         cover.destroy();
     }
+}
+
+// Where a quad is opaque, as the middle of a card, it replaces what is under it rather than blending with it, though
+// the rest of its picture blends: the pixels of blending, for a fraction of the driver's work.
+TEST_F(DisplayTest, AnOpaqueQuadReplacesWhatIsUnderItThoughTheRestOfItsPictureBlends) {
+    add("card", {300, 375}).add<Image>(Sprite("Kit/card/0"));
+    Node& walker = add("walker", {40, 40});
+    walker.add<Image>(Sprite("Icons/knight"));
+    Display& display = offscreen();
+    step();
+    display.capturePng(stage);
+    ASSERT_TRUE(display.present(stage));
+    // The first frame that changes a part of the screen paints the whole canvas that frames are then repainted on.
+    for (const Vec2 position : {Vec2{4, 6}, Vec2{10, 16}}) {
+        walker.position = position;
+        step();
+        ASSERT_TRUE(display.present(stage));
+    }
+    const Display::Drawn drawn = display.drawn();
+    EXPECT_GT(drawn.repainted, 0);
+    EXPECT_LT(drawn.repainted, pixels.x * pixels.y / 4);
+    EXPECT_EQ(drawn.replaced, drawn.repainted);
+    // The walker alone, at two canvas units to the pixel.
+    EXPECT_LE(drawn.blended, 21 * 21);
+    EXPECT_EQ(display.shownPng(), display.capturePng(stage));
+}
+
+// Drawing is flat: a window has no depth or stencil buffer, which would take memory, and with which a software driver
+// draws even opaque pictures on its slower path.
+TEST_F(DisplayTest, AWindowHasNoDepthOrStencilBuffer) {
+    Display* const shown = window();
+    if (!shown) GTEST_SKIP() << "no screen to open a window on";
+    add("panel", {200, 200}).add<Image>(Color{0.2F, 0.3F, 0.4F, 1});
+    step();
+    shown->present(stage);
+    // Asked of the window's own framebuffer, which is bound once a frame is shown on it.
+    using GetIntegers = void (*)(unsigned, int*);
+    const auto get = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(get, nullptr);
+    constexpr unsigned depthBits = 0x0D56;
+    constexpr unsigned stencilBits = 0x0D57;
+    int depth = -1;
+    int stencil = -1;
+    get(depthBits, &depth);
+    get(stencilBits, &stencil);
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(stencil, 0);
 }
 
 // Each frame that a window shows counts the pictures asked for ahead that are not ready to draw yet, and says which

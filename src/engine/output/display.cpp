@@ -71,6 +71,10 @@ SDL_Window* openWindow(const Display::Options& options) {
         size = size * std::min(1.F, 0.92F * static_cast<float>(desktop.h) / size.y);
     }
     const SDL_Rect pixels = pixelRect({{}, size});
+    // Drawing is flat, so a depth or stencil buffer would only take memory; and with one, a software driver fills even
+    // opaque rectangles on its general path, at about three times the cost of a pixel.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           pixels.w, pixels.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) fail("cannot open a window");
@@ -121,9 +125,10 @@ struct Display::Backend {
     TextureVersions versions;
     /// Which of the list's quads are opaque, by first vertex over four.
     std::vector<std::uint8_t> opaque;
-    /// Which of the list's batches are opaque in every quad. They replace what is under them, which gives the pixels
-    /// that blending would, for less of the driver's work.
-    std::vector<std::uint8_t> solid;
+    /// Which of the list's quads are drawn without blending, by first vertex over four: those of a batch that is opaque
+    /// in every quad, and the large opaque ones of any other, as the middle of a card. They replace what is under them,
+    /// which gives the pixels that blending would, for much less of the driver's work.
+    std::vector<std::uint8_t> replacing;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
@@ -134,6 +139,7 @@ struct Display::Backend {
     /// The list's opaque quads that may cover an area wholly, and the first vertex drawn in the area being painted.
     std::vector<Cover> covers;
     int firstSeen = 0;
+    Drawn drawn;
     bool focused = true;
     bool minimised = false;
     bool offscreen;
@@ -190,11 +196,7 @@ struct Display::Backend {
         missing = static_cast<int>(std::ranges::count_if(list.batches, [this](const DrawList::Batch& batch) {
             return batch.texture.sprite && !textures.sharp(batch.texture);
         }));
-        solid.clear();
-        for (const DrawList::Batch& batch : list.batches) {
-            const auto first = opaque.begin() + batch.firstVertex / 4;
-            solid.push_back(std::all_of(first, first + batch.vertexCount / 4, [](std::uint8_t it) { return it != 0; }));
-        }
+        findReplacingQuads();
         covers = coversOf(list, opaque);
         fitToTextures();
     }
@@ -218,6 +220,23 @@ struct Display::Backend {
                             {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
                 }
                 opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, level));
+            }
+        }
+    }
+
+    void findReplacingQuads() {
+        // A run of quads drawn apart costs the driver a draw of its own, and memory, which only a large quad repays:
+        // the middles of small cards and frames too took the window's peak 6 to 8 MB higher.
+        constexpr float smallest = 128 * 128;
+        replacing.assign(opaque.size(), 0);
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto first = opaque.begin() + batch.firstVertex / 4;
+            const bool solid =
+                std::all_of(first, first + batch.vertexCount / 4, [](std::uint8_t it) { return it != 0; });
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+                const Rect bounds = pixelBounds(list, batch, vertex);
+                replacing[vertex / 4] =
+                    opaque[vertex / 4] && (solid || (!bounds.empty() && bounds.width() * bounds.height() >= smallest));
             }
         }
     }
@@ -304,6 +323,7 @@ struct Display::Backend {
         firstSeen = cover == covers.rend() ? 0 : cover->vertex;
         const auto [red, green, blue, opaque] = list.background;
         const SDL_Rect pixels = pixelRect(area);
+        drawn.repainted += static_cast<double>(pixels.w) * pixels.h;
         SDL_RenderSetClipRect(renderer.get(), &pixels);
         // Under a cover, the background is never seen.
         if (cover == covers.rend()) {
@@ -359,16 +379,32 @@ struct Display::Backend {
             chosen = picked.data();
             count = static_cast<int>(picked.size());
         }
-        const SDL_BlendMode blend = solid[index]     ? SDL_BLENDMODE_NONE
-                                    : batch.additive ? SDL_BLENDMODE_ADD
-                                                     : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
         SDL_RenderSetClipRect(renderer.get(), &clip);
-        const DrawList::Vertex& first = list.vertices[batch.firstVertex];
-        constexpr int stride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &uvs[batch.firstVertex].x,
-                              sizeof(Vec2), batch.vertexCount, chosen, count, sizeof(int));
+        const Rect within{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+                          {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
+        for (int at = 0; at < count; at += 6) {
+            const int vertex = batch.firstVertex + chosen[at];
+            const Rect bounds = (area ? quadBounds[vertex / 4] : pixelBounds(list, batch, vertex)).intersect(within);
+            (replacing[vertex / 4] ? drawn.replaced : drawn.blended) +=
+                bounds.empty() ? 0 : bounds.width() * bounds.height();
+        }
+        // In runs of quads that replace what is under them or blend with it, in the order drawn.
+        const auto replaces = [&](int at) { return replacing[(batch.firstVertex + chosen[at]) / 4] != 0; };
+        for (int from = 0; from < count;) {
+            int to = from + 6;
+            while (to < count && replaces(to) == replaces(from)) to += 6;
+            const SDL_BlendMode blend = replaces(from)   ? SDL_BLENDMODE_NONE
+                                        : batch.additive ? SDL_BLENDMODE_ADD
+                                                         : SDL_BLENDMODE_BLEND;
+            texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+            const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+            constexpr int stride = sizeof(DrawList::Vertex);
+            SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
+                                  reinterpret_cast<const SDL_Color*>(first.color.data()), stride,
+                                  &uvs[batch.firstVertex].x, sizeof(Vec2), batch.vertexCount, chosen + from, to - from,
+                                  sizeof(int));
+            from = to;
+        }
     }
 
     /// Shows the recorded frame. Where the back buffer can be shown in parts, only what changed is repainted there and
@@ -386,6 +422,7 @@ struct Display::Backend {
             shownVersions = versions;
         }
         if (damage.none() && !lost) return false;
+        drawn = {};
         // A frame that is shown meets the next way of drawing, and paints over the speck that it drew: the back buffer
         // keeps what is not repainted, while the window is otherwise drawn whole, from the frame or from the canvas.
         if (waysToMeet) {
@@ -593,6 +630,10 @@ int Display::picturesMissing() const {
     return backend_->missing;
 }
 
+Display::Drawn Display::drawn() const {
+    return backend_->drawn;
+}
+
 bool Display::holdsFrameOf(World& world) const {
     return backend_->holds(world);
 }
@@ -608,13 +649,21 @@ bool Display::present(World& world) {
 std::string Display::shownPng() {
     SDL_Renderer* renderer = backend_->renderer.get();
     if (backend_->backBuffer) {
-        if (!backend_->backBufferCurrent) backend_->paint({backend_->list.screen});
+        if (!backend_->backBufferCurrent) {
+            const Drawn shown = backend_->drawn;
+            backend_->paint({backend_->list.screen});
+            backend_->drawn = shown;
+        }
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         return readPng(renderer, nullptr, width, height);
     }
-    if (!backend_->canvasCurrent) backend_->paintCanvas({backend_->list.screen});
+    if (!backend_->canvasCurrent) {
+        const Drawn shown = backend_->drawn;
+        backend_->paintCanvas({backend_->list.screen});
+        backend_->drawn = shown;
+    }
     SDL_Texture* canvas = backend_->canvas.get();
     SDL_Rect size{};
     if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &size.w, &size.h);
@@ -635,7 +684,9 @@ std::string Display::capturePng(World& world) {
     // A picture is captured whole, even from a window that otherwise draws on while pictures are read.
     backend_->textures.setWaits(true);
     backend_->record(world, false);
+    const Drawn shown = backend_->drawn;
     backend_->paint({backend_->list.screen});
+    backend_->drawn = shown;
     backend_->textures.endFrame();
     backend_->textures.setWaits(backend_->offscreen);
     SDL_SetRenderTarget(renderer, nullptr);

@@ -22,6 +22,14 @@ public:
         bool offscreen = false;
     };
 
+    /// What the last frame shown cost the driver, in pixels: those repainted, and those that its quads drew over them,
+    /// blending with what was under them or replacing it. A quad counts the pixels of its bounds.
+    struct Drawn {
+        double repainted = 0;
+        double blended = 0;
+        double replaced = 0;
+    };
+
     /// Throws `std::runtime_error` when there is no display.
     explicit Display(const Options& options);
     ~Display();
@@ -44,6 +52,7 @@ public:
     /// How many of the pictures in the last frame presented were not ready, and were drawn in a smaller size, so less
     /// sharp, or not at all.
     int picturesMissing() const;
+    Drawn drawn() const;
     /// Takes a frame recorded ahead, for example while the window opened. Until the world takes its next step, that
     /// frame is what `present` draws, recorded afresh only if the screen's size has changed since.
     void holdFrame(DrawList recorded);
