@@ -250,6 +250,51 @@ TEST_F(DisplayTest, AnOpaqueQuadReplacesWhatIsUnderItThoughTheRestOfItsPictureBl
     EXPECT_EQ(display.shownPng(), display.capturePng(stage));
 }
 
+// A quad replaces what is under it only where blending would give the same pixels, however it is drawn. Each pair of
+// cards is drawn opaque, where their middles replace, and a shade see-through, where all of them blend, over a backdrop
+// that would show through any pixel that is not opaque: the two pictures differ by that shade at most. The cards of a
+// pair are one batch, and overlap, the middle of each with an edge of the other, which come out right only in the order
+// drawn.
+TEST_F(DisplayTest, AQuadReplacesOnlyWhereBlendingWouldGiveTheSamePixels) {
+    struct Case {
+        const char* way;
+        Vec2 position;
+        Vec2 size;
+        Vec2 scale;
+        float rotation;
+        bool grey;
+    };
+    Display& display = offscreen();
+    for (const auto& [way, position, size, scale, rotation, grey] :
+         {Case{"upright", {}, {300, 375}, {1, 1}, 0, false},
+          Case{"at fractions of a pixel", {0.5F, -0.7F}, {301.3F, 377.1F}, {1, 1}, 0, false},
+          Case{"mirrored", {}, {300, 375}, {-1, 1}, 0, false}, Case{"turned", {}, {300, 375}, {1, 1}, 30, false},
+          Case{"grey", {}, {300, 375}, {1, 1}, 0, true},
+          Case{"from a smaller size", {}, {700, 1200}, {0.45F, 0.45F}, 0, false},
+          Case{"partly off the screen", {300, 500}, {400, 500}, {1, 1}, 0, false}}) {
+        std::vector<Node*> nodes{&add("backdrop", {720, 1280})};
+        nodes.back()->add<Image>(Color{1, 1, 1, 1});
+        std::vector<Image*> cards;
+        for (const Vec2 offset : {Vec2{}, Vec2{60, 90}}) {
+            Node& card = *nodes.emplace_back(&add("card", size));
+            card.position = position + offset;
+            card.scale = scale;
+            card.rotation = rotation;
+            card.grey = grey;
+            cards.push_back(&card.add<Image>(Sprite("Kit/card/0")));
+        }
+        step();
+        const std::string opaque = display.capturePng(stage);
+        ASSERT_TRUE(display.present(stage)) << way;
+        EXPECT_GT(display.drawn().replaced, 0) << way;
+        for (Image* card : cards) card->color.a = 254.F / 255;
+        step();
+        EXPECT_LE(largestDifference(opaque, display.capturePng(stage)), 2) << way;
+        for (Node* node : nodes) node->destroy();
+        step();
+    }
+}
+
 // Drawing is flat: a window has no depth or stencil buffer, which would take memory, and with which a software driver
 // draws even opaque pictures on its slower path.
 TEST_F(DisplayTest, AWindowHasNoDepthOrStencilBuffer) {
