@@ -3,6 +3,7 @@
 #include "engine/output/painter.h"
 #include "engine/scene/stage.h"
 #include "support/game_test.h"
+#include "support/pictures_counted.h"
 
 namespace game {
 namespace {
@@ -87,10 +88,7 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
             runFor(0.25);
             ASSERT_LT(node.scale.x, 0.9F) << name;
         }
-        ahead.served = window;
-        // The window's last count, of a frame drawn before the panel was there.
-        ahead.waiting = 0;
-        ahead.counted = world().time().frame;
+        engine::PicturesCounted counted(world(), window, ready);
         slides ? uiEffects().showAnimFromTop(node) : uiEffects().showAnimFadeIn(node);
         const double shown = world().time().real;
         double seen = -1;
@@ -110,11 +108,7 @@ TEST_F(PanelTest, WithAWindowAPanelComesInOnceItsPicturesAreReady) {
                 if (now < hidden) EXPECT_EQ(tapped, nullptr) << name << " at " << now;
             }
             step();
-            // As a window counts, in each frame that it draws, the pictures asked for that are not ready.
-            if (window) {
-                ahead.counted = world().time().frame;
-                ahead.waiting = world().time().real - shown >= ready ? 0 : 3;
-            }
+            counted.count();
         }
         if (hidden < never) {
             EXPECT_EQ(seen, -1) << name;

@@ -8,6 +8,7 @@
 #include "frame/views/popouts/popout_windows.h"
 #include "frame/views/spotlight/popout_intro.h"
 #include "playtest/driver.h"
+#include "support/pictures_counted.h"
 
 namespace game {
 namespace {
@@ -141,9 +142,7 @@ TEST_F(PopoutTest, InAWindowAPopoutComesInOnceItsPicturesAreReady) {
              Case{"asking, no window", Asking, false, never, 0},
              Case{"message, no window", Message, false, never, 0},
          }) {
-        ahead.served = window;
-        ahead.waiting = 0;
-        ahead.counted = world().time().frame;
+        engine::PicturesCounted counted(world(), window, ready);
         answers.clear();
         const Ref popout = kind == Message ? Popout::CreatePopoutMessage("")
                            : kind == SelfClosing
@@ -171,10 +170,7 @@ TEST_F(PopoutTest, InAWindowAPopoutComesInOnceItsPicturesAreReady) {
                 driver.tap({"confirmButton"});
             }
             driver.step();
-            if (window) {
-                ahead.counted = world().time().frame;
-                ahead.waiting = world().time().real - shown >= ready ? 0 : 3;
-            }
+            counted.count();
         }
         EXPECT_NEAR(seen, comesIn, 0.05) << name;
         if (kind == Asking) {

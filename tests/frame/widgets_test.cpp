@@ -20,6 +20,7 @@
 #include "frame/views/widgets/scroll_rect_snap.h"
 #include "frame/views/widgets/top_down_anim.h"
 #include "support/game_test.h"
+#include "support/pictures_counted.h"
 
 namespace game {
 namespace {
@@ -142,9 +143,7 @@ TEST_F(WidgetTest, InAWindowADialogComesInOnceItsPicturesAreReady) {
              Case{"closed while read", true, never, 0.1},
              Case{"no window", false, 0, never},
          }) {
-        ahead.served = window;
-        ahead.waiting = 0;
-        ahead.counted = world().time().frame;
+        engine::PicturesCounted counted(world(), window, comesIn);
         dialog->Show();
         const double shown = world().time().real;
         double seen = -1;
@@ -154,10 +153,7 @@ TEST_F(WidgetTest, InAWindowADialogComesInOnceItsPicturesAreReady) {
             if (now < std::min(comesIn, closed) - 0.02) EXPECT_EQ(dialog->node().preparesPictures, window) << name;
             if (std::abs(now - closed) < 0.008) dialog->Hide();
             step();
-            if (window) {
-                ahead.counted = world().time().frame;
-                ahead.waiting = world().time().real - shown >= comesIn ? 0 : 3;
-            }
+            counted.count();
         }
         if (closed < never) {
             EXPECT_EQ(seen, -1) << name;

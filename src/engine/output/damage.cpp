@@ -283,4 +283,21 @@ std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std:
     return hidden;
 }
 
+std::vector<std::uint8_t> replacingQuads(const DrawList& list, std::span<const std::uint8_t> opaque) {
+    // A run of quads drawn apart costs the driver a draw of its own, and memory, which only a large quad repays: the
+    // middles of small cards and frames too took the window's peak 6 to 8 MB higher.
+    constexpr float smallest = 128 * 128;
+    std::vector<std::uint8_t> replacing(opaque.size(), 0);
+    for (const DrawList::Batch& batch : list.batches) {
+        const auto first = opaque.begin() + batch.firstVertex / 4;
+        const bool solid = std::all_of(first, first + batch.vertexCount / 4, [](std::uint8_t it) { return it != 0; });
+        for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+            const Rect bounds = pixelBounds(list, batch, vertex);
+            replacing[vertex / 4] =
+                opaque[vertex / 4] && (solid || (!bounds.empty() && bounds.width() * bounds.height() >= smallest));
+        }
+    }
+    return replacing;
+}
+
 }  // namespace engine

@@ -42,6 +42,11 @@ std::vector<Cover> coversOf(const DrawList& list, std::span<const std::uint8_t> 
 /// that nothing of them can be seen.
 std::vector<std::uint8_t> hiddenQuads(const DrawList& list, std::span<const std::uint8_t> opaque);
 
+/// Which of the list's quads, by first vertex over four, are drawn without blending: those of a batch that is opaque in
+/// every quad, and the large opaque ones of any other, as the middle of a card. They replace what is under them, which
+/// gives the pixels that blending would, for much less of the driver's work.
+std::vector<std::uint8_t> replacingQuads(const DrawList& list, std::span<const std::uint8_t> opaque);
+
 /// The whole pixels that a quad of the list can touch: the bounds of its corners within its batch's clip.
 Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex);
 

@@ -9,10 +9,11 @@
 #include "engine/core/strings.h"
 #include "engine/output/back_buffer.h"
 #include "engine/output/damage.h"
+#include "engine/output/pixels.h"
 #include "engine/output/png.h"
 #include "engine/output/textures.h"
 #include "engine/output/ways_of_drawing.h"
-#include "engine/scene/input.h"
+#include "engine/output/window_input.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -57,12 +58,6 @@ std::string readPng(SDL_Renderer* renderer, SDL_Texture* target, int width, int 
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) fail("cannot read the screen");
     return encodePng(static_cast<const std::uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
-}
-
-SDL_Rect pixelRect(Rect rect) {
-    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
-            whole(rect.max.y) - whole(rect.min.y)};
 }
 
 SDL_Window* openWindow(const Display::Options& options) {
@@ -125,9 +120,7 @@ struct Display::Backend {
     TextureVersions versions;
     /// Which of the list's quads are opaque, by first vertex over four.
     std::vector<std::uint8_t> opaque;
-    /// Which of the list's quads are drawn without blending, by first vertex over four: those of a batch that is opaque
-    /// in every quad, and the large opaque ones of any other, as the middle of a card. They replace what is under them,
-    /// which gives the pixels that blending would, for much less of the driver's work.
+    /// Which of the list's quads replace what is under them rather than blend with it (`replacingQuads`).
     std::vector<std::uint8_t> replacing;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
@@ -143,6 +136,7 @@ struct Display::Backend {
     bool focused = true;
     bool minimised = false;
     bool offscreen;
+    WindowInput input;
 
     explicit Backend(const Options& options)
         : video(options.offscreen),
@@ -150,7 +144,8 @@ struct Display::Backend {
           renderer(openRenderer(window.get(), options.offscreen)),
           // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
           textures(renderer.get(), {.waits = options.offscreen}),
-          offscreen(options.offscreen) {
+          offscreen(options.offscreen),
+          input(window.get()) {
         if (!offscreen) {
             backBuffer = BackBufferCopy::of(window.get(), renderer.get());
             waysToMeet = std::make_unique<WaysOfDrawing>(renderer.get(), !backBuffer);
@@ -196,7 +191,7 @@ struct Display::Backend {
         missing = static_cast<int>(std::ranges::count_if(list.batches, [this](const DrawList::Batch& batch) {
             return batch.texture.sprite && !textures.sharp(batch.texture);
         }));
-        findReplacingQuads();
+        replacing = replacingQuads(list, opaque);
         covers = coversOf(list, opaque);
         fitToTextures();
     }
@@ -220,23 +215,6 @@ struct Display::Backend {
                             {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
                 }
                 opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, level));
-            }
-        }
-    }
-
-    void findReplacingQuads() {
-        // A run of quads drawn apart costs the driver a draw of its own, and memory, which only a large quad repays:
-        // the middles of small cards and frames too took the window's peak 6 to 8 MB higher.
-        constexpr float smallest = 128 * 128;
-        replacing.assign(opaque.size(), 0);
-        for (const DrawList::Batch& batch : list.batches) {
-            const auto first = opaque.begin() + batch.firstVertex / 4;
-            const bool solid =
-                std::all_of(first, first + batch.vertexCount / 4, [](std::uint8_t it) { return it != 0; });
-            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
-                const Rect bounds = pixelBounds(list, batch, vertex);
-                replacing[vertex / 4] =
-                    opaque[vertex / 4] && (solid || (!bounds.empty() && bounds.width() * bounds.height() >= smallest));
             }
         }
     }
@@ -488,19 +466,6 @@ struct Display::Backend {
         }
     }
 
-    /// Window coordinates are not pixels on a dense screen, so they go through the canvas's size.
-    Vec2 canvasUnitsPerPoint(const World& world) const {
-        int width = 1;
-        int height = 1;
-        SDL_GetWindowSize(window.get(), &width, &height);
-        return world.canvasSize() * Vec2{1.F / static_cast<float>(width), -1.F / static_cast<float>(height)};
-    }
-
-    Vec2 onCanvas(const World& world, int x, int y) const {
-        return Vec2{static_cast<float>(x), static_cast<float>(y)} * canvasUnitsPerPoint(world) +
-               world.canvasSize() * Vec2{-0.5F, 0.5F};
-    }
-
     void handleWindowEvent(World& world, int what) {
         // The desktop may have drawn over the window, or given it a new picture to fill.
         if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
@@ -517,34 +482,9 @@ struct Display::Backend {
         if (now != std::exchange(minimised, now)) world.setPaused(now);
     }
 
-    static void handleKey(Input& input, const SDL_KeyboardEvent& event) {
-        const SDL_Keycode code = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
-        if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
-            const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), &SDL_free);
-            input.typeText(pasted.get());
-        } else if (code < 128 && (event.repeat == 0 || code == SDLK_BACKSPACE)) {
-            input.pressKey(static_cast<Key>(code));
-        }
-    }
-
     void handle(World& world, const SDL_Event& event) {
-        Input& input = world.input();
+        if (input.handle(world, event)) return;
         switch (event.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.pointerDown(onCanvas(world, event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input.pointerUp(onCanvas(world, event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION: input.pointerMove(onCanvas(world, event.motion.x, event.motion.y)); break;
-            case SDL_MOUSEWHEEL:
-                input.wheel(input.pointerPosition(), event.wheel.preciseY - event.wheel.preciseX);
-                break;
-            case SDL_KEYDOWN: handleKey(input, event.key); break;
-            case SDL_TEXTINPUT: input.typeText(event.text.text); break;
-            case SDL_TEXTEDITING: input.composeText(event.edit.text); break;
             case SDL_WINDOWEVENT: handleWindowEvent(world, event.window.event); break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -555,17 +495,6 @@ struct Display::Backend {
                 break;
             default: break;
         }
-    }
-
-    /// Keeps the input method on, and beside the field, exactly while one has the focus.
-    void followTextFocus(const World& world) const {
-        const Component* focus = world.input().focus();
-        if ((focus != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-        if (!focus) return SDL_StopTextInput();
-        const Transform toWindow = Transform::of(onCanvas(world, 0, 0), 0, canvasUnitsPerPoint(world)).inverse();
-        const SDL_Rect field = pixelRect(toWindow.bounds(focus->node().worldRect()));
-        SDL_SetTextInputRect(&field);
-        SDL_StartTextInput();
     }
 };
 
@@ -583,7 +512,7 @@ bool Display::pump(World& world) {
     int height = 0;
     SDL_GetRendererOutputSize(backend_->renderer.get(), &width, &height);
     world.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    backend_->followTextFocus(world);
+    backend_->input.followTextFocus(world);
     return open;
 }
 
