@@ -17,6 +17,21 @@ namespace {
 
 namespace Receiver = platform::HostReceiver;
 
+/// Answers the look-up of a save and its writing only when the test says so.
+struct SlowBackend : platform::Backend {
+    void query(const std::string& className, const std::string&, const std::string&,
+               std::function<void(platform::QueryAnswer)> done) override {
+        className == "gameData" ? void(found = std::move(done)) : done({});
+    }
+    void save(const platform::BackendObject&, Done done) override { saved = std::move(done); }
+    void requestSmsCode(const std::string&, Done) override {}
+    void verifySmsCode(const std::string&, const std::string&, Done) override {}
+    void signUp(const std::string&, const std::string&, const std::string&, Done) override {}
+    void setRequestLog(std::function<void(const std::string&)>) override {}
+    std::function<void(platform::QueryAnswer)> found;
+    Done saved;
+};
+
 TEST(PartnerRestore, ChoosesBetweenTheCloudAndTheLocalKingdom) {
     enum class Cloud { None, InvitesOnly, Older, Newer, Unreadable, NewerGame, Down };
     const struct {
@@ -139,20 +154,6 @@ TEST(PartnerSwitch, ShutsOutAnotherSwitchOnlyWhileOneIsUnderWay) {
 }
 
 TEST(PartnerSwitch, AnUploadThatOutlivesItsSceneStillEndsInTheSwitchOrInOpFail) {
-    // Answers the look-up of a save and its writing only when the test says so.
-    struct SlowBackend : platform::Backend {
-        void query(const std::string& className, const std::string&, const std::string&,
-                   std::function<void(platform::QueryAnswer)> done) override {
-            className == "gameData" ? void(found = std::move(done)) : done({});
-        }
-        void save(const platform::BackendObject&, Done done) override { saved = std::move(done); }
-        void requestSmsCode(const std::string&, Done) override {}
-        void verifySmsCode(const std::string&, const std::string&, Done) override {}
-        void signUp(const std::string&, const std::string&, const std::string&, Done) override {}
-        void setRequestLog(std::function<void(const std::string&)>) override {}
-        std::function<void(platform::QueryAnswer)> found;
-        Done saved;
-    };
     for (const bool succeeds : {false, true}) {
         SCOPED_TRACE(succeeds ? "saved" : "refused");
         Storefront game("VESKAR");
@@ -178,6 +179,56 @@ TEST(PartnerSwitch, AnUploadThatOutlivesItsSceneStillEndsInTheSwitchOrInOpFail) 
         EXPECT_EQ(game.showsKey("OP_FAIL"), !succeeds);
         EXPECT_EQ(world().scenes().activeName(), succeeds ? "Open" : "HomeScene");
         EXPECT_EQ(gameManager().isChangeVQAccount, succeeds);
+        EXPECT_FALSE(gameManager().isUploadingVQData);
+        game.throwIfProblems();
+    }
+}
+
+TEST(PartnerSwitch, EndsInTheSwitchOrInOpFailAtEverySpeedEvenWhenTheAnswerComesDuringASceneChange) {
+    enum class Answer { Saved, Refused, Never };
+    const struct {
+        int speed;
+        Answer answer;
+    } cases[] = {{4, Answer::Saved}, {4, Answer::Refused}, {4, Answer::Never},
+                 {2, Answer::Saved}, {1, Answer::Saved},   {1, Answer::Refused}};
+    for (const auto& [speed, answer] : cases) {
+        SCOPED_TRACE(cat('x', speed, ", answer ", static_cast<int>(answer)));
+        Storefront game("VESKAR");
+        auto slow = std::make_unique<SlowBackend>();
+        SlowBackend& backend = *slow;
+        device().backend = std::move(slow);
+        game.play("include steps/settled-home.play\n knight 0 3");
+        gameManager().currentLevel = gameManager().startLevel = 1;
+        game.play("scene GameScene\n wait 1");
+        world().time().scale = static_cast<float>(speed);
+        gameManager().lastVQLoginAccount = "ann";
+
+        game.hear(Receiver::login, "SwitchToOpenScene");
+        game.play("tap okayButton");
+        game.wait(29);
+        EXPECT_TRUE(panel<LoadingCover>().shown()) << "the cover stays while the request may still be answered";
+        if (answer == Answer::Never) {
+            game.wait(2);
+        } else {
+            ASSERT_TRUE(backend.found);
+            backend.found({});
+            game.wait(2);
+            ASSERT_TRUE(backend.saved);
+            ASSERT_FALSE(panel<LoadingCover>().shown());
+            // Free again while the save is on its way, the player leaves the battle.
+            SLLoadingSceneController::LoadScene("HomeScene");
+            game.wait(0.5);
+            ASSERT_TRUE(SLLoadingSceneController::isTransitingScene());
+            backend.saved(answer == Answer::Saved);
+        }
+        game.wait(6);
+
+        const bool switched = answer == Answer::Saved;
+        EXPECT_EQ(world().scenes().activeName(), switched                  ? "Open"
+                                                 : answer == Answer::Never ? "GameScene"
+                                                                           : "HomeScene");
+        EXPECT_EQ(game.showsKey("OP_FAIL"), !switched);
+        EXPECT_EQ(gameManager().isChangeVQAccount, switched);
         EXPECT_FALSE(gameManager().isUploadingVQData);
         game.throwIfProblems();
     }

@@ -12,16 +12,17 @@ void LoadingCover::build(Node& root) {
     text_ = plate.text("text", Style::Caption);
 }
 
-void LoadingCover::show(std::string_view textKey, float timeout) {
+void LoadingCover::show(std::string_view textKey, float timeout, CoverClock clock) {
     text_->setText(T(textKey));
     remaining_ = timeout;
+    clock_ = clock;
     setActive(true);
 }
 
 void LoadingCover::update() {
     constexpr float degreesPerSecond = 300;
     spinner_->rotation -= degreesPerSecond * world().time().realDelta;
-    remaining_ -= world().time().delta;
+    remaining_ -= clock_ == CoverClock::Real ? world().time().realDelta : world().time().delta;
     if (remaining_ <= 0) hide();
 }
 

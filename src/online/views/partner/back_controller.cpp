@@ -83,7 +83,7 @@ void HLAndroidBackController::popOutMsg(const std::string& message) {
 }
 
 void HLAndroidBackController::showLoading() {
-    loadingPanel->show("ac_uploading");
+    loadingPanel->show("ac_uploading", LoadingCover::backendTimeout, CoverClock::Real);
 }
 
 void HLAndroidBackController::hideLoading() {

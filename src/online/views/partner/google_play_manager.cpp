@@ -25,6 +25,12 @@ const std::string& activeScene() {
     return world().scenes().activeName();
 }
 
+/// A scene change that is asked for while another is under way is dropped, and what is shown then goes with the scene
+/// that is left: the upload's end waits for it.
+Wait untilNoSceneChange() {
+    return until([] { return !SLLoadingSceneController::isTransitingScene(); });
+}
+
 }  // namespace
 
 void HLGooglePlayManager::awake() {
@@ -89,7 +95,7 @@ void HLGooglePlayManager::popOutMsg(const std::string& message) {
 }
 
 void HLGooglePlayManager::showLoading() {
-    panel<LoadingCover>().show("ac_uploading");
+    panel<LoadingCover>().show("ac_uploading", LoadingCover::backendTimeout, CoverClock::Real);
 }
 
 void HLGooglePlayManager::hideLoading() {
@@ -103,6 +109,7 @@ Routine IEUploadPartnerSave(std::shared_ptr<bool> uploaded) {
     if (*uploaded) co_return;
     logDebug("Dovrel自动上传数据失败1");
     gameManager().isUploadingVQData = false;
+    co_await untilNoSceneChange();
     HLGooglePlayManager::popOutMsg(T("OP_FAIL"));
 }
 
@@ -112,6 +119,12 @@ bool sceneHoldsProgress() {
 }
 
 void returnToStartForAccountSwitch() {
+    // On the back key's controller, which outlives the scene that it may still have to wait for.
+    HLAndroidBackController::Instance().startRoutine(IEReturnToStartForAccountSwitch());
+}
+
+Routine IEReturnToStartForAccountSwitch() {
+    co_await untilNoSceneChange();
     gameManager().isChangeVQAccount = true;
     SLLoadingSceneController::LoadScene("Open");
 }

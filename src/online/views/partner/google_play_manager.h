@@ -36,8 +36,9 @@ private:
 Routine IEUploadPartnerSave(std::shared_ptr<bool> uploaded);
 /// Whether the active scene has a game whose progress the partner account would lose.
 bool sceneHoldsProgress();
-/// Loads the start screen for another partner account.
+/// Loads the start screen for another partner account, once any scene change under way has ended.
 void returnToStartForAccountSwitch();
+Routine IEReturnToStartForAccountSwitch();
 /// Points a player who has declined to leave at the upload button.
 void remindToUpload();
 
