@@ -124,6 +124,10 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
     card.add<Image>(Sprite("Kit/card/0"));
     Node& dimmer = test.add("dimmer", {720, 1280});
     dimmer.add<Image>(Color{0, 0, 0, 0.5F});
+    // A bright plate over the dimmer, sliding half a pixel a frame: in every other frame its top and bottom edges fall
+    // exactly on the centres of a row of pixels, where which row a driver fills depends on which way up it counts them.
+    Node& plate = test.add("plate", {400, 242});
+    plate.add<Image>(Color{1, 0.95F, 0.8F, 1});
     Node& walker = test.add("walker", {120, 120});
     walker.add<Image>(Sprite("Icons/knight"));
     // Opaque: the walker is seen to move only where it is not under it.
@@ -154,6 +158,7 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
     for (int frame = 1; frame <= 40; ++frame) {
         walker.position = {-300.F + 13.F * static_cast<float>(frame), 200.F - 7.F * static_cast<float>(frame)};
         walker.rotation = 3.F * static_cast<float>(frame);
+        plate.position = {0, -400.F + static_cast<float>(frame)};
         if (frame % 5 == 0) counter.setText(std::to_string(frame * 37));
         if (frame == 30) dimmer.setActive(false);
         test.step();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -50,14 +51,22 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// The pixels of a target texture, or of the window's back buffer, as the bytes of a PNG file.
-std::string readPng(SDL_Renderer* renderer, SDL_Texture* target, int width, int height) {
+/// The pixels of a target texture, or of the window's back buffer, as the bytes of a PNG file; those of a texture
+/// painted upside down, the right way up.
+std::string readPng(SDL_Renderer* renderer, SDL_Texture* target, int width, int height, bool upsideDown = false) {
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture || SDL_SetRenderTarget(renderer, target) != 0) fail("cannot capture the screen");
     const int status = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) fail("cannot read the screen");
-    return encodePng(static_cast<const std::uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
+    auto* const rows = static_cast<std::uint8_t*>(picture->pixels);
+    if (upsideDown) {
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(rows + top * picture->pitch, rows + (top + 1) * picture->pitch,
+                             rows + bottom * picture->pitch);
+        }
+    }
+    return encodePng(rows, picture->w, picture->h, picture->pitch);
 }
 
 SDL_Window* openWindow(const Display::Options& options) {
@@ -93,6 +102,13 @@ struct Display::Backend {
     Textures textures;
     /// Kept from one capture to the next: the driver may hold a freed target's memory for a long while.
     Owned<SDL_Texture, SDL_DestroyTexture> captureTarget;
+    /// Whether frames are painted upside down on a texture, to fill the rows that the window would
+    /// (`texturesUpsideDown`).
+    bool upsideDownOnTextures;
+    /// While a frame is painted upside down on a texture, the texture's height in pixels, and the list's positions
+    /// turned over in it; 0 while it is painted on the window.
+    int turnedHeight = 0;
+    std::vector<Vec2> turned;
     /// Where the window system can show a part of the back buffer, a frame repaints there only what changed since
     /// the last, and shows only that.
     std::unique_ptr<BackBufferCopy> backBuffer;
@@ -144,6 +160,7 @@ struct Display::Backend {
           renderer(openRenderer(window.get(), options.offscreen)),
           // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
           textures(renderer.get(), {.waits = options.offscreen}),
+          upsideDownOnTextures(texturesUpsideDown(renderer.get())),
           offscreen(options.offscreen),
           input(window.get()) {
         if (!offscreen) {
@@ -260,6 +277,29 @@ struct Display::Backend {
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
 
+    /// Paints the recorded frame over what the texture holds, within those areas, upside down where the window's rows
+    /// are counted the other way; and goes back to drawing on the window.
+    void paintOn(SDL_Texture* texture, const std::vector<Rect>& areas) {
+        if (SDL_SetRenderTarget(renderer.get(), texture) != 0) fail("cannot draw");
+        if (upsideDownOnTextures) {
+            SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &turnedHeight);
+            const auto height = static_cast<float>(turnedHeight);
+            turned.resize(list.vertices.size());
+            std::ranges::transform(list.vertices, turned.begin(), [height](const DrawList::Vertex& vertex) {
+                return Vec2{vertex.position.x, height - vertex.position.y};
+            });
+        }
+        paint(areas);
+        turnedHeight = 0;
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+
+    /// Those pixels where the target holds them: turned over, while a frame is painted upside down.
+    SDL_Rect onTarget(SDL_Rect pixels) const {
+        if (turnedHeight > 0) pixels.y = turnedHeight - pixels.y - pixels.h;
+        return pixels;
+    }
+
     /// Whether more than one batch draws into the part between those vertices: a split that hides less costs more in
     /// the pieces' own fills and draws than it saves.
     bool hidesSeveral(int from, int to, Rect part) const {
@@ -302,12 +342,13 @@ struct Display::Backend {
         const auto [red, green, blue, opaque] = list.background;
         const SDL_Rect pixels = pixelRect(area);
         drawn.repainted += static_cast<double>(pixels.w) * pixels.h;
-        SDL_RenderSetClipRect(renderer.get(), &pixels);
+        const SDL_Rect there = onTarget(pixels);
+        SDL_RenderSetClipRect(renderer.get(), &there);
         // Under a cover, the background is never seen.
         if (cover == covers.rend()) {
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
-            SDL_RenderFillRect(renderer.get(), &pixels);
+            SDL_RenderFillRect(renderer.get(), &there);
         }
         const bool everything = area == list.screen;
         for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
@@ -357,7 +398,8 @@ struct Display::Backend {
             chosen = picked.data();
             count = static_cast<int>(picked.size());
         }
-        SDL_RenderSetClipRect(renderer.get(), &clip);
+        const SDL_Rect clipThere = onTarget(clip);
+        SDL_RenderSetClipRect(renderer.get(), &clipThere);
         const Rect within{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
                           {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
         for (int at = 0; at < count; at += 6) {
@@ -377,10 +419,12 @@ struct Display::Backend {
             texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
             const DrawList::Vertex& first = list.vertices[batch.firstVertex];
             constexpr int stride = sizeof(DrawList::Vertex);
-            SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, stride,
-                                  reinterpret_cast<const SDL_Color*>(first.color.data()), stride,
-                                  &uvs[batch.firstVertex].x, sizeof(Vec2), batch.vertexCount, chosen + from, to - from,
-                                  sizeof(int));
+            const bool upsideDown = turnedHeight > 0;
+            SDL_RenderGeometryRaw(
+                renderer.get(), texture, upsideDown ? &turned[batch.firstVertex].x : &first.position.x,
+                upsideDown ? static_cast<int>(sizeof(Vec2)) : stride,
+                reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &uvs[batch.firstVertex].x, sizeof(Vec2),
+                batch.vertexCount, chosen + from, to - from, sizeof(int));
             from = to;
         }
     }
@@ -417,7 +461,7 @@ struct Display::Backend {
             paint({list.screen});
         } else {
             if (!damage.none()) paintCanvas(canvasCurrent ? damage.areas : std::vector{list.screen});
-            SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+            copyCanvas(renderer.get(), canvas.get(), nullptr);
         }
         SDL_RenderPresent(renderer.get());
         return true;
@@ -444,9 +488,7 @@ struct Display::Backend {
             if (!canvas) fail("cannot draw");
             repainted = {list.screen};
         }
-        if (SDL_SetRenderTarget(renderer.get(), canvas.get()) != 0) fail("cannot draw");
-        paint(repainted);
-        SDL_SetRenderTarget(renderer.get(), nullptr);
+        paintOn(canvas.get(), repainted);
         canvasCurrent = true;
     }
 
@@ -596,7 +638,7 @@ std::string Display::shownPng() {
     SDL_Texture* canvas = backend_->canvas.get();
     SDL_Rect size{};
     if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &size.w, &size.h);
-    return readPng(renderer, canvas, size.w, size.h);
+    return readPng(renderer, canvas, size.w, size.h, backend_->upsideDownOnTextures);
 }
 
 std::string Display::capturePng(World& world) {
@@ -609,17 +651,16 @@ std::string Display::capturePng(World& world) {
         target.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     }
-    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) fail("cannot capture the screen");
+    if (!target) fail("cannot capture the screen");
     // A picture is captured whole, even from a window that otherwise draws on while pictures are read.
     backend_->textures.setWaits(true);
     backend_->record(world, false);
     const Drawn shown = backend_->drawn;
-    backend_->paint({backend_->list.screen});
+    backend_->paintOn(target.get(), {backend_->list.screen});
     backend_->drawn = shown;
     backend_->textures.endFrame();
     backend_->textures.setWaits(backend_->offscreen);
-    SDL_SetRenderTarget(renderer, nullptr);
-    return readPng(renderer, target.get(), screen.w, screen.h);
+    return readPng(renderer, target.get(), screen.w, screen.h, backend_->upsideDownOnTextures);
 }
 
 void Display::setClipboard(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -30,6 +31,20 @@ OwnedTexture newCanvas(SDL_Renderer* renderer, int width, int height) {
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
     }
     return canvas;
+}
+
+bool texturesUpsideDown(SDL_Renderer* renderer) {
+    // OpenGL counts the rows of the window from the bottom, and SDL's drivers for it turn the window the right way up
+    // but draw on a texture as its rows lie in memory, from the top.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    return name == "opengl" || name == "opengles2";
+}
+
+void copyCanvas(SDL_Renderer* renderer, SDL_Texture* canvas, const SDL_Rect* to) {
+    SDL_RenderCopyEx(renderer, canvas, nullptr, to, 0, nullptr,
+                     texturesUpsideDown(renderer) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 WaysOfDrawing::WaysOfDrawing(SDL_Renderer* renderer, bool onCanvas) : renderer_(renderer) {
@@ -63,7 +78,7 @@ void WaysOfDrawing::meetNext() {
     if (canvas && SDL_SetRenderTarget(renderer_, canvas) == 0) {
         draw(picture);
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, canvas, nullptr, &speckPixels);
+        copyCanvas(renderer_, canvas, &speckPixels);
         SDL_RenderFlush(renderer_);
     }
 }

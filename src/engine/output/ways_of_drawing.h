@@ -5,6 +5,7 @@
 
 #include "engine/core/geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -17,6 +18,15 @@ using OwnedTexture = std::unique_ptr<SDL_Texture, TextureRelease>;
 
 /// A texture to draw frames on, and to copy to the window pixel for pixel; none if the driver cannot make one.
 OwnedTexture newCanvas(SDL_Renderer* renderer, int width, int height);
+
+/// Whether the driver counts the rows of a texture that it draws on from the other end than the window's. An edge that
+/// falls exactly on the centres of a row of pixels fills the row on one side of it in the window, and the row on the
+/// other side in such a texture; so a frame is painted on a texture upside down, to fill the rows that the window
+/// would, and its pixels are read and copied from there the other way up.
+bool texturesUpsideDown(SDL_Renderer* renderer);
+
+/// Copies a canvas painted as a frame is to that part of the window, or to all of it.
+void copyCanvas(SDL_Renderer* renderer, SDL_Texture* canvas, const SDL_Rect* to);
 
 /// The ways that a frame can draw: in plain colour or from a picture each of whose sides may or may not be a power of
 /// two, replacing, blending or adding, on the window or on a canvas, which is then copied to the window. A graphics
