@@ -1,9 +1,15 @@
 #include "desktop/local_services.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,6 +24,47 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using platform::BackendObject;
+
+/// Callers on sockets of their own, who send their requests slowly or not at all.
+class SlowCallers {
+public:
+    SlowCallers(const std::string& address, std::size_t count) {
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (std::size_t index = 0; index < count; ++index) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd >= 0) sockets_.push_back(fd);
+            EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        }
+    }
+    SlowCallers(const SlowCallers&) = delete;
+    SlowCallers& operator=(const SlowCallers&) = delete;
+    ~SlowCallers() {
+        for (const int fd : sockets_) ::close(fd);
+    }
+
+    std::size_t size() const { return sockets_.size(); }
+
+    void send(std::size_t caller, std::string_view text) {
+        [[maybe_unused]] const ssize_t sent = ::send(sockets_[caller], text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+    /// Whether the services hang up on the caller by `deadline`, after whatever they answer.
+    bool hungUpBy(std::size_t caller, std::chrono::steady_clock::time_point deadline) {
+        pollfd watched{.fd = sockets_[caller], .events = POLLIN, .revents = 0};
+        std::array<char, 512> answer{};
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (::poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) return false;
+            if (::recv(sockets_[caller], answer.data(), answer.size(), 0) <= 0) return true;
+        }
+    }
+
+private:
+    std::vector<int> sockets_;
+};
 
 class LocalServicesTest : public testing::Test {
 protected:
@@ -118,6 +165,10 @@ TEST_F(LocalServicesTest, OnAFullDiskServeACopyOfTheirFileAndLeaveTheFileAlone) 
 }
 
 TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
+    // Object 1, which an id that is not quite 1 must leave alone.
+    BackendObject first("gameData");
+    first.set("userName", "first");
+    ASSERT_TRUE(succeeds(&platform::Backend::save, first));
     const platform::HttpHeaders key = {{"X-App-Key", "key-of-the-test"}};
     const std::string good = R"({"class":"gameData","fields":{"userName":"a"}})";
     const struct {
@@ -130,12 +181,24 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
         {"/backend/save", R"({"class":"gameData","fields":{"userName":"a","gem":null}})", key, 400},
         {"/backend/save", R"({"class":"gameData","id":7,"fields":{"userName":"a"}})", key, 404},
         {"/backend/save", R"({"class":"gameParam","id":0,"fields":{"state":0}})", key, 403},
+        {"/backend/save", R"({"class":"gameData","id":1.9,"fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":1e300,"fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":-1e300,"fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":9223372036854775809,"fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":true,"fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","id":"1","fields":{"userName":"a"}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","fields":{"userName":"a","gem":18446744073709551615}})", key, 400},
+        {"/backend/save", R"({"class":"gameData","fields":{"userName":"a","gem":1.0}})", key, 400},
         {"/backend/save", std::string(100'000, '['), key, 400},
         {"/backend/save", good + std::string(17 << 20, ' '), key, 413},
         {"/backend/save", good, {key[0], {"Content-Encoding", "gzip"}}, 411},
         {"/backend/query", R"({"class":"gameData","field":"a[0]","value":""})", key, 403},
         {"/tamberluxstudio/tamberlux/cross", "appName=quillmarch", {}, 400},
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:gems;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:1415.9;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:1e3;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:9223372036854775808;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID: 1415;userID:a;}", {}, 400},
         {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;redeemCode:x;}", {}, 400},
     };
     for (const auto& request : cases) {
@@ -143,6 +206,7 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
             << request.body.substr(0, 70);
     }
     EXPECT_FALSE(find("a").first);
+    EXPECT_EQ(find("first").first->id(), 1);
     EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:a;}")["size"], 0);
     EXPECT_EQ(ask("/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;}")["resultCode"], 0);
 }
@@ -303,6 +367,53 @@ TEST_F(LocalServicesTest, TimePageAndSavesAnswerPromptlyWhileSignUpsHash) {
     // Those that find every hashing slot taken are told to come back.
     EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 503)));
     EXPECT_THAT(statuses, testing::Contains(200));
+}
+
+TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
+    using Clock = std::chrono::steady_clock;
+    const platform::HttpRequest timePage{.url = device.settings.addresses.timePage, .timeout = 1s};
+    const platform::HttpRequest save{.url = services->address() + "/backend/save",
+                                     .method = "POST",
+                                     .headers = {{"X-App-Key", "key-of-the-test"}},
+                                     .body = R"({"class":"gameData","fields":{"userName":"ann"}})",
+                                     .timeout = 1s};
+    ASSERT_EQ(device.http->send(timePage).status, 200);
+
+    // Half of them send nothing, the other half a line of their request's head each second.
+    SlowCallers callers(services->address(), 50);
+    const auto connected = Clock::now();
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        for (int line = 0; !done; ++line) {
+            for (std::size_t caller = 1; caller < callers.size(); caller += 2) {
+                callers.send(caller, line == 0 ? "POST /backend/save HTTP/1.1\r\n" : "X-Slow: 1\r\n");
+            }
+            for (int step = 0; step < 100 && !done; ++step) std::this_thread::sleep_for(10ms);
+        }
+    });
+
+    // The median of a few, which a moment's load on the machine leaves alone.
+    const auto typicalTime = [&](const platform::HttpRequest& request) {
+        std::vector<Clock::duration> times;
+        for (int round = 0; round < 5; ++round) {
+            const auto start = Clock::now();
+            EXPECT_EQ(device.http->send(request).status, 200) << request.url;
+            times.push_back(Clock::now() - start);
+        }
+        std::ranges::nth_element(times, times.begin() + 2);
+        return times[2];
+    };
+    EXPECT_LT(typicalTime(timePage), 100ms);
+    EXPECT_LT(typicalTime(save), 100ms);
+
+    // Each had two seconds to send its request, however long it goes on trickling.
+    std::vector<std::size_t> stillOpen;
+    for (std::size_t caller = 0; caller < callers.size(); ++caller) {
+        if (!callers.hungUpBy(caller, connected + 3500ms)) stillOpen.push_back(caller);
+    }
+    EXPECT_THAT(stillOpen, testing::IsEmpty());
+    done = true;
+    trickle.join();
 }
 
 TEST(LocalServices, WithoutAKeyInTheSettingsTheyMakeOneForEachRunAndRefuseCallersWithoutIt) {

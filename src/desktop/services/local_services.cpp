@@ -7,9 +7,10 @@
 
 #include <array>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 #include "desktop/services/entry.h"
+#include "desktop/services/listener.h"
 #include "desktop/services/routes.h"
 
 namespace desktop {
@@ -66,12 +67,7 @@ public:
         : context_{withBackendKey(settings), clock,
                    Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
           port_(port) {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
         http_.set_payload_max_length(largestBody);
-        // An idle connection would hold a worker and delay the shutdown.
-        http_.set_keep_alive_max_count(1);
-        http_.set_tcp_nodelay(true);
-        http_.set_socket_options(allowQuickRestart);
         http_.set_pre_routing_handler(refuseUnmeasuredBody);
 
         serveTime();
@@ -81,12 +77,7 @@ public:
         listen();
     }
 
-    ~Server() override {
-        http_.stop();
-        listener_.join();
-    }
-
-    std::string address() const override { return fmt::format("http://{}:{}", loopback, port_); }
+    std::string address() const override { return fmt::format("http://{}:{}", loopback, listener_->port()); }
     std::string backendKey() const override { return context_.settings.keys.backendAppKey; }
 
     void form(const std::string& path, FormHandler handler) override {
@@ -111,11 +102,15 @@ public:
     }
 
 private:
-    /// The library's default also lets a second server share the port, which would split the players between two.
-    static void allowQuickRestart(int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    }
+    /// The library's server without a listener of its own: it answers requests that have come in already, one for each
+    /// connection.
+    class Answerer final : public httplib::Server {
+    public:
+        void answer(httplib::Stream& request) {
+            bool closed = false;
+            process_request(request, true, closed, nullptr);
+        }
+    };
 
     void serveTime() {
         http_.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
@@ -140,21 +135,14 @@ private:
     }
 
     void listen() {
-        if (port_ == 0) {
-            port_ = http_.bind_to_any_port(loopback);
-        } else if (!http_.bind_to_port(loopback, port_)) {
-            throw std::runtime_error("cannot listen on " + address());
-        }
-        if (port_ < 0) throw std::runtime_error("no port is free for the local services");
-        listener_ = std::thread([this] { http_.listen_after_bind(); });
-        // A stop that comes before the listener runs would be lost.
-        while (!http_.is_running()) std::this_thread::yield();
+        listener_.emplace(port_, workerCount, largestBody, [this](httplib::Stream& request) { http_.answer(request); });
     }
 
     Context context_;
     int port_;
-    httplib::Server http_;
-    std::thread listener_;
+    Answerer http_;
+    /// Last, so that it stops before what its workers use goes.
+    std::optional<Listener> listener_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,25 @@ const std::string& checkedName(const std::string& name) {
     return name;
 }
 
+/// An integer as the game writes one: digits alone, which fit in 64 bits with a sign. A fraction, an exponent or a
+/// truth value is refused, since turning one into an integer would round it to some other object or count.
+bool isWholeNumber(const json& value) {
+    return value.is_number_integer() &&
+           (!value.is_number_unsigned() ||
+            value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+}
+
+std::int64_t wholeNumber(const json& request, const char* key) {
+    const json& value = request.at(key);
+    if (!isWholeNumber(value)) throw Refusal(std::string(key) + " is not a whole number in range");
+    return value.get<std::int64_t>();
+}
+
 const json& checkedFields(const json& fields) {
     if (!fields.is_object()) throw Refusal("fields is not an object");
     for (const auto& [name, value] : fields.items()) {
         checkedName(name);
-        if (!value.is_string() && !value.is_number_integer()) throw Refusal("a field is neither text nor integer");
+        if (!value.is_string() && !isWholeNumber(value)) throw Refusal("a field is neither text nor whole number");
     }
     return fields;
 }
@@ -83,7 +98,7 @@ json save(Database& database, std::int64_t now, const json& request) {
                            ? database.run(
                                  "UPDATE objects SET fields = json_patch(fields, ?), updated = ? WHERE id = ? AND "
                                  "class = ? RETURNING id",
-                                 {fields, now, request.at("id").get<std::int64_t>(), className})
+                                 {fields, now, wholeNumber(request, "id"), className})
                            : database.run("INSERT INTO objects (class, updated, fields) VALUES (?, ?, ?) RETURNING id",
                                           {className, now, fields});
     if (saved.empty()) throw Refusal("no such object", 404);

@@ -17,7 +17,7 @@
 
 namespace desktop {
 
-/// The server's threads. A request holds one from its first byte to its answer.
+/// The server's threads that answer. A request takes one once it has come in whole, and holds it until it is answered.
 inline constexpr std::size_t workerCount = 4;
 
 /// Ends a request with an error status, 4xx or 503. Handlers check everything before they write, so a refusal changes
