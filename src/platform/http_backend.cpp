@@ -25,7 +25,8 @@ QueryAnswer readQueryAnswer(const std::string& className, const json& reply) {
     try {
         const json& object = results->front();
         const auto updatedAt = readMoment(object.at("updatedAt"));
-        if (!updatedAt || !object.at("fields").is_object()) return failure;
+        // An id that is not an integer (a fraction, or too large for one) would name some other object.
+        if (!updatedAt || !object.at("id").is_number_integer() || !object.at("fields").is_object()) return failure;
         BackendObject::Fields fields;
         for (const auto& [name, value] : object.at("fields").items()) {
             if (value.is_string()) fields[name] = value.get<std::string>();

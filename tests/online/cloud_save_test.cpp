@@ -140,7 +140,9 @@ TEST_F(CloudSaveTest, SaveThatCannotBeWrittenIsNotUploaded) {
 TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
     CannedServer rubbish;
     rubbish.answer({.body = R"({"results":[{"id":"x"}]})"});
-    for (const std::string& address : {std::string(CannedServer::down), rubbish.address()}) {
+    CannedServer fractional;
+    fractional.answer({.body = R"({"results":[{"id":1e300,"updatedAt":0,"fields":{"QVRData":""}}]})"});
+    for (const std::string& address : {std::string(CannedServer::down), rubbish.address(), fractional.address()}) {
         device().settings.addresses.backend = address;
         for (const char* flow : {upload, "tap downloadBtn\n wait 1", "tap inviteBtn\n wait 1"}) {
             game.play(flow);
