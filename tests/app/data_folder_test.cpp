@@ -15,16 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Reaches a fight from home, and changes the save that the game writes when it leaves.
-constexpr const char* playAndChangeTheSave = R"(
-    scene HomeScene
-    tap gameStartBtn
-    tap block1
-    until fightBtn
-    tap fightBtn
-    wait 20
-    set playerData gem 6
-    save)";
+/// Reaches a fight from home, and changes the save that the game writes when it leaves. A game saved in a fight goes
+/// back into it from the block.
+std::string playAndChangeTheSave(int gems, bool savedInAFight = false) {
+    return std::string("scene HomeScene\n tap gameStartBtn\n tap block1\n") +
+           (savedInAFight ? "" : "until fightBtn\n tap fightBtn\n") + "wait 20\n set playerData gem " +
+           std::to_string(gems) + "\n save";
+}
 
 /// From an empty folder: the opening up to the tutorial's first fight, won, and back home.
 constexpr const char* playTheFirstFight = R"(
@@ -47,10 +44,12 @@ struct FolderState {
     Refusal refusal;
     /// A save with 5 gems and a knight to fight with, or nothing at all.
     bool saved;
+    /// The gems that the next start finds: the change to 6, made in a fight, lasts whenever the save file fits.
+    int gemsKept = 5;
 };
 
 const FolderState folderStates[] = {
-    {"FullWithASave", Refusal::NothingFits, true},  {"AllButFullWithASave", Refusal::OnlyTheSaveFits, true},
+    {"FullWithASave", Refusal::NothingFits, true},  {"AllButFullWithASave", Refusal::OnlyTheSaveFits, true, 6},
     {"ReadOnlyWithASave", Refusal::ReadOnly, true}, {"ReadOnlyAndEmpty", Refusal::ReadOnly, false},
     {"FullAndEmpty", Refusal::NothingFits, false},
 };
@@ -103,7 +102,7 @@ struct DataFolder : testing::TestWithParam<FolderState> {
         const auto play = [this] {
             Driver game(setup());
             if (GetParam().saved) game.play("get playerData gem == 5");
-            game.play(GetParam().saved ? playAndChangeTheSave : playTheFirstFight);
+            game.play(GetParam().saved ? playAndChangeTheSave(6) : playTheFirstFight);
             game.close();
         };
         if (GetParam().refusal == Refusal::ReadOnly) return playOnReadOnly(folder.path(), play);
@@ -125,10 +124,10 @@ TEST_P(DataFolder, TheGameStartsFightsAndQuitsAndLosesNothing) {
 
     Driver game(setup());
     if (!GetParam().saved) return game.play("include steps/first-start.play");
-    game.play("get playerData gem == 5");
-    game.play(playAndChangeTheSave);
+    game.play("get playerData gem == " + std::to_string(GetParam().gemsKept));
+    game.play(playAndChangeTheSave(7, GetParam().gemsKept == 6));
     game.restart();
-    game.play("get playerData gem == 6");
+    game.play("get playerData gem == 7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusing, DataFolder, testing::ValuesIn(folderStates),

@@ -5,12 +5,17 @@
 #include <array>
 #include <csignal>
 #include <exception>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_files.h"
 #include "data/rules/store/save_format.h"
-#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -106,30 +111,107 @@ TEST_F(KilledWhileSaving, SavesInTheBackgroundLeaveAWholeSaveThatNeverGoesBackIn
     killWhileSaving({QVRDataManager::SaveInBackground, 50});
 }
 
-using FullFolder = GameTest;
+/// The saved forms that a folder takes. A folder standing where a form's draft goes refuses that form alone.
+struct Room {
+    const char* name;
+    bool file, mirror, backup;
+    /// Whether the next start finds what was saved in it: only a save whose file or mirror reached the disk counts.
+    bool kept;
+};
 
-TEST_F(FullFolder, KeepsTheLastSaveThatFitAndSavesAgainOnceThereIsRoom) {
-    player().gem = 5;
-    QVRDataManager::Save();
-    QVRDataManager::SaveBackup();
-    const auto saveSize = static_cast<rlim_t>(device().files.read(QVRDataManager::saveFileName).size());
-    // Nothing fits, and then the save file alone, without the copy of it in the preferences.
-    for (const rlim_t room : {rlim_t{8}, saveSize + 64}) {
-        {
-            const platform::FullDisk full(room);
-            player().gem = 6;
-            QVRDataManager::Save();
-            QVRDataManager::SaveBackup();
-        }
-        restartWithoutSaving();
-        EXPECT_EQ(player().gem.get(), 5) << room;
+constexpr Room rooms[] = {
+    {"None", false, false, false, false},
+    {"TheFileOnly", true, false, false, true},
+    // A save that cannot write its file stops there, as it always has.
+    {"TheMirrorOnly", false, true, false, false},
+    {"Both", true, true, false, true},
+    // A failed save writes no backup.
+    {"TheBackupOnly", false, false, true, false},
+};
+
+struct SaveInARoom {
+    Room room;
+    bool inTheBackground;
+    /// Whether the game quits, saving once more in the same room, or is killed.
+    bool quits;
+};
+
+void PrintTo(const SaveInARoom& save, std::ostream* out) {
+    *out << save.room.name << (save.inTheBackground ? ", in the background" : ", in the foreground")
+         << (save.quits ? ", then quit" : ", then killed");
+}
+
+class FullFolder : public GameTest, public testing::WithParamInterface<SaveInARoom> {
+protected:
+    void save() const {
+        GetParam().inTheBackground ? QVRDataManager::SaveInBackground() : QVRDataManager::Save();
+        QVRDataManager::SaveBackup();
+        device().files.settle();
     }
 
+    static int gemsIn(const char* name) {
+        return std::get<int>(decodeSave(device().files.read(name)).at(QVRItemKeys::Player_playerData).at("gem"));
+    }
+
+    /// While it lives, the folder refuses the forms that have no room.
+    class Refusing {
+    public:
+        explicit Refusing(const Room& room) {
+            const std::pair<std::string_view, bool> forms[] = {{QVRDataManager::saveFileName, room.file},
+                                                               {platform::Preferences::fileName, room.mirror},
+                                                               {QVRDataManager::backupFileName, room.backup}};
+            for (const auto& [name, fits] : forms) {
+                if (!fits) std::filesystem::create_directory(drafts_.emplace_back(device().files.path(name) + ".tmp"));
+            }
+        }
+        ~Refusing() {
+            for (const std::string& draft : drafts_) std::filesystem::remove(draft);
+        }
+
+    private:
+        std::vector<std::string> drafts_;
+    };
+};
+
+TEST_P(FullFolder, TheNextStartHasTheNewestSaveThatReachedTheDiskWhole) {
+    player().gem = 5;
+    save();
+    // The saves that follow are numbered after those that the start finds.
+    restartWithoutSaving();
+    {
+        const Refusing refusing(GetParam().room);
+        player().gem = 6;
+        save();
+        if (GetParam().quits) QVRDataManager::Save();
+    }
+    restartWithoutSaving();
+    EXPECT_EQ(player().gem.get(), GetParam().room.kept ? 6 : 5);
+    EXPECT_EQ(gemsIn(QVRDataManager::backupFileName), 5);
+
+    // And once there is room again, every form takes the next save.
     player().gem = 7;
-    QVRDataManager::Save();
+    save();
     restartWithoutSaving();
     EXPECT_EQ(player().gem.get(), 7);
+    EXPECT_EQ(gemsIn(QVRDataManager::saveFileName), 7);
+    EXPECT_EQ(gemsIn(QVRDataManager::backupFileName), 7);
 }
+
+std::vector<SaveInARoom> savesInRooms() {
+    std::vector<SaveInARoom> saves;
+    for (const Room& room : rooms) {
+        for (const bool inTheBackground : {false, true}) {
+            for (const bool quits : {false, true}) saves.push_back({room, inTheBackground, quits});
+        }
+    }
+    return saves;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FullFolder, testing::ValuesIn(savesInRooms()), [](const auto& info) {
+    const SaveInARoom& save = info.param;
+    return std::string(save.room.name) + (save.inTheBackground ? "InTheBackground" : "InTheForeground") +
+           (save.quits ? "ThenQuit" : "ThenKilled");
+});
 
 }  // namespace
 }  // namespace game

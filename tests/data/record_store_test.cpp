@@ -77,7 +77,13 @@ TEST_F(RecordTest, ASavedValueOfTheWrongTypeConvertsOrLeavesThePresentOne) {
 
 class SaveFilesTest : public GameTest {
 protected:
-    static std::string saveWithGems(int gems) { return encodeSave({{"playerData", {{"gem", gems}}}}); }
+    /// Of two saves of a game, the later has the higher generation.
+    static std::string saveWithGems(int gems, int generation = 1) {
+        return encodeSave({{"playerData", {{"gem", gems}}}}, generation);
+    }
+    static std::string mirrorWithGems(int gems, int generation) {
+        return bytesToHexString(saveWithGems(gems, generation));
+    }
 
     /// Opens the store on the given forms; an empty one is absent.
     static int gemsLoadedFrom(const std::string& preference, const std::string& file, const std::string& backup) {
@@ -93,8 +99,15 @@ protected:
 TEST_F(SaveFilesTest, LoadsTheFirstFormThatDecodes) {
     const std::string file = saveWithGems(2);
     const std::string backup = saveWithGems(3);
-    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(saveWithGems(1)), file, backup), 1);
-    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(encodeSave({})), file, backup), 0);
+    // The mirror wins over a file that is no newer, even when it holds an empty map.
+    EXPECT_EQ(gemsLoadedFrom(mirrorWithGems(1, 1), file, backup), 1);
+    EXPECT_EQ(gemsLoadedFrom(mirrorWithGems(1, 2), file, backup), 1);
+    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(encodeSave({}, 1)), file, backup), 0);
+    // A save whose mirror did not reach the disk leaves the file ahead, unless the file is damaged.
+    EXPECT_EQ(gemsLoadedFrom(mirrorWithGems(1, 0), file, backup), 2);
+    EXPECT_EQ(gemsLoadedFrom(bytesToHexString(encodeSave({}, 0)), file, backup), 2);
+    EXPECT_EQ(gemsLoadedFrom(mirrorWithGems(1, 0), file.substr(0, 100), backup), 1);
+    EXPECT_EQ(gemsLoadedFrom(mirrorWithGems(1, 0), encodeSave({}, 2), backup), 3);
     EXPECT_EQ(gemsLoadedFrom("", file, backup), 2);
     EXPECT_EQ(gemsLoadedFrom("not hex", file, backup), 2);
     EXPECT_EQ(gemsLoadedFrom("00-01", file.substr(0, 100), backup), 3);
@@ -238,14 +251,16 @@ TEST_F(SaveFilesTest, ACloudTextReplacesTheStateOnlyWhenItIsASave) {
     player().gem = 5;
     Save();
     const std::string before = GetSavedData();
+    const std::string file = device().files.read(saveFileName);
+    const std::string mirror = device().preferences.getString(preferenceKey);
     for (const char* text : {"", "xyz", "00-01-02"}) EXPECT_FALSE(SaveByLeanCloudDData(text));
     EXPECT_EQ(GetSavedData(), before);
-    EXPECT_EQ(bytesToHexString(device().files.read(saveFileName)), before);
+    EXPECT_TRUE(device().files.read(saveFileName) == file);
 
     EXPECT_TRUE(SaveByLeanCloudDData(bytesToHexString(saveWithGems(9))));
     SDDataManager::SetupDatas();
     EXPECT_EQ(player().gem, 9);
-    EXPECT_EQ(device().preferences.getString(preferenceKey), before);
+    EXPECT_TRUE(device().preferences.getString(preferenceKey) == mirror);
 }
 
 TEST_F(SaveFilesTest, ClearingLeavesTheMirrorAndTheDownloadBackup) {

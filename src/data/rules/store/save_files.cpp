@@ -1,7 +1,9 @@
 #include "data/rules/store/save_files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 #include "data/rules/store/record_store.h"
@@ -52,17 +54,43 @@ bool attempt(const char* failure, const char* heading, Step step) {
     }
 }
 
+/// The order of the saves: each save of the file and its mirror is numbered one above every save read or written
+/// before, as its root's version counter, so that a start can tell which of the two is newer when they differ. A mirror
+/// that did not fit on the disk leaves the file ahead of it.
+int& lastGeneration() {
+    struct Generations {
+        int last = 0;
+    };
+    return world().state<Generations>().last;
+}
+
+void heardOf(int generation) {
+    lastGeneration() = std::max(lastGeneration(), generation);
+}
+
+int nextGeneration() {
+    // Only a doctored save comes near the end: the saves after it tie with it, and a tie goes to the mirror.
+    if (lastGeneration() < std::numeric_limits<int>::max()) ++lastGeneration();
+    return lastGeneration();
+}
+
 /// A store that did not open holds defaults, which must not replace the player's save.
-std::string encodeState() {
+const QVRItems& openState() {
     if (!isOpen()) throw std::logic_error("the store is not open");
-    return encodeSave(ModifiedData());
+    return ModifiedData();
+}
+
+void take(DecodedSave save) {
+    ModifiedData() = std::move(save.items);
+    heardOf(save.generation);
 }
 
 /// Written on the folder's thread, after the saves asked for before it, and only if the last of them succeeded.
 void writeBackup(const char* name) {
     if (!*canSaveFile()) return;
     std::string bytes;
-    if (!attempt(savingFailed, "DovrelQVR save2 error:", [&] { bytes = encodeState(); })) return;
+    const auto encode = [&] { bytes = encodeSave(openState(), lastGeneration()); };
+    if (!attempt(savingFailed, "DovrelQVR save2 error:", encode)) return;
     device().files.later([name, bytes = std::move(bytes), lastSaved = canSaveFile()](const platform::Files& folder) {
         if (!*lastSaved) return;
         attempt(savingFailed, "DovrelQVR save2 error:", [&] {
@@ -72,9 +100,13 @@ void writeBackup(const char* name) {
     });
 }
 
+DecodedSave readSave(std::string_view name) {
+    return decodeSaveWithGeneration(device().files.read(name));
+}
+
 bool loadFile(std::string_view name, const char* success) {
     if (!device().files.exists(name)) return false;
-    ModifiedData() = decodeSave(device().files.read(name));
+    take(readSave(name));
     logDebug(success);
     return true;
 }
@@ -84,14 +116,31 @@ void startEmpty() {
     logDebug("DovrelQVR LoadModData fail");
 }
 
+/// Only a save file that reads whole can be ahead of the mirror.
+bool saveFileIsNewerThan(int mirrorGeneration) {
+    if (!device().files.exists(saveFileName)) return false;
+    try {
+        if (readSave(saveFileName).generation <= mirrorGeneration) return false;
+        logDebug("DovrelQVR the save file is newer than PlayerPrefs");
+        return true;
+    } catch (const std::exception& error) {
+        logDebug(std::string("DovrelQVR the save file is passed over: ") + error.what());
+        return false;
+    }
+}
+
 bool loadPreferenceText() {
     const std::string text = device().preferences.getString(preferenceKey);
     // The text holds the keys to the cloud account: only its length may be logged.
     logDebug("DovrelQVR Load :" + std::to_string(text.size()));
-    return !text.empty() && attempt(loadingFailed, "DovrelQVR LoadModData Exception", [&] {
-        ModifiedData() = decodeSave(HexStringToBytes(text));
-        logDebug("DovrelQVR LoadModData from PlayerPrefs success");
-    });
+    if (text.empty()) return false;
+    DecodedSave mirror;
+    const auto decode = [&] { mirror = decodeSaveWithGeneration(HexStringToBytes(text)); };
+    if (!attempt(loadingFailed, "DovrelQVR LoadModData Exception", decode)) return false;
+    if (saveFileIsNewerThan(mirror.generation)) return false;
+    take(std::move(mirror));
+    logDebug("DovrelQVR LoadModData from PlayerPrefs success");
+    return true;
 }
 
 void loadSaveFile() {
@@ -119,7 +168,7 @@ void LoadModData() {
 
 void Save() {
     *canSaveFile() = attempt(savingFailed, "DovrelQVR save1 error:", [] {
-        const std::string bytes = encodeState();
+        const std::string bytes = encodeSave(openState(), nextGeneration());
         device().files.write(saveFileName, bytes);
         device().preferences.setString(preferenceKey, bytesToHexString(bytes));
         device().preferences.flush();
@@ -130,7 +179,8 @@ void Save() {
 
 void SaveInBackground() {
     std::string bytes;
-    if (!attempt(savingFailed, "DovrelQVR save1 error:", [&] { bytes = encodeState(); })) {
+    const auto encode = [&] { bytes = encodeSave(openState(), nextGeneration()); };
+    if (!attempt(savingFailed, "DovrelQVR save1 error:", encode)) {
         *canSaveFile() = false;
         return;
     }
@@ -167,20 +217,21 @@ void ClearSaved() {
 
 std::string GetSavedData() {
     std::string text;
-    attempt(savingFailed, "DovrelQVR upload error:", [&] { text = bytesToHexString(encodeState()); });
+    attempt(savingFailed, "DovrelQVR upload error:", [&] { text = bytesToHexString(encodeSave(openState())); });
     return text;
 }
 
 bool SaveByLeanCloudDData(std::string_view s) {
     std::string bytes;
-    QVRItems items;
+    DecodedSave save;
     const auto decode = [&] {
         bytes = cloudTextToBytes(s);
-        items = decodeSave(bytes);
+        save = decodeSaveWithGeneration(bytes);
     };
+    // The next save must be numbered above the file that this leaves.
     const auto replace = [&] {
         device().files.write(saveFileName, bytes);
-        ModifiedData() = std::move(items);
+        take(std::move(save));
     };
     return attempt(loadingFailed, "DovrelQVR download error:", decode) &&
            attempt(savingFailed, "DovrelQVR download error:", replace);

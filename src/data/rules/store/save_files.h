@@ -17,7 +17,8 @@ bool Init(std::string_view filePath = "qvr_data");
 bool InitFromText(std::string_view dataString);
 
 /// Takes the first saved form that decodes: the preference text, the save file (or one left in an older location),
-/// the backup.
+/// the backup. The save file comes first when it is a later save than the preference text, as after a save whose
+/// mirror did not fit.
 void LoadModData();
 
 /// Writes the save file and its mirror in the preferences: they are on the disk when it returns.

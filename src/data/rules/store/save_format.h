@@ -14,10 +14,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The root dictionary's version counter, which readers pass over, is the number of items, as in a dictionary that was
+/// filled afresh.
 std::string encodeSave(const QVRItems& items);
+/// The same, with `generation` as that counter: it tells which of two saves of one game was made later.
+std::string encodeSave(const QVRItems& items, int generation);
+
+/// A save as read, with its root dictionary's version counter.
+struct DecodedSave {
+    QVRItems items;
+    int generation = 0;
+};
 
 /// Accepts only the types that a save holds, and takes time and memory in proportion to the input, whatever it is.
 /// Throws SaveFormatError.
+DecodedSave decodeSaveWithGeneration(std::string_view bytes);
 QVRItems decodeSave(std::string_view bytes);
 
 /// Upper-case pairs joined by "-": "0A-FF-00".

@@ -280,6 +280,15 @@ class Decoder {
 public:
     explicit Decoder(std::string_view bytes) : allowance(bytes.size()), graph(bytes, allowance) {}
 
+    DecodedSave save() {
+        DecodedSave decoded{.items = items()};
+        // Readers have never needed the counter: a save without one, or with one of another type, still loads.
+        const Slot* version = findMember(instance(graph.root, Class::Items), "Version");
+        if (const int* generation = version ? std::get_if<int>(version) : nullptr) decoded.generation = *generation;
+        return decoded;
+    }
+
+private:
     QVRItems items() {
         return dictionary<QVRItems>(graph.root, Class::Items, Class::ItemPair, [this](const Slot& item) {
             return dictionary<QVRItem>(item, Class::Fields, Class::FieldPair,
@@ -287,7 +296,6 @@ public:
         });
     }
 
-private:
     const Object& instance(const Slot& slot, Class type) const {
         const Object& object = graph.at(slot);
         require(object.info && object.info->type == type, "an object of the wrong class");
@@ -376,8 +384,12 @@ private:
 
 }  // namespace
 
+DecodedSave decodeSaveWithGeneration(std::string_view bytes) {
+    return Decoder(bytes).save();
+}
+
 QVRItems decodeSave(std::string_view bytes) {
-    return Decoder(bytes).items();
+    return decodeSaveWithGeneration(bytes).items;
 }
 
 }  // namespace game

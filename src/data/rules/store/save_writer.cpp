@@ -30,13 +30,13 @@ bool isSaved(const QVRValue& value) {
 /// Writes objects breadth first, as the class library does: a member refers to its object, which follows later.
 class Writer {
 public:
-    std::string write(const QVRItems& items) {
+    std::string write(const QVRItems& items, int generation) {
         const int rootId = newId();
         comparerId = newId();
         tag(RecordType::Header);
         for (const int field : {rootId, -1, 1, 0}) int32(field);  // root, no header array, version 1.0
 
-        dictionary(rootId, items, Class::Items, Class::ItemPair);
+        dictionary(rootId, items, Class::Items, Class::ItemPair, generation);
         beginObject(comparerId, Class::Comparer, {});
         for (; !pending.empty(); pending.pop_front()) pending.front()();
         tag(RecordType::End);
@@ -99,7 +99,7 @@ private:
     }
 
     template <class Map>
-    void dictionary(int id, const Map& map, Class type, Class pairType) {
+    void dictionary(int id, const Map& map, Class type, Class pairType, int version) {
         const std::string pairArray = className(pairType) + "[]";
         const std::array members = {
             intMember("Version"),
@@ -108,7 +108,7 @@ private:
             Member{"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None, pairArray},
         };
         beginObject(id, type, members);
-        int32(std::ssize(map));
+        int32(version);
         reference(comparerId);
         int32(std::ssize(map) + 1);  // any capacity serves but 0, which says that there is no pair array
         defer([this, &map, pairType](int arrayId) { pairs(arrayId, map, pairType); });
@@ -169,7 +169,9 @@ private:
     }
 
     void value(const QVRItem& item) {
-        defer([this, &item](int id) { dictionary(id, item, Class::Fields, Class::FieldPair); });
+        defer([this, &item](int id) {
+            dictionary(id, item, Class::Fields, Class::FieldPair, static_cast<int>(item.size()));
+        });
     }
 
     void value(const QVRValue& content) {
@@ -204,7 +206,11 @@ private:
 }  // namespace
 
 std::string encodeSave(const QVRItems& items) {
-    return Writer().write(items);
+    return encodeSave(items, static_cast<int>(items.size()));
+}
+
+std::string encodeSave(const QVRItems& items, int generation) {
+    return Writer().write(items, generation);
 }
 
 }  // namespace game
