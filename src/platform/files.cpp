@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,6 +25,24 @@ void writeThrough(const std::string& path, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (::fsync(file.number()) != 0) throwFileError("write", path);
+}
+
+UnfitFile tooLarge(const std::string& path, std::size_t limit) {
+    return UnfitFile("cannot read " + path + ": larger than " + std::to_string(limit) + " bytes");
+}
+
+const char* kindOfNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+void checkFit(const struct stat& status, const std::string& path, std::size_t limit) {
+    if (!S_ISREG(status.st_mode)) {
+        throw UnfitFile("cannot read " + path + ": it is " + kindOfNonFile(status.st_mode) + ", not a file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) throw tooLarge(path, limit);
 }
 
 /// A rename survives a power cut only once its folder has reached the disk too.
@@ -49,14 +69,24 @@ bool Files::exists(std::string_view name) const {
     return ::access(path(name).c_str(), F_OK) == 0;
 }
 
-std::string Files::read(std::string_view name) const {
+std::string Files::read(std::string_view name, std::size_t limit) const {
     const std::string source = path(name);
-    const Descriptor file(source, O_RDONLY);
+    // Opening a FIFO waits for a writer, and opening a device may act on it: neither is opened. What was opened is
+    // checked again, since the name may have been given to something else in between, and without blocking.
+    struct stat status{};
+    if (::stat(source.c_str(), &status) != 0) throwFileError("read", source);
+    checkFit(status, source, limit);
+    const Descriptor file(source, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (::fstat(file.number(), &status) != 0) throwFileError("read", source);
+    checkFit(status, source, limit);
+
     std::string bytes;
     std::array<char, 1 << 16> chunk;
     while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) throwFileError("read", source);
+        // It may still be growing.
+        if (static_cast<std::size_t>(count) > limit - bytes.size()) throw tooLarge(source, limit);
         bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
     return bytes;

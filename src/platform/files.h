@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A name that holds no file that the game could have written: a FIFO, a device, a folder, or a file too large.
+class UnfitFile : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The application's private folder. A name is relative to it, unless it is an absolute path. Contents are bytes.
 /// Every failure throws FileError. Copies share one thread for the writes that nobody waits for.
 class Files {
@@ -26,7 +34,9 @@ public:
     std::string path(std::string_view name) const;
 
     bool exists(std::string_view name) const;
-    std::string read(std::string_view name) const;
+    /// Reads a regular file (a link is followed) of at most `limit` bytes; anything else throws UnfitFile, without
+    /// waiting for a FIFO's writer or reading a device.
+    std::string read(std::string_view name, std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
     /// All or nothing: after a kill, a power cut or a full disk the file holds its old content or the new, whole.
     /// Like `remove`, it first waits for the jobs of `later` asked for before it, so that none of them undoes it.
     void write(std::string_view name, std::string_view bytes) const;

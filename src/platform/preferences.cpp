@@ -38,7 +38,14 @@ void appendQuoted(std::string& text, std::string_view value) {
 
 Preferences::Preferences(Files files) : files_(std::move(files)) {
     if (!files_->exists(fileName)) return;
-    const auto stored = nlohmann::json::parse(files_->read(fileName), nullptr, /*allow_exceptions=*/false);
+    std::string text;
+    try {
+        text = files_->read(fileName, maxFileSize);
+    } catch (const UnfitFile& error) {
+        log(std::string(error.what()) + "; the preferences start empty");
+        return;
+    }
+    const auto stored = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
         log(files_->path(fileName) + " is damaged and is ignored");
         return;

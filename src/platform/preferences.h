@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,9 +19,12 @@ namespace platform {
 class Preferences {
 public:
     static constexpr std::string_view fileName = "preferences.json";
+    /// Settings and, as text of three characters a byte, copies of an application's saves: a larger file, or a name
+    /// that holds no regular file, is none of the store's.
+    static constexpr std::size_t maxFileSize = std::size_t{32} << 20;
 
-    /// A damaged file gives an empty store. One that is there but cannot be read throws FileError, since going on
-    /// would overwrite it.
+    /// A damaged file, or one that is none of the store's (UnfitFile), gives an empty store. One that is there but
+    /// cannot be read throws FileError, since going on would overwrite it.
     explicit Preferences(Files files);
     /// Kept in memory alone, where no folder can take it: `flush` writes nothing, and the values end with the store.
     Preferences() = default;

@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "data/rules/data_manager.h"
 #include "data/rules/store/save_format.h"
 #include "engine/core/log.h"
+#include "platform/log.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/saves.h"
@@ -124,6 +136,92 @@ TEST_F(SaveFilesTest, TheLogTellsOfDamageButNeverShowsTheSave) {
     EXPECT_NE(log.find("DovrelQVR Load :299"), std::string::npos);
     EXPECT_NE(log.find("DovrelQVR LoadModData Exception"), std::string::npos);
     EXPECT_EQ(log.find(damaged.substr(0, 20)), std::string::npos);
+}
+
+/// Ends the tests, rather than letting them hang, when a step outlasts its time.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit)
+        : watch_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+              std::fprintf(stderr, "still going after %lld s\n", static_cast<long long>(limit.count()));
+              std::_Exit(1);
+          }) {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
+};
+
+TEST_F(SaveFilesTest, OnlyARegularFileOfASavesSizeIsReadAndAnythingElseIsPassedOver) {
+    struct Unfit {
+        const char* name;
+        void (*make)(const std::string& path, std::uintmax_t limit);
+        const char* logged;
+    };
+    const Unfit unfits[] = {
+        {"a FIFO", [](const std::string& path, std::uintmax_t) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "it is a FIFO"},
+        {"a link to /dev/zero",
+         [](const std::string& path, std::uintmax_t) { std::filesystem::create_symlink("/dev/zero", path); },
+         "it is a device"},
+        {"a folder", [](const std::string& path, std::uintmax_t) { std::filesystem::create_directory(path); },
+         "it is a folder"},
+        {"too large",
+         [](const std::string& path, std::uintmax_t limit) {
+             std::ofstream(path).put('\0');
+             std::filesystem::resize_file(path, limit + 1);
+         },
+         "larger than"},
+    };
+    enum class Place { SaveFileAlone, SaveFileBesideItsMirror, Preferences };
+    const Deadline deadline(std::chrono::seconds(60));
+    platform::setLogSink(engine::logDebug);
+    for (const Unfit& unfit : unfits) {
+        for (const Place place : {Place::SaveFileAlone, Place::SaveFileBesideItsMirror, Place::Preferences}) {
+            const std::string where = std::string(unfit.name) + " as the " +
+                                      (place == Place::Preferences ? "preferences" : "save file") +
+                                      (place == Place::SaveFileBesideItsMirror ? " beside its mirror" : "");
+            player().gem = 1;
+            Save();
+            SaveBackup();
+            device().files.settle();
+            player().gem = 2;
+            Save();
+            if (place == Place::SaveFileAlone) {
+                device().preferences.deleteKey(preferenceKey);
+                device().preferences.flush();
+            }
+            const bool preferences = place == Place::Preferences;
+            const std::string path = device().files.path(preferences ? platform::Preferences::fileName : saveFileName);
+            std::filesystem::remove(path);
+            unfit.make(path, preferences ? platform::Preferences::maxFileSize : maxSaveSize);
+
+            std::string log;
+            {
+                const LogListener listener([&](LogLevel, std::string_view line) { (log += line) += '\n'; });
+                restartWithoutSaving();
+            }
+            // The backup after the save file, the save file after the preferences.
+            EXPECT_EQ(player().gem.get(), place == Place::SaveFileAlone ? 1 : 2) << where;
+            EXPECT_NE(log.find(path + ": " + unfit.logged), std::string::npos) << where << "\n" << log;
+            std::filesystem::remove_all(path);
+        }
+    }
+    platform::setLogSink(nullptr);
 }
 
 TEST_F(SaveFilesTest, UnknownItemsAndFieldsSurvive) {

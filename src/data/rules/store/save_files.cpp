@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "frame/rules/device.h"
+#include "platform/preferences.h"
 
 namespace game::QVRDataManager {
 namespace {
@@ -53,6 +54,9 @@ bool attempt(const char* failure, const char* heading, Step step) {
         return false;
     }
 }
+
+// The preferences must take a save's mirror, three characters a byte, besides the settings.
+static_assert(3 * maxSaveSize + (1 << 20) < platform::Preferences::maxFileSize);
 
 /// The order of the saves: each save of the file and its mirror is numbered one above every save read or written
 /// before, as its root's version counter, so that a start can tell which of the two is newer when they differ. A mirror
@@ -101,7 +105,7 @@ void writeBackup(const char* name) {
 }
 
 DecodedSave readSave(std::string_view name) {
-    return decodeSaveWithGeneration(device().files.read(name));
+    return decodeSaveWithGeneration(device().files.read(name, maxSaveSize));
 }
 
 bool loadFile(std::string_view name, const char* success) {

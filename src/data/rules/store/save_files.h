@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ inline constexpr const char* backupFileName = "qvr_mod_data.bytes_back";
 inline constexpr const char* downloadBackupFileName = "qvr_mod_data.bytes_downloadback";
 /// The preference entry that mirrors the save file as hex text.
 inline constexpr const char* preferenceKey = "PlayerPrefsSaveData";
+/// A saved form larger than this is none of the game's, and is not read. A late game's save is about 436 KiB: this is
+/// almost twenty times as much, and still small enough for a phone to read and decode at a start.
+inline constexpr std::size_t maxSaveSize = std::size_t{8} << 20;
 
 /// Reads the master data from that resource, then the save. Record views made earlier keep their old values.
 bool Init(std::string_view filePath = "qvr_data");
@@ -18,7 +22,7 @@ bool InitFromText(std::string_view dataString);
 
 /// Takes the first saved form that decodes: the preference text, the save file (or one left in an older location),
 /// the backup. The save file comes first when it is a later save than the preference text, as after a save whose
-/// mirror did not fit.
+/// mirror did not fit. Only regular files of a save's size are read.
 void LoadModData();
 
 /// Writes the save file and its mirror in the preferences: they are on the disk when it returns.
