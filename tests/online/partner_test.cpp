@@ -3,6 +3,7 @@
 #include "data/rules/store/save_files.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/popouts/popout_controller.h"
+#include "home/rules/progress.h"
 #include "online/rules/submit_controller.h"
 #include "online/views/loading_cover.h"
 #include "online/views/partner/back_controller.h"
@@ -231,6 +232,41 @@ TEST(PartnerSwitch, EndsInTheSwitchOrInOpFailAtEverySpeedEvenWhenTheAnswerComesD
         EXPECT_EQ(gameManager().isChangeVQAccount, switched);
         EXPECT_FALSE(gameManager().isUploadingVQData);
         game.throwIfProblems();
+    }
+}
+
+TEST(PartnerUpload, TheIntroGoesHomeOnlyOnceAFailureHasBeenTold) {
+    // The failure may come while the intro still plays, or once it has ended and waits for the upload.
+    for (const bool exiting : {false, true}) {
+        for (const int answeredAfter : {1, 12}) {
+            SCOPED_TRACE(cat(exiting ? "exit" : "switch", ", answered after ", answeredAfter, " s"));
+            Storefront game("VESKAR");
+            auto slow = std::make_unique<SlowBackend>();
+            SlowBackend& backend = *slow;
+            device().backend = std::move(slow);
+            SDDataManager::SetDimension(1);
+            game.play("scene new\n tap stage\n wait 1.5\n tap stage\n wait 1");
+            if (exiting) {
+                game.play("back\n tap confirmButton\n tap okayButton");
+            } else {
+                game.hear(Receiver::login, "SwitchToOpenScene");
+                game.play("tap okayButton");
+            }
+            game.wait(answeredAfter);
+            ASSERT_TRUE(backend.found);
+            backend.found({});
+            game.wait(0.5);
+            ASSERT_TRUE(backend.saved);
+            backend.saved(false);
+
+            game.wait(12);
+            EXPECT_EQ(world().scenes().activeName(), "new");
+            EXPECT_TRUE(game.showsKey("OP_FAIL"));
+            EXPECT_FALSE(gameManager().isUploadingVQData || HLAndroidBackController::Instance().isExiting);
+            game.dismissAlerts();
+            game.play("until HomeScene/topBar\n until not blackLayer");
+            game.throwIfProblems();
+        }
     }
 }
 

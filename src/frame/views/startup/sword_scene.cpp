@@ -6,6 +6,7 @@
 #include "frame/rules/sound_manager.h"
 #include "frame/views/loading/loading_scene.h"
 #include "frame/views/panel.h"
+#include "frame/views/popouts/popout_controller.h"
 #include "frame/views/widgets/frame_anim.h"
 #include "frame/views/widgets/ornaments.h"
 #include "online/rules/submit_controller.h"
@@ -237,8 +238,9 @@ Routine jianChuXian::IEClose() {
     node().get<Animator>()->play("blackup");
     co_await seconds(pictureTime);
     settings().openSceneAnimPlayed = 1;
-    // An upload to the partner's cloud that works moves the game on itself; one that fails leaves that to the intro.
-    co_await until([] { return !gameManager().isUploadingVQData; });
+    // An upload to the partner's cloud that works moves the game on itself; one that fails leaves that to the intro,
+    // once the player has closed the window that tells it. A window still open here would go with the scene unread.
+    co_await until([] { return !gameManager().isUploadingVQData && !world().find<SLPopoutController>(); });
     HLSubmitController::Instance().enterGameSubmit();
     SLLoadingSceneController::LoadScene("HomeScene");
 }
