@@ -12,6 +12,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -58,12 +59,18 @@ public:
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (::poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) return false;
-            if (::recv(sockets_[caller], answer.data(), answer.size(), 0) <= 0) return true;
+            const ssize_t count = ::recv(sockets_[caller], answer.data(), answer.size(), 0);
+            if (count <= 0) return true;
+            heard_[caller].append(answer.data(), static_cast<std::size_t>(count));
         }
     }
 
+    /// What the services answered the caller before they hung up.
+    const std::string& heard(std::size_t caller) { return heard_[caller]; }
+
 private:
     std::vector<int> sockets_;
+    std::map<std::size_t, std::string> heard_;
 };
 
 class LocalServicesTest : public testing::Test {
@@ -379,13 +386,22 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
                                      .timeout = 1s};
     ASSERT_EQ(device.http->send(timePage).status, 200);
 
-    // Half of them send nothing, the other half a line of their request's head each second.
+    // Some send nothing, some a line of their request's head each second, and some a head whose body never comes: one
+    // too large to take, one of two lengths, and bodies as large as may be, more than there is room to read ahead.
     SlowCallers callers(services->address(), 50);
     const auto connected = Clock::now();
+    const char* const heads[] = {
+        "POST /backend/save HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n",
+        "POST /backend/save HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n",
+        "POST /backend/save HTTP/1.1\r\nContent-Length: 16777216\r\n\r\n",
+    };
+    for (std::size_t caller = 2; caller < callers.size(); caller += 5) {
+        for (std::size_t kind = 0; kind < std::size(heads); ++kind) callers.send(caller + kind, heads[kind]);
+    }
     std::atomic<bool> done = false;
     std::thread trickle([&] {
         for (int line = 0; !done; ++line) {
-            for (std::size_t caller = 1; caller < callers.size(); caller += 2) {
+            for (std::size_t caller = 1; caller < callers.size(); caller += 5) {
                 callers.send(caller, line == 0 ? "POST /backend/save HTTP/1.1\r\n" : "X-Slow: 1\r\n");
             }
             for (int step = 0; step < 100 && !done; ++step) std::this_thread::sleep_for(10ms);
@@ -414,6 +430,9 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
     EXPECT_THAT(stillOpen, testing::IsEmpty());
     done = true;
     trickle.join();
+    // Those whose head alone is wrong are told what is.
+    EXPECT_THAT(callers.heard(2), testing::StartsWith("HTTP/1.1 413 "));
+    EXPECT_THAT(callers.heard(3), testing::StartsWith("HTTP/1.1 400 "));
 }
 
 TEST(LocalServices, WithoutAKeyInTheSettingsTheyMakeOneForEachRunAndRefuseCallersWithoutIt) {

@@ -37,6 +37,8 @@ constexpr std::size_t largestHead = std::size_t{64} << 10;
 constexpr std::size_t mostComing = 256;
 /// Bodies read ahead, over every connection, counted in the largest body that a request may have.
 constexpr std::size_t bodiesAhead = 4;
+/// A body that a read or two takes in, which needs no room kept for it. Every request of the game but an upload is one.
+constexpr std::size_t smallBody = std::size_t{64} << 10;
 /// How long a caller has to take in its answer.
 constexpr std::chrono::milliseconds timeToAnswer{5000};
 /// How long to wait before taking connections again when there is no descriptor left for one.
@@ -79,16 +81,17 @@ std::string_view trimmed(std::string_view text) {
 
 /// What a request's head says of the body that follows it.
 struct Head {
-    /// None when the head gives no single plain length: the server then decides from the head alone.
+    /// None when the head gives no length, or codes the body: the server then decides from the head alone.
     std::optional<std::size_t> bodyLength;
+    /// A length that is not digits alone, or two lengths that differ: which bytes are the body is anyone's guess.
+    bool lengthUnclear = false;
     /// Where the line that asks for a go-ahead before the body lies, if there is one.
     std::optional<std::pair<std::size_t, std::size_t>> expectLine;
 };
 
 Head readHead(std::string_view head) {
     Head read;
-    bool measured = false;
-    bool unmeasured = false;
+    bool coded = false;
     for (std::size_t start = head.find("\r\n") + 2; start < head.size();) {
         const std::size_t end = head.find("\r\n", start);
         const std::string_view line = head.substr(start, end - start);
@@ -97,18 +100,25 @@ Head readHead(std::string_view head) {
         const std::string_view value = colon == std::string_view::npos ? "" : trimmed(line.substr(colon + 1));
         if (sameName(name, "Content-Length")) {
             std::size_t length = 0;
-            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-            unmeasured = unmeasured || measured || error != std::errc() || last != value.data() + value.size();
-            measured = true;
+            const std::errc error = std::from_chars(value.data(), value.data() + value.size(), length).ec;
+            const bool digits =
+                !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+            // More digits than a size holds: a body larger than any that is taken.
+            if (digits && error == std::errc::result_out_of_range) length = nowhere;
+            read.lengthUnclear = read.lengthUnclear || !digits || (error != std::errc() && length != nowhere) ||
+                                 (read.bodyLength && *read.bodyLength != length);
             read.bodyLength = length;
         } else if (sameName(name, "Transfer-Encoding")) {
-            unmeasured = true;
+            coded = true;
         } else if (sameName(name, "Expect") && sameName(value, "100-continue")) {
             read.expectLine = {start, end + 2};
         }
         start = end + 2;
     }
-    if (unmeasured || !measured) read.bodyLength.reset();
+    if (coded) {
+        read.bodyLength.reset();
+        read.lengthUnclear = false;
+    }
     return read;
 }
 
@@ -156,54 +166,57 @@ Descriptor::~Descriptor() {
 }
 
 struct Listener::Connection {
-    Connection(int accepted, std::atomic<std::size_t>& bodies)
-        : socket(accepted), deadline(Clock::now() + timeToSend), bodiesHeld(bodies) {}
+    Connection(int accepted, std::atomic<std::size_t>& bodies, int roomFreed)
+        : socket(accepted), deadline(Clock::now() + timeToSend), bodiesHeld(bodies), roomFreed(roomFreed) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() { bodiesHeld -= bodyHeld; }
+    ~Connection() {
+        if (bodyHeld == 0) return;
+        bodiesHeld -= bodyHeld;
+        const std::uint64_t freed = 1;
+        [[maybe_unused]] const ssize_t written = ::write(roomFreed, &freed, sizeof freed);
+    }
 
     Descriptor socket;
     Clock::time_point deadline;
     std::string received;
     /// How far the search for the head's end has gone.
     std::size_t searched = 0;
-    /// The length of the head and its body, once the head has come and gives it.
+    /// What the head says, once it has come.
+    std::size_t headLength = nowhere;
+    std::size_t bodyLength = 0;
+    std::optional<std::pair<std::size_t, std::size_t>> expectLine;
+    /// The length of the head and its body, once there is room to read the body.
     std::size_t whole = nowhere;
+    /// Not read from until there is room for its body.
+    bool waiting = false;
+    /// Answered already: what else the caller sends is read and dropped until it hangs up, so that the answer is not
+    /// lost to a reset.
+    bool answered = false;
     std::size_t bodyHeld = 0;
     std::atomic<std::size_t>& bodiesHeld;
+    int roomFreed;
 };
 
 namespace {
 
 using Connection = Listener::Connection;
 
-/// A request as a worker reads it: the bytes that came before the worker took it, then whatever else the caller sends
-/// in the time that it has left. The answer goes straight to the caller.
+/// A request as a worker reads it: the bytes that the listener has read, which end where the request does, or where
+/// the caller stopped sending. A worker so never waits on a caller to send. The answer goes straight to the caller.
 class ArrivedRequest final : public httplib::Stream {
 public:
     explicit ArrivedRequest(Connection& connection) : connection_(connection), answerBy_(Clock::now() + timeToAnswer) {}
 
-    bool is_readable() const override {
-        return taken_ < connection_.received.size() || waitFor(socket(), POLLIN, connection_.deadline);
-    }
+    bool is_readable() const override { return taken_ < connection_.received.size(); }
     bool is_writable() const override { return waitFor(socket(), POLLOUT, answerBy_); }
 
     ssize_t read(char* bytes, std::size_t size) override {
         const std::string& received = connection_.received;
-        if (taken_ < received.size()) {
-            const std::size_t count = std::min(size, received.size() - taken_);
-            std::memcpy(bytes, received.data() + taken_, count);
-            taken_ += count;
-            return static_cast<ssize_t>(count);
-        }
-        for (;;) {
-            const ssize_t count = ::recv(socket(), bytes, size, 0);
-            if (count >= 0) return count;
-            if (errno == EINTR) continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(socket(), POLLIN, connection_.deadline)) {
-                return -1;
-            }
-        }
+        const std::size_t count = std::min(size, received.size() - taken_);
+        std::memcpy(bytes, received.data() + taken_, count);
+        taken_ += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, std::size_t size) override {
@@ -241,9 +254,12 @@ Listener::Listener(int port, std::size_t workers, std::size_t largestBody, Answe
       listening_(listenOnLoopback(port)),
       events_(::epoll_create1(EPOLL_CLOEXEC)),
       stopping_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      roomFreed_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       port_(portOf(listening_.fd)) {
-    if (events_.fd < 0 || stopping_.fd < 0) fail("the local services cannot wait for connections");
-    for (const int fd : {listening_.fd, stopping_.fd}) {
+    if (events_.fd < 0 || stopping_.fd < 0 || roomFreed_.fd < 0) {
+        fail("the local services cannot wait for connections");
+    }
+    for (const int fd : {listening_.fd, stopping_.fd, roomFreed_.fd}) {
         epoll_event interest{.events = EPOLLIN, .data = {.fd = fd}};
         if (::epoll_ctl(events_.fd, EPOLL_CTL_ADD, fd, &interest) != 0) fail("the local services cannot listen");
     }
@@ -294,8 +310,41 @@ void Listener::takeConnections() {
         return connection;
     };
     const auto cutOff = [&](int fd, std::string_view answer) {
-        sendQuietly(fd, answer);
+        if (!(*bySocket.at(fd))->answered) sendQuietly(fd, answer);
         forget(fd);
+    };
+    // For what the head alone shows to be wrong. The caller keeps its time to send, and so to take the answer in.
+    const auto tell = [&](Connection& connection, std::string_view answer) {
+        sendQuietly(connection.socket.fd, answer);
+        ::shutdown(connection.socket.fd, SHUT_WR);
+        connection.answered = true;
+        std::string().swap(connection.received);
+    };
+    const auto listenTo = [&](Connection& connection, std::uint32_t events) {
+        epoll_event interest{.events = events, .data = {.fd = connection.socket.fd}};
+        ::epoll_ctl(events_.fd, EPOLL_CTL_MOD, connection.socket.fd, &interest);
+    };
+    // Reads the body ahead once there is room for it; bodies too large for the room are not read at all until then.
+    const auto admit = [&](Connection& connection) {
+        const std::size_t body = connection.bodyLength;
+        if (body > smallBody) {
+            if (bodiesHeld_.fetch_add(body) + body > bodiesAhead * largestBody_) {
+                bodiesHeld_ -= body;
+                return false;
+            }
+            connection.bodyHeld = body;
+        }
+        std::string& received = connection.received;
+        if (connection.expectLine) {
+            // The go-ahead is given here; the server, which would give it again, never sees the question.
+            const auto [from, to] = *connection.expectLine;
+            received.erase(from, to - from);
+            connection.headLength -= to - from;
+            sendQuietly(connection.socket.fd, "HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        connection.whole = connection.headLength + body;
+        received.reserve(connection.whole);
+        return true;
     };
     const auto handOver = [&](int fd) {
         auto connection = forget(fd);
@@ -306,40 +355,43 @@ void Listener::takeConnections() {
         arrived_.notify_one();
     };
 
-    enum class Progress { Coming, Whole, HeadTooLarge };
+    enum class Progress { Coming, Waiting, Whole, HeadTooLarge, BodyTooLarge, LengthUnclear };
     const auto progress = [&](Connection& connection) {
         std::string& received = connection.received;
-        if (connection.whole == nowhere) {
+        if (connection.headLength == nowhere) {
             const std::size_t end = received.find("\r\n\r\n", connection.searched > 3 ? connection.searched - 3 : 0);
             connection.searched = received.size();
             if (end == nowhere || end + 4 > largestHead) {
                 return received.size() > largestHead ? Progress::HeadTooLarge : Progress::Coming;
             }
-            std::size_t headLength = end + 4;
-            const Head head = readHead(std::string_view(received).substr(0, headLength));
-            // What the head leaves unclear the server decides from the head alone, and a body beyond the room left
-            // for reading ahead is read by the worker as it comes.
-            const std::size_t body = head.bodyLength.value_or(nowhere);
-            if (body > largestBody_ || bodiesHeld_.fetch_add(body) + body > bodiesAhead * largestBody_) {
-                if (body <= largestBody_) bodiesHeld_ -= body;
-                return Progress::Whole;
-            }
-            connection.bodyHeld = body;
-            if (head.expectLine) {
-                // The go-ahead is given here; the server, which would give it again, never sees the question.
-                const auto [from, to] = *head.expectLine;
-                received.erase(from, to - from);
-                headLength -= to - from;
-                sendQuietly(connection.socket.fd, "HTTP/1.1 100 Continue\r\n\r\n");
-            }
-            connection.whole = headLength + body;
-            received.reserve(connection.whole);
+            const Head head = readHead(std::string_view(received).substr(0, end + 4));
+            if (head.lengthUnclear) return Progress::LengthUnclear;
+            if (head.bodyLength > largestBody_) return Progress::BodyTooLarge;
+            connection.headLength = end + 4;
+            // Without a length the server decides from the head alone.
+            connection.bodyLength = head.bodyLength.value_or(0);
+            if (head.bodyLength) connection.expectLine = head.expectLine;
         }
+        if (connection.whole == nowhere && !admit(connection)) return Progress::Waiting;
         return received.size() >= connection.whole ? Progress::Whole : Progress::Coming;
+    };
+
+    const auto dropWhatComes = [&](int fd) {
+        std::array<char, 4096> dropped{};
+        for (;;) {
+            const ssize_t count = ::recv(fd, dropped.data(), dropped.size(), 0);
+            if (count < 0 && errno == EINTR) continue;
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) forget(fd);
+            if (count <= 0) return;
+        }
     };
 
     const auto readFrom = [&](int fd) {
         Connection& connection = **bySocket.at(fd);
+        if (connection.answered) {
+            dropWhatComes(fd);
+            return;
+        }
         std::string& received = connection.received;
         for (;;) {
             // No more than the request can hold: a head one byte too long, or the body that the head gives.
@@ -365,12 +417,39 @@ void Listener::takeConnections() {
             }
             switch (progress(connection)) {
                 case Progress::Coming: break;
+                case Progress::Waiting:
+                    connection.waiting = true;
+                    listenTo(connection, 0);
+                    return;
                 case Progress::Whole: handOver(fd); return;
                 case Progress::HeadTooLarge:
                     cutOff(fd, "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\n\r\n");
                     return;
+                case Progress::BodyTooLarge:
+                    tell(connection,
+                         "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                    dropWhatComes(fd);
+                    return;
+                case Progress::LengthUnclear:
+                    tell(connection, "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                    dropWhatComes(fd);
+                    return;
             }
         }
+    };
+
+    // In the order they came, as long as there is room for their bodies.
+    const auto admitWaiting = [&] {
+        std::uint64_t freed = 0;
+        [[maybe_unused]] const ssize_t read = ::read(roomFreed_.fd, &freed, sizeof freed);
+        std::vector<int> whole;
+        for (const auto& connection : coming) {
+            if (!connection->waiting || !admit(*connection)) continue;
+            connection->waiting = false;
+            listenTo(*connection, EPOLLIN);
+            if (connection->received.size() >= connection->whole) whole.push_back(connection->socket.fd);
+        }
+        for (const int fd : whole) handOver(fd);
     };
 
     const auto accept = [&] {
@@ -385,7 +464,7 @@ void Listener::takeConnections() {
                 }
                 return;
             }
-            auto connection = std::make_unique<Connection>(fd, bodiesHeld_);
+            auto connection = std::make_unique<Connection>(fd, bodiesHeld_, roomFreed_.fd);
             if (coming.size() >= mostComing) {
                 cutOff(coming.front()->socket.fd, "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
             }
@@ -408,8 +487,15 @@ void Listener::takeConnections() {
             if (fd == stopping_.fd) return;
             if (fd == listening_.fd) {
                 accept();
-            } else if (bySocket.contains(fd)) {
-                readFrom(fd);
+            } else if (fd == roomFreed_.fd) {
+                admitWaiting();
+            } else if (const auto found = bySocket.find(fd); found != bySocket.end()) {
+                // Only a hang-up or an error is heard from a caller who waits.
+                if ((*found->second)->waiting) {
+                    forget(fd);
+                } else {
+                    readFrom(fd);
+                }
             }
         }
 

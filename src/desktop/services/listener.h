@@ -33,8 +33,9 @@ inline constexpr std::chrono::milliseconds timeToSend{2000};
 
 /// Listens on the loopback interface. One thread takes every connection and reads its request as it comes in, so that
 /// a caller who is slow to send, or sends nothing, holds no worker: a request goes to a worker only once it has come
-/// whole, or its head has come and its body is more than the others leave room for. The worker answers it and closes
-/// the connection. A caller who has not sent its request within `timeToSend` is answered 408 and cut off.
+/// whole, or once the caller has stopped sending. A body too large for the room that the others leave waits, unread,
+/// for room. The worker answers it and closes the connection. A caller who has not sent its request within `timeToSend`
+/// is answered 408 and cut off; one whose head gives a body too large, or no clear length, is answered at once.
 class Listener {
 public:
     /// Reads the request from the stream and writes the answer to it.
@@ -61,6 +62,8 @@ private:
     Descriptor events_;
     /// Wakes the thread that takes connections when the listener stops.
     Descriptor stopping_;
+    /// Wakes the thread that takes connections when a body read ahead has been answered.
+    Descriptor roomFreed_;
     int port_ = 0;
     /// Bytes of bodies read ahead and not yet answered, over every connection.
     std::atomic<std::size_t> bodiesHeld_ = 0;
