@@ -29,7 +29,8 @@ using platform::BackendObject;
 /// Callers on sockets of their own, who send their requests slowly or not at all.
 class SlowCallers {
 public:
-    SlowCallers(const std::string& address, std::size_t count) {
+    /// A `window` other than 0 is how much of an answer each caller takes in before it reads any.
+    SlowCallers(const std::string& address, std::size_t count, int window = 0) {
         sockaddr_in server{};
         server.sin_family = AF_INET;
         server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
@@ -37,6 +38,7 @@ public:
         for (std::size_t index = 0; index < count; ++index) {
             const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (fd >= 0) sockets_.push_back(fd);
+            if (window != 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
             EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         }
     }
@@ -63,6 +65,13 @@ public:
             if (count <= 0) return true;
             heard_[caller].append(answer.data(), static_cast<std::size_t>(count));
         }
+    }
+
+    /// Whether the caller's answer has begun to come by `deadline`, read or not.
+    bool answeredBy(std::size_t caller, std::chrono::steady_clock::time_point deadline) const {
+        pollfd watched{.fd = sockets_[caller], .events = POLLIN, .revents = 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return ::poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) > 0;
     }
 
     /// What the services answered the caller before they hung up.
@@ -433,6 +442,29 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
     // Those whose head alone is wrong are told what is.
     EXPECT_THAT(callers.heard(2), testing::StartsWith("HTTP/1.1 413 "));
     EXPECT_THAT(callers.heard(3), testing::StartsWith("HTTP/1.1 400 "));
+}
+
+TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {
+    BackendObject large("gameData");
+    large.set("userName", "large");
+    large.set("QVRData", std::string(4 << 20, 'A'));
+    ASSERT_TRUE(succeeds(&platform::Backend::save, large));
+
+    // Two ask for more than the sockets between them hold and take none of it in; others send nothing.
+    SlowCallers readers(services->address(), 1, 4096);
+    const std::string query = R"({"class":"gameData","field":"userName","value":"large"})";
+    for (std::size_t reader = 0; reader < readers.size(); ++reader) {
+        readers.send(reader, "POST /backend/query HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: " +
+                                 std::to_string(query.size()) + "\r\n\r\n" + query);
+    }
+    const SlowCallers idle(services->address(), 20);
+    for (std::size_t reader = 0; reader < readers.size(); ++reader) {
+        ASSERT_TRUE(readers.answeredBy(reader, std::chrono::steady_clock::now() + 30s));
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    services.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
 TEST(LocalServices, WithoutAKeyInTheSettingsTheyMakeOneForEachRunAndRefuseCallersWithoutIt) {

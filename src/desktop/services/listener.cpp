@@ -54,12 +54,13 @@ int millisecondsUntil(Clock::time_point moment) {
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
-/// Whether the socket becomes ready for `events` before `deadline`.
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-    pollfd watched{.fd = fd, .events = events, .revents = 0};
+/// Whether the socket becomes ready for `events` before `deadline`, and before `stopping` becomes readable.
+bool waitFor(int fd, short events, Clock::time_point deadline, int stopping = -1) {
+    std::array<pollfd, 2> watched{
+        {{.fd = fd, .events = events, .revents = 0}, {.fd = stopping, .events = POLLIN, .revents = 0}}};
     for (;;) {
-        const int ready = ::poll(&watched, 1, millisecondsUntil(deadline));
-        if (ready >= 0) return ready > 0;
+        const int ready = ::poll(watched.data(), stopping < 0 ? 1 : 2, millisecondsUntil(deadline));
+        if (ready >= 0) return ready > 0 && watched[1].revents == 0 && watched[0].revents != 0;
         if (errno != EINTR) return false;
     }
 }
@@ -203,13 +204,15 @@ namespace {
 using Connection = Listener::Connection;
 
 /// A request as a worker reads it: the bytes that the listener has read, which end where the request does, or where
-/// the caller stopped sending. A worker so never waits on a caller to send. The answer goes straight to the caller.
+/// the caller stopped sending. A worker so never waits on a caller to send. The answer goes straight to the caller, who
+/// is waited for until the listener stops.
 class ArrivedRequest final : public httplib::Stream {
 public:
-    explicit ArrivedRequest(Connection& connection) : connection_(connection), answerBy_(Clock::now() + timeToAnswer) {}
+    ArrivedRequest(Connection& connection, int stopping)
+        : connection_(connection), stopping_(stopping), answerBy_(Clock::now() + timeToAnswer) {}
 
     bool is_readable() const override { return taken_ < connection_.received.size(); }
-    bool is_writable() const override { return waitFor(socket(), POLLOUT, answerBy_); }
+    bool is_writable() const override { return waitFor(socket(), POLLOUT, answerBy_, stopping_); }
 
     ssize_t read(char* bytes, std::size_t size) override {
         const std::string& received = connection_.received;
@@ -224,8 +227,8 @@ public:
             const ssize_t count = ::send(socket(), bytes + sent, size - sent, MSG_NOSIGNAL);
             if (count >= 0) {
                 sent += static_cast<std::size_t>(count);
-            } else if (errno != EINTR &&
-                       ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(socket(), POLLOUT, answerBy_))) {
+            } else if (errno != EINTR && ((errno != EAGAIN && errno != EWOULDBLOCK) ||
+                                          !waitFor(socket(), POLLOUT, answerBy_, stopping_))) {
                 return -1;
             }
         }
@@ -242,6 +245,7 @@ public:
 
 private:
     Connection& connection_;
+    int stopping_;
     Clock::time_point answerBy_;
     std::size_t taken_ = 0;
 };
@@ -290,7 +294,7 @@ void Listener::answerConnections() {
             connection = std::move(whole_.front());
             whole_.pop_front();
         }
-        ArrivedRequest request(*connection);
+        ArrivedRequest request(*connection, stopping_.fd);
         answer_(request);
     }
 }

@@ -60,7 +60,7 @@ private:
     Answer answer_;
     Descriptor listening_;
     Descriptor events_;
-    /// Wakes the thread that takes connections when the listener stops.
+    /// Wakes the thread that takes connections, and the workers that wait for a caller, when the listener stops.
     Descriptor stopping_;
     /// Wakes the thread that takes connections when a body read ahead has been answered.
     Descriptor roomFreed_;
