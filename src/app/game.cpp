@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "data/rules/store/record_store.h"
+#include "data/views/save_notice.h"
 #include "desktop/local_services.h"
 #include "desktop/stand_ins.h"
 #include "engine/core/log.h"
@@ -27,6 +28,8 @@ Game::Game(const Launch& launch, const Surroundings& surroundings)
     desktop::installStandIns(device_);
     // A window builds the game while it opens; the texts are better read then than in the first frame.
     game::readTexts();
+    // Whatever scene is up, the player hears at once that their save is in trouble.
+    game::SaveNotice::Instance();
     world_.scenes().load(firstScene);
 }
 

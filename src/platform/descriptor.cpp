@@ -11,8 +11,9 @@
 namespace platform {
 
 void throwFileError(std::string_view action, const std::string& path) {
-    const std::string reason = std::generic_category().message(errno);
-    throw FileError("cannot " + std::string(action) + " " + path + ": " + reason);
+    const int number = errno;
+    throw FileError("cannot " + std::string(action) + " " + path + ": " + std::generic_category().message(number),
+                    number);
 }
 
 Descriptor::Descriptor(const std::string& path, int flags)

@@ -58,7 +58,7 @@ void syncFolderOf(const std::string& path) {
 Files::Files(std::string folder) : folder_(std::move(folder)), writer_(std::make_shared<FileWriter>()) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    if (error) throw FileError("cannot create " + folder_ + ": " + error.message());
+    if (error) throw FileError("cannot create " + folder_ + ": " + error.message(), error.value());
 }
 
 std::string Files::path(std::string_view name) const {
@@ -110,6 +110,15 @@ void Files::remove(std::string_view name) const {
     settle();
     const std::string target = path(name);
     if (::unlink(target.c_str()) != 0 && errno != ENOENT) throwFileError("delete", target);
+}
+
+void Files::rename(std::string_view name, std::string_view newName) const {
+    settle();
+    const std::string source = path(name);
+    const std::string target = path(newName);
+    if (exists(newName)) throw FileError("cannot rename " + source + ": " + target + " exists", EEXIST);
+    if (std::rename(source.c_str(), target.c_str()) != 0) throwFileError("rename", source);
+    syncFolderOf(target);
 }
 
 void Files::later(std::function<void(const Files&)> job, std::string_view kind) const {

@@ -14,7 +14,13 @@ class FileWriter;
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, int number = 0) : std::runtime_error(what), number_(number) {}
+
+    /// The errno that the system gave, or 0.
+    int number() const { return number_; }
+
+private:
+    int number_;
 };
 
 /// A name that holds no file that the game could have written: a FIFO, a device, a folder, or a file too large.
@@ -42,6 +48,8 @@ public:
     void write(std::string_view name, std::string_view bytes) const;
     /// A file that is already missing is no failure.
     void remove(std::string_view name) const;
+    /// Gives a file, or a folder, another name, which must be free. It waits for the jobs of `later` as `write` does.
+    void rename(std::string_view name, std::string_view newName) const;
 
     /// Runs `job` on the folder's own thread, after the jobs asked for before it, and returns at once. The job is given
     /// the folder to write in; a `kind` lets a newer job take the place of one that has not started (FileWriter).

@@ -48,6 +48,7 @@ Preferences::Preferences(Files files) : files_(std::move(files)) {
     const auto stored = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
         log(files_->path(fileName) + " is damaged and is ignored");
+        damaged_ = true;
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -115,6 +116,7 @@ void Preferences::flush() {
     if (!changed_) return;
     files_->write(fileName, document());
     changed_ = false;
+    damaged_ = false;
     *written_ = ++taken_;
 }
 
@@ -122,6 +124,7 @@ std::function<void(const Files&)> Preferences::takeChanges() {
     if (*written_ != taken_) changed_ = true;
     if (!changed_ || !files_) return [](const Files&) {};
     changed_ = false;
+    damaged_ = false;
     return [document = document(), taken = ++taken_, written = written_](const Files& folder) {
         folder.write(fileName, document);
         *written = taken;

@@ -29,6 +29,8 @@ public:
     /// Kept in memory alone, where no folder can take it: `flush` writes nothing, and the values end with the store.
     Preferences() = default;
 
+    /// Whether the file was there and held no store. It stays as it was until changes are flushed or taken.
+    bool damaged() const { return damaged_; }
     bool hasKey(std::string_view key) const { return values_.contains(key); }
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -57,6 +59,7 @@ private:
     std::optional<Files> files_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool damaged_ = false;
     /// How many documents were taken or flushed, and which of them the file holds: while they differ, what was taken
     /// may never reach the file.
     std::uint64_t taken_ = 0;

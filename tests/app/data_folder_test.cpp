@@ -97,11 +97,17 @@ void playOnReadOnly(const std::string& folder, const std::function<void()>& play
 struct DataFolder : testing::TestWithParam<FolderState> {
     playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = folder.path()}}; }
 
-    /// Starts, fights and quits while the folder refuses what the game writes.
+    /// Starts, fights and quits while the folder refuses what the game writes. The first save that fails tells the
+    /// player why, and no later one tells it again, or its window would stand in the way of the taps.
     void playRefused(std::size_t saveSize) const {
         const auto play = [this] {
             Driver game(setup());
             if (GetParam().saved) game.play("get playerData gem == 5");
+            const bool readOnly = GetParam().refusal == Refusal::ReadOnly;
+            // A save of a state that the folder already holds writes nothing.
+            game.play(std::string("set settings onlineTimeToday 1\n save\n expect \"Progress not saved\"\n expect \"") +
+                      (readOnly ? "The game cannot write to its save folder" : "Your device has no room left") +
+                      "\"\n tap PopoutConfirm/okayButton");
             game.play(GetParam().saved ? playAndChangeTheSave(6) : playTheFirstFight);
             game.close();
         };
@@ -132,6 +138,23 @@ TEST_P(DataFolder, TheGameStartsFightsAndQuitsAndLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Refusing, DataFolder, testing::ValuesIn(folderStates),
                          [](const auto& info) { return info.param.name; });
+
+TEST(UnreadableSave, IsToldOverTheOpeningKeptAsideAndANewGameBegins) {
+    const platform::TemporaryFolder folder;
+    const std::string damaged = "not a save";
+    platform::Files(folder.path()).write(game::QVRDataManager::saveFileName, damaged);
+    Driver game({.options = {.language = "en", .dataDir = folder.path()}});
+    // On the maker's logo, and still there once the opening has taken its place.
+    game.play(R"(
+        expect "Save could not be read"
+        until begin/pic
+        expect "Your saved game could not be read, so a new game begins."
+        tap PopoutConfirm/okayButton
+        include steps/first-start.play)");
+    game.restart();
+    game.play("get playerData kingdomName == Avalon\n expect not \"Save could not be read\"");
+    EXPECT_EQ(game.device().files.read("qvr_mod_data.bytes.unreadable"), damaged);
+}
 
 TEST(FullFolderStandIns, ThePhonesOwnServicesGoOn) {
     Driver game;

@@ -1,5 +1,8 @@
 #include "playtest/commands.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -113,6 +116,23 @@ void include(const Call& call) {
     runCommands(call.driver, included, call.includeDepth + 1);
 }
 
+/// "full", "free" or "BYTES": as on a disk that is full, has room, or has room for files of up to that many bytes.
+void disk(const Call& call) {
+    static const rlimit usual = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        // A file that may not grow ends the process unless this is ignored; the write fails instead.
+        std::signal(SIGXFSZ, SIG_IGN);
+        return limit;
+    }();
+    // The writes asked for until now meet the disk as it was.
+    call.driver.device().files.settle();
+    rlimit room = usual;
+    if (call.word(0) == "full") room.rlim_cur = 0;
+    if (call.word(0) != "full" && call.word(0) != "free") room.rlim_cur = static_cast<rlim_t>(call.number(0, 0));
+    if (setrlimit(RLIMIT_FSIZE, &room) != 0) throw std::runtime_error("cannot limit the files");
+}
+
 struct Definition {
     std::string_view name;
     std::string_view usage;
@@ -146,6 +166,7 @@ constexpr Definition definitions[] = {
     {"skew", "SECONDS", 1, 1, [](const Call& c) { c.driver.skewClock(c.number(0)); }},
     {"focus", "", 0, 0, [](const Call& c) { c.driver.loseAndRegainFocus(); }},
     {"restart", "", 0, 0, [](const Call& c) { c.driver.restart(); }},
+    {"disk", "full|free|BYTES", 1, 1, disk},
     {"include", "FILE", 1, 1, include},
     {"campaign", "FLOOR", 1, 1, [](const Call& c) { runCampaign(c.driver, app::parseInteger(c.word(0), "campaign", 1, 1 << 30)); }},
     {"monkey", "TAPS", 1, 1, [](const Call& c) { runMonkey(c.driver, app::parseInteger(c.word(0), "monkey", 0, 1 << 30)); }},

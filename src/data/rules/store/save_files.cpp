@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <limits>
-#include <memory>
 
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
+#include "data/rules/store/save_news.h"
+#include "data/rules/store/unreadable_saves.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "frame/rules/device.h"
@@ -33,24 +33,16 @@ constexpr std::array olderLocations = {
     "/mnt/expand/<uuid>/user/0/",
 };
 
-/// Whether the last save reached the disk. Saves and backups that nobody waits for read and write it on the folder's
-/// thread, in the order that they were asked for.
-const std::shared_ptr<std::atomic<bool>>& canSaveFile() {
-    struct LastSave {
-        std::shared_ptr<std::atomic<bool>> succeeded = std::make_shared<std::atomic<bool>>(true);
-    };
-    return world().state<LastSave>().succeeded;
-}
-
-/// Runs `step`. A failure is logged under the two headings and gives false.
-template <class Step>
-bool attempt(const char* failure, const char* heading, Step step) {
+/// Runs `step`. A failure is logged under the two headings, handed to `failed` and gives false.
+template <class Step, class Failed = void (*)(const std::exception&)>
+bool attempt(const char* failure, const char* heading, Step step, Failed failed = [](const std::exception&) {}) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
         logError(failure);
         logError(std::string(heading) + " " + error.what());
+        failed(error);
         return false;
     }
 }
@@ -78,6 +70,14 @@ int nextGeneration() {
     return lastGeneration();
 }
 
+/// A save, whose outcome decides whether the backups after it are written, and whose failure the player hears of. Those
+/// that nobody waits for report it on the folder's thread, in the order that they were asked for.
+template <class Step>
+void attemptSave(SaveOutcome& outcome, Step step) {
+    const auto failed = [&outcome](const std::exception& error) { outcome.failed(error); };
+    if (attempt(savingFailed, "DovrelQVR save1 error:", step, failed)) outcome.succeeded();
+}
+
 /// A store that did not open holds defaults, which must not replace the player's save.
 const QVRItems& openState() {
     if (!isOpen()) throw std::logic_error("the store is not open");
@@ -91,12 +91,12 @@ void take(DecodedSave save) {
 
 /// Written on the folder's thread, after the saves asked for before it, and only if the last of them succeeded.
 void writeBackup(const char* name) {
-    if (!*canSaveFile()) return;
+    if (!saveOutcome()->canSaveFile()) return;
     std::string bytes;
     const auto encode = [&] { bytes = encodeSave(openState(), lastGeneration()); };
     if (!attempt(savingFailed, "DovrelQVR save2 error:", encode)) return;
-    device().files.later([name, bytes = std::move(bytes), lastSaved = canSaveFile()](const platform::Files& folder) {
-        if (!*lastSaved) return;
+    device().files.later([name, bytes = std::move(bytes), lastSaved = saveOutcome()](const platform::Files& folder) {
+        if (!lastSaved->canSaveFile()) return;
         attempt(savingFailed, "DovrelQVR save2 error:", [&] {
             folder.write(name, bytes);
             logDebug("DovrelQVR save2 success");
@@ -108,9 +108,15 @@ DecodedSave readSave(std::string_view name) {
     return decodeSaveWithGeneration(device().files.read(name, maxSaveSize));
 }
 
-bool loadFile(std::string_view name, const char* success) {
+/// A form that is there and cannot be read, whatever the reason, is damage; one that is missing is not.
+bool loadFile(std::string_view name, const char* success, UnreadableSaves& unreadable) {
     if (!device().files.exists(name)) return false;
-    take(readSave(name));
+    try {
+        take(readSave(name));
+    } catch (const std::exception&) {
+        unreadable.file(std::string(name));
+        throw;
+    }
     logDebug(success);
     return true;
 }
@@ -120,7 +126,7 @@ void startEmpty() {
     logDebug("DovrelQVR LoadModData fail");
 }
 
-/// Only a save file that reads whole can be ahead of the mirror.
+/// Only a save file that reads whole can be ahead of the mirror. One that cannot be read is left to the steps after.
 bool saveFileIsNewerThan(int mirrorGeneration) {
     if (!device().files.exists(saveFileName)) return false;
     try {
@@ -133,26 +139,30 @@ bool saveFileIsNewerThan(int mirrorGeneration) {
     }
 }
 
-bool loadPreferenceText() {
+/// A mirror that decodes but is older than the save file is no damage: the file is taken instead.
+bool loadPreferenceText(UnreadableSaves& unreadable) {
+    // A damaged preferences file held the mirror.
+    if (device().preferences.damaged()) unreadable.file(std::string(platform::Preferences::fileName));
     const std::string text = device().preferences.getString(preferenceKey);
     // The text holds the keys to the cloud account: only its length may be logged.
     logDebug("DovrelQVR Load :" + std::to_string(text.size()));
     if (text.empty()) return false;
     DecodedSave mirror;
     const auto decode = [&] { mirror = decodeSaveWithGeneration(HexStringToBytes(text)); };
-    if (!attempt(loadingFailed, "DovrelQVR LoadModData Exception", decode)) return false;
+    const auto failed = [&](const std::exception&) { unreadable.mirror(text); };
+    if (!attempt(loadingFailed, "DovrelQVR LoadModData Exception", decode, failed)) return false;
     if (saveFileIsNewerThan(mirror.generation)) return false;
     take(std::move(mirror));
     logDebug("DovrelQVR LoadModData from PlayerPrefs success");
     return true;
 }
 
-void loadSaveFile() {
+void loadSaveFile(UnreadableSaves& unreadable) {
     logDebug("DovrelQVR LoadModData path:" + device().files.path(saveFileName));
-    if (loadFile(saveFileName, "DovrelQVR LoadModData success")) return;
+    if (loadFile(saveFileName, "DovrelQVR LoadModData success", unreadable)) return;
     for (const char* location : olderLocations) {
         const std::string path = location + device().settings.packageId + "/files/" + saveFileName;
-        if (loadFile(path, "DovrelQVR LoadModData from another path success")) return;
+        if (loadFile(path, "DovrelQVR LoadModData from another path success", unreadable)) return;
     }
     startEmpty();
 }
@@ -161,17 +171,21 @@ void loadSaveFile() {
 
 void LoadModData() {
     device().files.settle();
-    if (loadPreferenceText()) return;
-    if (attempt(loadingFailed, "DovrelQVR LoadModData Exception", loadSaveFile) && !ModifiedData().empty()) return;
+    UnreadableSaves unreadable;
+    if (loadPreferenceText(unreadable)) return;
+    const auto loadFiles = [&] { loadSaveFile(unreadable); };
+    if (attempt(loadingFailed, "DovrelQVR LoadModData Exception", loadFiles) && !ModifiedData().empty()) return;
 
     logDebug("DovrelQVR Load Backup data");
-    attempt(loadingFailed, "DovrelQVR Load Backup data Exception", [] {
-        if (!loadFile(backupFileName, "DovrelQVR Load Backup data success")) startEmpty();
+    attempt(loadingFailed, "DovrelQVR Load Backup data Exception", [&] {
+        if (!loadFile(backupFileName, "DovrelQVR Load Backup data success", unreadable)) startEmpty();
     });
+    // A new game begins, and must not write over what could not be read.
+    if (ModifiedData().empty() && unreadable.any()) unreadable.keepAside();
 }
 
 void Save() {
-    *canSaveFile() = attempt(savingFailed, "DovrelQVR save1 error:", [] {
+    attemptSave(*saveOutcome(), [] {
         const std::string bytes = encodeSave(openState(), nextGeneration());
         device().files.write(saveFileName, bytes);
         device().preferences.setString(preferenceKey, bytesToHexString(bytes));
@@ -184,15 +198,13 @@ void Save() {
 void SaveInBackground() {
     std::string bytes;
     const auto encode = [&] { bytes = encodeSave(openState(), nextGeneration()); };
-    if (!attempt(savingFailed, "DovrelQVR save1 error:", encode)) {
-        *canSaveFile() = false;
-        return;
-    }
+    const auto failed = [](const std::exception& error) { saveOutcome()->failed(error); };
+    if (!attempt(savingFailed, "DovrelQVR save1 error:", encode, failed)) return;
     // The mirror is up to date at once, and reaches the disk only after the save file, as in `Save`.
     device().preferences.setString(preferenceKey, bytesToHexString(bytes));
     auto write = [bytes = std::move(bytes), mirror = device().preferences.takeChanges(),
-                  succeeded = canSaveFile()](const platform::Files& folder) {
-        *succeeded = attempt(savingFailed, "DovrelQVR save1 error:", [&] {
+                  outcome = saveOutcome()](const platform::Files& folder) {
+        attemptSave(*outcome, [&] {
             folder.write(saveFileName, bytes);
             mirror(folder);
             logDebug("DovrelQVR PlayerPrefs success");

@@ -22,10 +22,13 @@ bool InitFromText(std::string_view dataString);
 
 /// Takes the first saved form that decodes: the preference text, the save file (or one left in an older location),
 /// the backup. The save file comes first when it is a later save than the preference text, as after a save whose
-/// mirror did not fit. Only regular files of a save's size are read.
+/// mirror did not fit. Only regular files of a save's size are read. When a new game begins instead, the forms that
+/// were there and could not be read are first kept aside, and the player is told; a form that is simply missing, or
+/// one that reads whole but is older than another, is no damage.
 void LoadModData();
 
-/// Writes the save file and its mirror in the preferences: they are on the disk when it returns.
+/// Writes the save file and its mirror in the preferences: they are on the disk when it returns. Saves that fail are
+/// told to the player once, and again only after one has worked (`takeSaveNews`).
 void Save();
 /// The same save for the middle of a frame: the state is taken at once, and written on the folder's own thread, after
 /// the saves asked for before it. A kill before it is written leaves the save before it, whole. A newer one that comes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game::QVRDataManager {
+
+/// The saved forms that a start found and could not read. Kept aside, they are never written over or deleted.
+class UnreadableSaves {
+public:
+    /// A file of the data folder, or the path of one that an older build left, which the game never writes.
+    void file(std::string name);
+    /// The text of the preference entry that mirrors the save.
+    void mirror(std::string text);
+    bool any() const;
+
+    /// Gives each file of the data folder a name that says that it could not be read, and writes the mirror's text
+    /// beside them; then the player is told. A name already taken is never reused. Throws FileError when one cannot be
+    /// kept, having kept what it could: nothing may then write over the rest.
+    void keepAside() const;
+
+private:
+    std::vector<std::string> files_;
+    std::vector<std::string> mirrors_;
+};
+
+/// The free name for keeping `name` aside: "<name>.unreadable", or else "<name>.unreadable-2" and so on.
+std::string keptAsideName(const std::string& name);
+
+}  // namespace game::QVRDataManager

@@ -1,0 +1,206 @@
+#include "data/rules/store/save_news.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/rules/data_manager.h"
+#include "data/rules/store/record_store.h"
+#include "data/rules/store/save_format.h"
+#include "support/full_disk.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace QVRDataManager;
+namespace fs = std::filesystem;
+
+using SaveNewsTest = GameTest;
+
+TEST_F(SaveNewsTest, AFailingSaveIsToldOnceAndAgainOnlyAfterOneHasWorked) {
+    enum class Refusal { FullDisk, FolderInTheWay };
+    struct Case {
+        const char* name;
+        void (*save)();
+        Refusal refusal;
+        SaveFailure told;
+    };
+    const Case cases[] = {
+        {"a full disk", Save, Refusal::FullDisk, SaveFailure::NoRoom},
+        {"a full disk, in the background", SaveInBackground, Refusal::FullDisk, SaveFailure::NoRoom},
+        {"a folder where the save goes", Save, Refusal::FolderInTheWay, SaveFailure::CannotWrite},
+        {"a folder where the save goes, in the background", SaveInBackground, Refusal::FolderInTheWay,
+         SaveFailure::CannotWrite},
+    };
+    for (const Case& test : cases) {
+        std::optional<platform::FullDisk> full;
+        const std::string savePath = device().files.path(saveFileName);
+        const auto refuse = [&] {
+            if (test.refusal == Refusal::FullDisk) return full.emplace(), void();
+            fs::remove_all(savePath);
+            fs::create_directories(savePath + "/in the way");
+        };
+        const auto allow = [&] {
+            full.reset();
+            if (test.refusal == Refusal::FolderInTheWay) fs::remove_all(savePath);
+        };
+        // What the player is to be told after one more save.
+        const auto toldAfterASave = [&] {
+            test.save();
+            device().files.settle();
+            return takeSaveNews().failure;
+        };
+
+        refuse();
+        EXPECT_EQ(toldAfterASave(), test.told) << test.name;
+        EXPECT_EQ(toldAfterASave(), std::nullopt) << test.name;
+        allow();
+        EXPECT_EQ(toldAfterASave(), std::nullopt) << test.name;
+        refuse();
+        EXPECT_EQ(toldAfterASave(), test.told) << test.name;
+        // A failure that a save mends before the player hears of it is no news any more.
+        allow();
+        Save();
+        refuse();
+        test.save();
+        device().files.settle();
+        allow();
+        EXPECT_EQ(toldAfterASave(), std::nullopt) << test.name;
+    }
+}
+
+/// A saved form at a start.
+enum class Form { Absent, Whole, Damaged };
+
+class UnreadableSaveTest : public GameTest {
+protected:
+    static constexpr const char* keptMirror = "PlayerPrefsSaveData.unreadable";
+    static constexpr const char* keptFile = "qvr_mod_data.bytes.unreadable";
+    static constexpr const char* keptBackup = "qvr_mod_data.bytes_back.unreadable";
+    static constexpr const char* keptPreferences = "preferences.json.unreadable";
+
+    static std::string saveWithGems(int gems) { return encodeSave({{"playerData", {{"gem", gems}}}}); }
+
+    /// Lays those forms in the folder for the next start: whole, the mirror holds 1 gem, the save file 2 and the backup
+    /// 3. Gives the bytes of each damaged form by the name that it is to be kept under.
+    static std::map<std::string, std::string> lay(Form mirror, Form file, Form backup, bool damagedPreferences) {
+        std::map<std::string, std::string> damaged;
+        const platform::Files& folder = device().files;
+        folder.settle();
+        for (const char* name : {saveFileName, backupFileName}) folder.remove(name);
+        platform::Preferences preferences(folder);
+        preferences.deleteAll();
+        if (mirror == Form::Whole) preferences.setString(preferenceKey, bytesToHexString(saveWithGems(1)));
+        if (mirror == Form::Damaged) preferences.setString(preferenceKey, damaged[keptMirror] = "0A-FF-00");
+        preferences.flush();
+        if (damagedPreferences) folder.write(platform::Preferences::fileName, damaged[keptPreferences] = "{\"Pla");
+        const auto layFile = [&](Form form, const char* name, const char* kept, int gems) {
+            if (form == Form::Whole) folder.write(name, saveWithGems(gems));
+            if (form == Form::Damaged) folder.write(name, damaged[kept] = saveWithGems(gems).substr(0, 90));
+        };
+        layFile(file, saveFileName, keptFile, 2);
+        layFile(backup, backupFileName, keptBackup, 3);
+        return damaged;
+    }
+
+    std::map<std::string, std::string> startOn(Form mirror, Form file, Form backup, bool damagedPreferences = false) {
+        auto damaged = lay(mirror, file, backup, damagedPreferences);
+        restartWithoutSaving();
+        return damaged;
+    }
+
+    /// The kept forms and their bytes.
+    static std::map<std::string, std::string> keptForms() {
+        std::map<std::string, std::string> kept;
+        for (const auto& entry : fs::directory_iterator(device().files.folder())) {
+            const std::string name = entry.path().filename();
+            if (name.find(".unreadable") != std::string::npos) kept[name] = device().files.read(name);
+        }
+        return kept;
+    }
+};
+
+TEST_F(UnreadableSaveTest, OnlyWhatIsLeftUnreadWhenANewGameBeginsIsKeptAsideAndTold) {
+    struct Case {
+        const char* name;
+        Form mirror, file, backup;
+        bool damagedPreferences;
+        int gems;
+    };
+    const Case cases[] = {
+        {"a damaged mirror gives way to the save file", Form::Damaged, Form::Whole, Form::Absent, false, 2},
+        {"a damaged save file gives way to the backup", Form::Absent, Form::Damaged, Form::Whole, false, 3},
+        {"a damaged save file behind a whole mirror", Form::Whole, Form::Damaged, Form::Damaged, false, 1},
+        {"nothing at all is a first start", Form::Absent, Form::Absent, Form::Absent, false, 0},
+        {"the mirror alone, damaged", Form::Damaged, Form::Absent, Form::Absent, false, 0},
+        {"the save file alone, damaged", Form::Absent, Form::Damaged, Form::Absent, false, 0},
+        {"the backup alone, damaged", Form::Absent, Form::Absent, Form::Damaged, false, 0},
+        {"all three damaged", Form::Damaged, Form::Damaged, Form::Damaged, false, 0},
+        {"a damaged preferences file and save file", Form::Absent, Form::Damaged, Form::Absent, true, 0},
+    };
+    for (const Case& test : cases) {
+        for (const auto& [name, bytes] : keptForms()) fs::remove(device().files.path(name));
+        const auto damaged = startOn(test.mirror, test.file, test.backup, test.damagedPreferences);
+        const bool anew = test.gems == 0;
+        EXPECT_EQ(player().gem, test.gems) << test.name;
+        EXPECT_EQ(keptForms(), anew ? damaged : decltype(damaged){}) << test.name;
+        EXPECT_EQ(takeSaveNews().unreadableKept, anew && !damaged.empty()) << test.name;
+        EXPECT_TRUE(isOpen()) << test.name;
+    }
+}
+
+TEST_F(UnreadableSaveTest, NothingThatTheGameDoesNextTouchesWhatWasKept) {
+    startOn(Form::Damaged, Form::Damaged, Form::Damaged);
+    const auto kept = keptForms();
+    ASSERT_EQ(kept.size(), 3u);
+
+    // The new game's first saves, backups, repairs and wipes, and its next starts.
+    player().gem = 4;
+    Save();
+    SaveBackup();
+    SaveDownloadingBackup();
+    SaveInBackground();
+    SDDataManager::SetupDatas();
+    ClearSaved();
+    SDDataManager::ResetDatas();
+    player().gem = 5;
+    restart();
+    EXPECT_EQ(player().gem, 5);
+    EXPECT_FALSE(takeSaveNews().unreadableKept);
+    EXPECT_EQ(keptForms(), kept);
+
+    // A save damaged again is kept beside the first.
+    startOn(Form::Absent, Form::Damaged, Form::Absent);
+    EXPECT_EQ(keptForms().size(), 4u);
+    EXPECT_TRUE(device().files.exists(std::string(keptFile) + "-2"));
+    EXPECT_EQ(device().files.read(keptFile), kept.at(keptFile));
+}
+
+TEST_F(UnreadableSaveTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string mirror = lay(Form::Damaged, Form::Damaged, Form::Absent, false).at(keptMirror);
+    {
+        // The save file can be moved aside, but there is no room for a copy of the mirror.
+        const platform::FullDisk full(2);
+        restartWithoutSaving();
+        EXPECT_FALSE(isOpen());
+        const SaveNews news = takeSaveNews();
+        EXPECT_TRUE(news.unreadableKept);
+        EXPECT_EQ(news.failure, SaveFailure::NoRoom);
+    }
+    player().gem = 4;
+    Save();
+    SaveInBackground();
+    SaveBackup();
+    restartWithoutSaving();
+    EXPECT_EQ(device().files.read(keptMirror), mirror);
+    EXPECT_EQ(keptForms().size(), 2u);
+    EXPECT_TRUE(isOpen());
+}
+
+}  // namespace
+}  // namespace game
