@@ -10,10 +10,11 @@ namespace game {
 void SaveNotice::update() {
     using QVRDataManager::SaveFailure;
     const QVRDataManager::SaveNews news = QVRDataManager::takeSaveNews();
-    if (news.unreadableKept) tell("UnreadableSaveTitle", "UnreadableSaveKept");
     if (news.failure) {
         tell("SaveFailedTitle", *news.failure == SaveFailure::NoRoom ? "SaveFailedNoRoom" : "SaveFailedFolder");
     }
+    // Over the other, which it explains when a save that cannot be read could not be moved aside either.
+    if (news.unreadableKept) tell("UnreadableSaveTitle", "UnreadableSaveKept");
 }
 
 SLPopoutController& SaveNotice::tell(std::string_view titleKey, std::string_view messageKey) {

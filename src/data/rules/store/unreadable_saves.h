@@ -5,7 +5,9 @@
 
 namespace game::QVRDataManager {
 
-/// The saved forms that a start found and could not read. Kept aside, they are never written over or deleted.
+/// The saved forms that a start found and could not read: a mirror text, save file or backup that is there but cannot
+/// be opened, is cut short or is no save, and a preferences file that holds no store. A form that is missing, or holds
+/// a save without items, is no damage. Kept aside, they are never written over or deleted.
 class UnreadableSaves {
 public:
     /// A file of the data folder, or the path of one that an older build left, which the game never writes.
