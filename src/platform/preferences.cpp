@@ -43,6 +43,7 @@ Preferences::Preferences(Files files) : files_(std::move(files)) {
         text = files_->read(fileName, maxFileSize);
     } catch (const UnfitFile& error) {
         log(std::string(error.what()) + "; the preferences start empty");
+        damaged_ = true;
         return;
     }
     const auto stored = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

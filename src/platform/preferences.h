@@ -29,7 +29,8 @@ public:
     /// Kept in memory alone, where no folder can take it: `flush` writes nothing, and the values end with the store.
     Preferences() = default;
 
-    /// Whether the file was there and held no store. It stays as it was until changes are flushed or taken.
+    /// Whether the file was there and held no store, being damaged or none of the store's (UnfitFile). It stays as it
+    /// was until changes are flushed or taken.
     bool damaged() const { return damaged_; }
     bool hasKey(std::string_view key) const { return values_.contains(key); }
     std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/rules/data_manager.h"
@@ -74,8 +79,8 @@ TEST_F(SaveNewsTest, AFailingSaveIsToldOnceAndAgainOnlyAfterOneHasWorked) {
     }
 }
 
-/// A saved form at a start.
-enum class Form { Absent, Whole, Damaged };
+/// A saved form at a start. An older one reads whole, but was saved before the others.
+enum class Form { Absent, Whole, Older, Damaged };
 
 class UnreadableSaveTest : public GameTest {
 protected:
@@ -84,7 +89,9 @@ protected:
     static constexpr const char* keptBackup = "qvr_mod_data.bytes_back.unreadable";
     static constexpr const char* keptPreferences = "preferences.json.unreadable";
 
-    static std::string saveWithGems(int gems) { return encodeSave({{"playerData", {{"gem", gems}}}}); }
+    static std::string saveWithGems(int gems, Form form = Form::Whole) {
+        return encodeSave({{"playerData", {{"gem", gems}}}}, form == Form::Older ? 2 : 5);
+    }
 
     /// Lays those forms in the folder for the next start: whole, the mirror holds 1 gem, the save file 2 and the backup
     /// 3. Gives the bytes of each damaged form by the name that it is to be kept under.
@@ -95,12 +102,14 @@ protected:
         for (const char* name : {saveFileName, backupFileName}) folder.remove(name);
         platform::Preferences preferences(folder);
         preferences.deleteAll();
-        if (mirror == Form::Whole) preferences.setString(preferenceKey, bytesToHexString(saveWithGems(1)));
+        if (mirror == Form::Whole || mirror == Form::Older) {
+            preferences.setString(preferenceKey, bytesToHexString(saveWithGems(1, mirror)));
+        }
         if (mirror == Form::Damaged) preferences.setString(preferenceKey, damaged[keptMirror] = "0A-FF-00");
         preferences.flush();
         if (damagedPreferences) folder.write(platform::Preferences::fileName, damaged[keptPreferences] = "{\"Pla");
         const auto layFile = [&](Form form, const char* name, const char* kept, int gems) {
-            if (form == Form::Whole) folder.write(name, saveWithGems(gems));
+            if (form == Form::Whole || form == Form::Older) folder.write(name, saveWithGems(gems, form));
             if (form == Form::Damaged) folder.write(name, damaged[kept] = saveWithGems(gems).substr(0, 90));
         };
         layFile(file, saveFileName, keptFile, 2);
@@ -142,6 +151,10 @@ TEST_F(UnreadableSaveTest, OnlyWhatIsLeftUnreadWhenANewGameBeginsIsKeptAsideAndT
         {"the backup alone, damaged", Form::Absent, Form::Absent, Form::Damaged, false, 0},
         {"all three damaged", Form::Damaged, Form::Damaged, Form::Damaged, false, 0},
         {"a damaged preferences file and save file", Form::Absent, Form::Damaged, Form::Absent, true, 0},
+        // The newer of the mirror and the save file is taken; the other is no damage.
+        {"an older mirror gives way to the save file", Form::Older, Form::Whole, Form::Damaged, false, 2},
+        {"an older save file gives way to the mirror", Form::Whole, Form::Older, Form::Damaged, false, 1},
+        {"an older mirror beside a damaged save file", Form::Older, Form::Damaged, Form::Absent, false, 1},
     };
     for (const Case& test : cases) {
         for (const auto& [name, bytes] : keptForms()) fs::remove(device().files.path(name));
@@ -179,6 +192,59 @@ TEST_F(UnreadableSaveTest, NothingThatTheGameDoesNextTouchesWhatWasKept) {
     EXPECT_EQ(keptForms().size(), 4u);
     EXPECT_TRUE(device().files.exists(std::string(keptFile) + "-2"));
     EXPECT_EQ(device().files.read(keptFile), kept.at(keptFile));
+}
+
+TEST_F(UnreadableSaveTest, ANameThatHoldsNoSaveIsKeptAsideAsItIs) {
+    struct Odd {
+        const char* name;
+        void (*make)(const std::string& path, std::uintmax_t limit);
+        fs::file_type type;
+    };
+    const Odd odds[] = {
+        {"a FIFO", [](const std::string& path, std::uintmax_t) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"a folder", [](const std::string& path, std::uintmax_t) { fs::create_directory(path); },
+         fs::file_type::directory},
+        {"a file too large",
+         [](const std::string& path, std::uintmax_t limit) {
+             std::ofstream(path).put('\0');
+             fs::resize_file(path, limit + 1);
+         },
+         fs::file_type::regular},
+    };
+    struct Place {
+        const char* name;
+        std::string_view file;
+        std::size_t limit;
+        /// A whole backup is taken instead, and then nothing is damage.
+        Form backup;
+    };
+    const Place places[] = {
+        {"as the save file", saveFileName, maxSaveSize, Form::Absent},
+        {"as the backup", backupFileName, maxSaveSize, Form::Absent},
+        {"as the preferences", platform::Preferences::fileName, platform::Preferences::maxFileSize, Form::Absent},
+        {"as the save file beside a whole backup", saveFileName, maxSaveSize, Form::Whole},
+    };
+    for (const Odd& odd : odds) {
+        for (const Place& place : places) {
+            const std::string where = std::string(odd.name) + " " + place.name;
+            lay(Form::Absent, Form::Absent, place.backup, false);
+            const std::string path = device().files.path(place.file);
+            fs::remove_all(path);
+            odd.make(path, place.limit);
+
+            restartWithoutSaving();
+            const bool anew = place.backup == Form::Absent;
+            EXPECT_EQ(player().gem, anew ? 0 : 3) << where;
+            EXPECT_EQ(takeSaveNews().unreadableKept, anew) << where;
+            const fs::file_status kept = fs::symlink_status(path + ".unreadable");
+            EXPECT_EQ(kept.type(), anew ? odd.type : fs::file_type::not_found) << where;
+            if (anew && odd.type == fs::file_type::regular) EXPECT_GT(fs::file_size(path + ".unreadable"), place.limit);
+            EXPECT_TRUE(isOpen()) << where;
+            fs::remove_all(path);
+            fs::remove_all(path + ".unreadable");
+        }
+    }
 }
 
 TEST_F(UnreadableSaveTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
