@@ -247,6 +247,17 @@ TEST_F(UnreadableSaveTest, ANameThatHoldsNoSaveIsKeptAsideAsItIs) {
     }
 }
 
+TEST_F(UnreadableSaveTest, AKillBeforeTheNewGamesFirstSaveNeitherKeepsNorTellsItAgain) {
+    for (const Form file : {Form::Absent, Form::Damaged}) {
+        for (const auto& [name, bytes] : keptForms()) fs::remove(device().files.path(name));
+        const auto damaged = startOn(Form::Damaged, file, Form::Damaged);
+        ASSERT_TRUE(takeSaveNews().unreadableKept);
+        restartWithoutSaving();
+        EXPECT_FALSE(takeSaveNews().unreadableKept);
+        EXPECT_EQ(keptForms(), damaged);
+    }
+}
+
 TEST_F(UnreadableSaveTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
     const std::string mirror = lay(Form::Damaged, Form::Damaged, Form::Absent, false).at(keptMirror);
     {

@@ -6,6 +6,7 @@
 #include "data/rules/store/save_news.h"
 #include "engine/core/log.h"
 #include "frame/rules/device.h"
+#include "platform/files.h"
 
 namespace game::QVRDataManager {
 
@@ -20,6 +21,21 @@ void UnreadableSaves::mirror(std::string text) {
 bool UnreadableSaves::any() const {
     return !files_.empty() || !mirrors_.empty();
 }
+
+namespace {
+
+/// Once its copy is on the disk, the mirror that could not be read leaves the preferences, or every start until the
+/// first save would keep it aside and tell of it again. A folder that takes no write leaves it there, kept already.
+void forgetMirror() {
+    device().preferences.deleteKey(preferenceKey);
+    try {
+        device().preferences.flush();
+    } catch (const platform::FileError& error) {
+        logError(std::string("DovrelQVR could not clear an unreadable save from the preferences: ") + error.what());
+    }
+}
+
+}  // namespace
 
 void UnreadableSaves::keepAside() const {
     const platform::Files& folder = device().files;
@@ -43,6 +59,7 @@ void UnreadableSaves::keepAside() const {
         saveOutcome()->failed(error);
         throw;
     }
+    if (!mirrors_.empty()) forgetMirror();
 }
 
 std::string keptAsideName(const std::string& name) {

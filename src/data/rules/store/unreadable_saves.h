@@ -17,8 +17,8 @@ public:
     bool any() const;
 
     /// Gives each file of the data folder a name that says that it could not be read, and writes the mirror's text
-    /// beside them; then the player is told. A name already taken is never reused. Throws FileError when one cannot be
-    /// kept, having kept what it could: nothing may then write over the rest.
+    /// beside them, taking it out of the preferences; then the player is told. A name already taken is never reused.
+    /// Throws FileError when one cannot be kept, having kept what it could: nothing may then write over the rest.
     void keepAside() const;
 
 private:
