@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -134,36 +135,61 @@ protected:
     }
 };
 
-TEST_F(UnreadableSaveTest, OnlyWhatIsLeftUnreadWhenANewGameBeginsIsKeptAsideAndTold) {
+TEST_F(UnreadableSaveTest, WhatCouldNotBeReadIsKeptAsideAndToldOnlyWhenANewGameBegins) {
     struct Case {
         const char* name;
         Form mirror, file, backup;
         bool damagedPreferences;
         int gems;
+        /// Where a form loads: the damaged forms that the start came to before it, kept aside without a word. A form
+        /// after the one that loads is never read, and the next save does not write over it.
+        std::vector<std::string> keptQuietly;
     };
     const Case cases[] = {
-        {"a damaged mirror gives way to the save file", Form::Damaged, Form::Whole, Form::Absent, false, 2},
-        {"a damaged save file gives way to the backup", Form::Absent, Form::Damaged, Form::Whole, false, 3},
-        {"a damaged save file behind a whole mirror", Form::Whole, Form::Damaged, Form::Damaged, false, 1},
-        {"nothing at all is a first start", Form::Absent, Form::Absent, Form::Absent, false, 0},
-        {"the mirror alone, damaged", Form::Damaged, Form::Absent, Form::Absent, false, 0},
-        {"the save file alone, damaged", Form::Absent, Form::Damaged, Form::Absent, false, 0},
-        {"the backup alone, damaged", Form::Absent, Form::Absent, Form::Damaged, false, 0},
-        {"all three damaged", Form::Damaged, Form::Damaged, Form::Damaged, false, 0},
-        {"a damaged preferences file and save file", Form::Absent, Form::Damaged, Form::Absent, true, 0},
+        {"a damaged mirror gives way to the save file",
+         Form::Damaged,
+         Form::Whole,
+         Form::Absent,
+         false,
+         2,
+         {keptMirror}},
+        {"a damaged save file gives way to the backup", Form::Absent, Form::Damaged, Form::Whole, false, 3, {keptFile}},
+        {"a damaged save file behind a whole mirror", Form::Whole, Form::Damaged, Form::Damaged, false, 1, {keptFile}},
+        {"nothing at all is a first start", Form::Absent, Form::Absent, Form::Absent, false, 0, {}},
+        {"the mirror alone, damaged", Form::Damaged, Form::Absent, Form::Absent, false, 0, {}},
+        {"the save file alone, damaged", Form::Absent, Form::Damaged, Form::Absent, false, 0, {}},
+        {"the backup alone, damaged", Form::Absent, Form::Absent, Form::Damaged, false, 0, {}},
+        {"all three damaged", Form::Damaged, Form::Damaged, Form::Damaged, false, 0, {}},
+        {"a damaged preferences file and save file", Form::Absent, Form::Damaged, Form::Absent, true, 0, {}},
+        {"a damaged preferences file beside a whole save file",
+         Form::Absent,
+         Form::Whole,
+         Form::Absent,
+         true,
+         2,
+         {keptPreferences}},
         // The newer of the mirror and the save file is taken; the other is no damage.
-        {"an older mirror gives way to the save file", Form::Older, Form::Whole, Form::Damaged, false, 2},
-        {"an older save file gives way to the mirror", Form::Whole, Form::Older, Form::Damaged, false, 1},
-        {"an older mirror beside a damaged save file", Form::Older, Form::Damaged, Form::Absent, false, 1},
+        {"an older mirror gives way to the save file", Form::Older, Form::Whole, Form::Damaged, false, 2, {}},
+        {"an older save file gives way to the mirror", Form::Whole, Form::Older, Form::Damaged, false, 1, {}},
+        {"an older mirror beside a damaged save file", Form::Older, Form::Damaged, Form::Absent, false, 1, {keptFile}},
     };
     for (const Case& test : cases) {
         for (const auto& [name, bytes] : keptForms()) fs::remove(device().files.path(name));
         const auto damaged = startOn(test.mirror, test.file, test.backup, test.damagedPreferences);
         const bool anew = test.gems == 0;
+        std::map<std::string, std::string> kept = damaged;
+        if (!anew) {
+            std::erase_if(kept, [&](const auto& form) {
+                return std::ranges::find(test.keptQuietly, form.first) == test.keptQuietly.end();
+            });
+        }
         EXPECT_EQ(player().gem, test.gems) << test.name;
-        EXPECT_EQ(keptForms(), anew ? damaged : decltype(damaged){}) << test.name;
+        EXPECT_EQ(keptForms(), kept) << test.name;
         EXPECT_EQ(takeSaveNews().unreadableKept, anew && !damaged.empty()) << test.name;
         EXPECT_TRUE(isOpen()) << test.name;
+        // The game saves on over none of them.
+        Save();
+        EXPECT_EQ(keptForms(), kept) << test.name;
     }
 }
 
@@ -234,12 +260,13 @@ TEST_F(UnreadableSaveTest, ANameThatHoldsNoSaveIsKeptAsideAsItIs) {
             odd.make(path, place.limit);
 
             restartWithoutSaving();
+            // Beside a whole backup it is kept aside all the same, without a word.
             const bool anew = place.backup == Form::Absent;
             EXPECT_EQ(player().gem, anew ? 0 : 3) << where;
             EXPECT_EQ(takeSaveNews().unreadableKept, anew) << where;
             const fs::file_status kept = fs::symlink_status(path + ".unreadable");
-            EXPECT_EQ(kept.type(), anew ? odd.type : fs::file_type::not_found) << where;
-            if (anew && odd.type == fs::file_type::regular) EXPECT_GT(fs::file_size(path + ".unreadable"), place.limit);
+            EXPECT_EQ(kept.type(), odd.type) << where;
+            if (odd.type == fs::file_type::regular) EXPECT_GT(fs::file_size(path + ".unreadable"), place.limit);
             EXPECT_TRUE(isOpen()) << where;
             fs::remove_all(path);
             fs::remove_all(path + ".unreadable");

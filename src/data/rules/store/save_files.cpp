@@ -126,8 +126,9 @@ void startEmpty() {
     logDebug("DovrelQVR LoadModData fail");
 }
 
-/// Only a save file that reads whole can be ahead of the mirror. One that cannot be read is left to the steps after.
-bool saveFileIsNewerThan(int mirrorGeneration) {
+/// Only a save file that reads whole can be ahead of the mirror. One that cannot be read is passed over, and is
+/// damage all the same: the next save would write over it.
+bool saveFileIsNewerThan(int mirrorGeneration, UnreadableSaves& unreadable) {
     if (!device().files.exists(saveFileName)) return false;
     try {
         if (readSave(saveFileName).generation <= mirrorGeneration) return false;
@@ -135,6 +136,7 @@ bool saveFileIsNewerThan(int mirrorGeneration) {
         return true;
     } catch (const std::exception& error) {
         logDebug(std::string("DovrelQVR the save file is passed over: ") + error.what());
+        unreadable.file(std::string(saveFileName));
         return false;
     }
 }
@@ -151,7 +153,7 @@ bool loadPreferenceText(UnreadableSaves& unreadable) {
     const auto decode = [&] { mirror = decodeSaveWithGeneration(HexStringToBytes(text)); };
     const auto failed = [&](const std::exception&) { unreadable.mirror(text); };
     if (!attempt(loadingFailed, "DovrelQVR LoadModData Exception", decode, failed)) return false;
-    if (saveFileIsNewerThan(mirror.generation)) return false;
+    if (saveFileIsNewerThan(mirror.generation, unreadable)) return false;
     take(std::move(mirror));
     logDebug("DovrelQVR LoadModData from PlayerPrefs success");
     return true;
@@ -167,11 +169,7 @@ void loadSaveFile(UnreadableSaves& unreadable) {
     startEmpty();
 }
 
-}  // namespace
-
-void LoadModData() {
-    device().files.settle();
-    UnreadableSaves unreadable;
+void loadFirstForm(UnreadableSaves& unreadable) {
     if (loadPreferenceText(unreadable)) return;
     const auto loadFiles = [&] { loadSaveFile(unreadable); };
     if (attempt(loadingFailed, "DovrelQVR LoadModData Exception", loadFiles) && !ModifiedData().empty()) return;
@@ -180,8 +178,21 @@ void LoadModData() {
     attempt(loadingFailed, "DovrelQVR Load Backup data Exception", [&] {
         if (!loadFile(backupFileName, "DovrelQVR Load Backup data success", unreadable)) startEmpty();
     });
-    // A new game begins, and must not write over what could not be read.
-    if (ModifiedData().empty() && unreadable.any()) unreadable.keepAside();
+}
+
+}  // namespace
+
+void LoadModData() {
+    device().files.settle();
+    UnreadableSaves unreadable;
+    loadFirstForm(unreadable);
+    if (!unreadable.any()) return;
+    // The game must not write over what could not be read. Only when a new game begins is the player told.
+    if (ModifiedData().empty()) {
+        unreadable.keepAside();
+    } else {
+        unreadable.keepAsideQuietly();
+    }
 }
 
 void Save() {

@@ -38,26 +38,38 @@ void forgetMirror() {
 }  // namespace
 
 void UnreadableSaves::keepAside() const {
-    const platform::Files& folder = device().files;
     // Whatever the game leaves unread it will never write: the player can be told that it was kept, even if it could
     // not be moved aside.
     announceUnreadableKept();
     try {
-        for (const std::string& name : files_) {
-            if (std::filesystem::path(name).is_absolute() || !folder.exists(name)) continue;
-            const std::string kept = keptAsideName(name);
-            folder.rename(name, kept);
-            logError("DovrelQVR kept an unreadable save aside as " + kept);
-        }
-        for (const std::string& text : mirrors_) {
-            const std::string kept = keptAsideName(preferenceKey);
-            folder.write(kept, text);
-            logError("DovrelQVR kept an unreadable save aside as " + kept);
-        }
+        moveAside();
     } catch (const std::exception& error) {
         logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
         saveOutcome()->failed(error);
         throw;
+    }
+}
+
+void UnreadableSaves::keepAsideQuietly() const {
+    try {
+        moveAside();
+    } catch (const std::exception& error) {
+        logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
+    }
+}
+
+void UnreadableSaves::moveAside() const {
+    const platform::Files& folder = device().files;
+    for (const std::string& name : files_) {
+        if (std::filesystem::path(name).is_absolute() || !folder.exists(name)) continue;
+        const std::string kept = keptAsideName(name);
+        folder.rename(name, kept);
+        logError("DovrelQVR kept an unreadable save aside as " + kept);
+    }
+    for (const std::string& text : mirrors_) {
+        const std::string kept = keptAsideName(preferenceKey);
+        folder.write(kept, text);
+        logError("DovrelQVR kept an unreadable save aside as " + kept);
     }
     if (!mirrors_.empty()) forgetMirror();
 }

@@ -20,8 +20,14 @@ public:
     /// beside them, taking it out of the preferences; then the player is told. A name already taken is never reused.
     /// Throws FileError when one cannot be kept, having kept what it could: nothing may then write over the rest.
     void keepAside() const;
+    /// The same, when another saved form has loaded and the game goes on with it: the player is not told, and what
+    /// cannot be kept is only logged, since refusing to save would put the loaded game at risk instead.
+    void keepAsideQuietly() const;
 
 private:
+    /// Throws FileError when one cannot be kept, having kept what it could.
+    void moveAside() const;
+
     std::vector<std::string> files_;
     std::vector<std::string> mirrors_;
 };
