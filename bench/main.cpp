@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/window.h"
@@ -221,6 +223,21 @@ void measureMemory() {
     report("peak memory: home, then battle", megabytes("VmHWM:"), "MB", "200");
 }
 
+std::string sizeText(engine::Vec2 size) {
+    return fmt::format("{}x{}", size.x, size.y);
+}
+
+/// "WIDTHxHEIGHT" in pixels, each from 100 to 10,000.
+std::optional<engine::Vec2> sizeOf(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x') return std::nullopt;
+    if (std::min(width, height) < 100 || std::max(width, height) > 10'000) return std::nullopt;
+    return engine::Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 std::string programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
@@ -319,8 +336,9 @@ void launchGame() {
                        }});
 }
 
-/// The game's own loop in a real window, idle on a late game at the title, at home and in the panels over it.
-void measureIdle() {
+/// The game's own loop in a real window of that size, idle on a late game at the title and at home, and, unless only
+/// those are asked for, in the panels over home.
+void measureIdle(engine::Vec2 size, bool panels) {
     const platform::TemporaryFolder folder;
     inNewProcess([&] {
         Driver game({.options = {.language = "en", .dataDir = folder.path()}});
@@ -329,11 +347,12 @@ void measureIdle() {
         game.close();
     });
     const auto cores = [&](std::vector<std::string> command) {
-        command.insert(command.begin(), {programFolder() + "/bench", "idle", folder.path()});
+        command.insert(command.begin(), {programFolder() + "/bench", "idle", sizeText(size), folder.path()});
         return std::stod(output(command));
     };
     report("window: CPU idle at the title", cores({"Open"}), "cores", "below the peers' (docs/performance.md)");
     report("window: CPU idle at home", cores({"HomeScene"}), "cores", "below the peers' (docs/performance.md)");
+    if (!panels) return;
     report("window: CPU idle, guild hall", cores({"HomeScene", "leagueBtn"}), "cores", "1");
     report("window: CPU idle, bag", cores({"HomeScene", "leagueBtn", "HLLeague/bagBtn"}), "cores", "1");
     report("window: CPU idle, knights list", cores({"HomeScene", "leagueBtn", "HLLeague/knightBtn"}), "cores", "1");
@@ -368,16 +387,43 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && arguments[0] == "launch") return launchGame(), EXIT_SUCCESS;
     if (arguments.size() == 2 && arguments[0] == "minimised")
         return playMinimised(std::stod(arguments[1])), EXIT_SUCCESS;
-    if (arguments.size() >= 3 && arguments[0] == "idle")
-        return bench::idleInWindow(arguments[1], arguments[2], {arguments.begin() + 3, arguments.end()});
-    const bool window = std::ranges::count(arguments, "--window") == 1;
-    const bool onlyWindow = std::ranges::count(arguments, "--only-window") == 1;
-    if (std::ssize(arguments) != window + onlyWindow) {
-        fmt::print(stderr, "usage: bench [--window] [--only-window]\n");
+    if (arguments.size() >= 4 && arguments[0] == "idle" && sizeOf(arguments[1]))
+        return bench::idleInWindow(*sizeOf(arguments[1]), arguments[2], arguments[3],
+                                   {arguments.begin() + 4, arguments.end()});
+    bool window = false;
+    bool onlyWindow = false;
+    bool onlyIdle = false;
+    std::optional<engine::Vec2> size = engine::Vec2{canvasWidth, canvasHeight};
+    std::optional<double> climb;
+    for (std::size_t at = 0; at < arguments.size() && size; ++at) {
+        const std::string& argument = arguments[at];
+        const bool valued = at + 1 < arguments.size();
+        if (argument == "--window") {
+            window = true;
+        } else if (argument == "--only-window") {
+            onlyWindow = true;
+        } else if (argument == "--only-idle") {
+            onlyIdle = true;
+        } else if (argument == "--size" && valued) {
+            size = sizeOf(arguments[++at]);
+        } else if (argument == "--climb" && valued) {
+            char* end = nullptr;
+            climb = std::strtod(arguments[++at].c_str(), &end);
+            if (*end != 0 || !(*climb > 0)) size.reset();
+        } else {
+            size.reset();
+        }
+    }
+    if (!size || onlyWindow + onlyIdle + climb.has_value() > 1 || (!window && (onlyWindow || onlyIdle || climb))) {
+        fmt::print(stderr,
+                   "usage: bench [--window [--only-window | --only-idle | --climb SECONDS]] [--size WIDTHxHEIGHT]\n");
         return EXIT_FAILURE;
     }
     describeMachine();
-    if (window && onlyWindow) return inNewProcess(bench::measureWindowFrames), measureIdle(), EXIT_SUCCESS;
+    if (climb) return inNewProcess([&] { bench::measureClimb(*size, *climb); }), EXIT_SUCCESS;
+    if (onlyIdle) return measureIdle(*size, false), EXIT_SUCCESS;
+    if (onlyWindow)
+        return inNewProcess([&] { bench::measureWindowFrames(*size); }), measureIdle(*size, true), EXIT_SUCCESS;
     measureLaunch();
     measureMinimised();
     for (const auto measure :
@@ -387,6 +433,6 @@ int main(int argc, char** argv) {
         fmt::print("window: left out, since the bench was given no window display (./run bench gives one)\n");
         return EXIT_SUCCESS;
     }
-    inNewProcess(bench::measureWindowFrames);
-    measureIdle();
+    inNewProcess([&] { bench::measureWindowFrames(*size); });
+    measureIdle(*size, true);
 }

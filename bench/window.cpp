@@ -32,6 +32,8 @@ using engine::cat;
 
 constexpr int unbeatable = 1'000'000'000;
 constexpr double framePeriod = 1000 * engine::frameDuration;
+/// A frame slower than this, two frames' time, holds back the one after it too: the goal of every worst frame.
+constexpr double slowFrame = 33;
 
 void sleepFor(double milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
@@ -43,9 +45,9 @@ int sceneryShown(engine::World& world) {
     return battle::sceneryIndex(gameManager().gameType, gameManager().currentLevel);
 }
 
-/// The late game in a real window at the game's own size, its frames held to 60 a second as the game's loop holds
-/// them. A frame's time runs from the end of the wait before it to the end of its present: the events, the step,
-/// recording, drawing, and the driver's work until the picture is handed over.
+/// The late game in a real window, its frames held to 60 a second as the game's loop holds them. A frame's time runs
+/// from the end of the wait before it to the end of its present: the events, the step, recording, drawing, and the
+/// driver's work until the picture is handed over.
 class Windowed {
 public:
     struct Frame {
@@ -73,13 +75,18 @@ public:
     };
 
     struct Stretch {
+        int frames = 0;
         double p99 = 0;
         double worst = 0;
+        /// Those that took longer than two frames' time, so that the one after was shown late.
+        int slow = 0;
         double framesPerSecond = 0;
         double cores = 0;
     };
 
-    Windowed() : display_({.title = "Quillmarch"}) {
+    /// Asks the desktop for a window of that size; one that does not fit is made smaller, and the world follows it.
+    explicit Windowed(engine::Vec2 size) : display_({.title = "Quillmarch", .size = size}) {
+        game.world().setScreenSize(size);
         prepareLateGame(game);
         game.afterStep = [this] { present(); };
         begun_ = due_ = monotonicMilliseconds();
@@ -94,8 +101,10 @@ public:
         if (times.empty()) throw std::runtime_error("no frame was shown");
         std::ranges::sort(times);
         const double wall = monotonicMilliseconds() - from.wall;
-        return {.p99 = times[static_cast<std::size_t>(0.99 * static_cast<double>(times.size() - 1))],
+        return {.frames = static_cast<int>(times.size()),
+                .p99 = times[static_cast<std::size_t>(0.99 * static_cast<double>(times.size() - 1))],
                 .worst = times.back(),
+                .slow = static_cast<int>(std::ranges::count_if(times, [](double time) { return time > slowFrame; })),
                 .framesPerSecond = static_cast<double>(times.size()) * 1000 / wall,
                 .cores = (processCpuMilliseconds() - from.cpu) / wall};
     }
@@ -226,14 +235,14 @@ void reportStretch(std::string_view screen, const Windowed::Stretch& stretch) {
 
 }  // namespace
 
-void measureWindowFrames() {
-    Windowed window;
+void measureWindowFrames(engine::Vec2 size) {
+    Windowed window(size);
     playtest::Driver& game = window.game;
 
     report("window: worst frame, home starting",
            window.worstStart("HomeScene", [] { SLLoadingSceneController::LoadScene("HomeScene"); }), "ms", "33");
-    const engine::Vec2 size = game.world().screenSize();
-    fmt::print("window: {} x {} pixels, under a window manager\n", size.x, size.y);
+    const engine::Vec2 shown = game.world().screenSize();
+    fmt::print("window: {} x {} pixels, under a window manager\n", shown.x, shown.y);
     game.wait(1);
     auto from = window.mark();
     game.wait(3);
@@ -300,7 +309,28 @@ void measureWindowFrames() {
     report("window: peak memory, then every panel", megabytes("VmHWM:"), "MB", "200");
 }
 
-int idleInWindow(const std::string& folder, const std::string& scene, const std::vector<std::string>& taps) {
+void measureClimb(engine::Vec2 size, double seconds) {
+    Windowed window(size);
+    playtest::Driver& game = window.game;
+    report("window: worst frame, battle at x4 starting",
+           window.worstStart("GameScene", [] { beginClimbAsPlayed(99, unbeatable); }), "ms", "33");
+    const engine::Vec2 shown = game.world().screenSize();
+    const int firstFloor = gameManager().currentLevel;
+    const auto from = window.mark();
+    game.wait(seconds);
+    if (game.world().scenes().activeName() != "GameScene") throw std::runtime_error("the climb left its battle");
+    const Windowed::Stretch climb = window.since(from);
+    fmt::print("climb: {} x {} pixels, floors {} to {}, {} frames\n", shown.x, shown.y, firstFloor,
+               gameManager().currentLevel, climb.frames);
+    report("climb: frames a second", climb.framesPerSecond, "", "60");
+    report("climb: 99th percentile frame", climb.p99, "ms", "16.7");
+    report("climb: worst frame", climb.worst, "ms", "33");
+    report("climb: frames over 33 ms", climb.slow, "", "0");
+    report("climb: CPU", climb.cores, "cores", "1");
+}
+
+int idleInWindow(engine::Vec2 size, const std::string& folder, const std::string& scene,
+                 const std::vector<std::string>& taps) {
     constexpr double settle = 2000;
     constexpr double measured = 5000;
     std::atomic<bool> ready = false;
@@ -322,7 +352,7 @@ int idleInWindow(const std::string& folder, const std::string& scene, const std:
     double arrived = -1;
     const int frames = app::playInWindow(
         app::Options{.language = "en", .dataDir = folder}.resolve(),
-        {.seconds = 60, .beforeStep = [&] {
+        {.display = {.title = "Quillmarch", .size = size}, .seconds = 60, .beforeStep = [&] {
              engine::World& world = engine::world();
              if (done) return world.requestQuit();
              if (arrived < 0) {
