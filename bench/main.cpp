@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/window.h"
 #include "battle/views/scene/game_controller.h"
@@ -299,31 +301,44 @@ void measureLaunch() {
     report("launch: the game over the window, median pair", ratios[pairs / 2], "x", "1.3");
 }
 
-/// The game's own loop with its window minimised for that long: prints the frames drawn and the CPU milliseconds used.
-void playMinimised(double seconds) {
-    const platform::TemporaryFolder folder;
-    const int drawn = app::playInWindow(app::Options{.dataDir = folder.path()}.resolve(),
-                                        {.display = {.offscreen = true}, .hidden = true, .seconds = seconds});
+/// The whole process's CPU milliseconds so far.
+double processMilliseconds() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    fmt::print("{} {:.3f}\n", drawn, static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+/// The game's own loop with its window minimised: prints the frames drawn and the CPU milliseconds that the whole
+/// process used over that many seconds, once its start is well behind it.
+void playMinimised(double seconds) {
+    constexpr auto settle = std::chrono::seconds(2);
+    const platform::TemporaryFolder folder;
+    double used = 0;
+    // A thread of its own reads the clock while the loop sleeps in its window's events; it costs nothing in between.
+    std::thread meter([&] {
+        std::this_thread::sleep_for(settle);
+        const double from = processMilliseconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        used = processMilliseconds() - from;
+    });
+    const int drawn = app::playInWindow(app::Options{.dataDir = folder.path()}.resolve(),
+                                        {.display = {.offscreen = true},
+                                         .hidden = true,
+                                         .seconds = std::chrono::duration<double>(settle).count() + seconds + 1});
+    meter.join();
+    fmt::print("{} {:.3f}\n", drawn, used);
     std::fflush(stdout);
 }
 
-/// The difference between a long and a short minimised run leaves out the start and the end.
+/// Measured in a process of its own, so that nothing else the bench did is in its CPU.
 void measureMinimised() {
-    const auto run = [](double seconds) {
-        const std::string printed = output({programFolder() + "/bench", "minimised", fmt::format("{}", seconds)});
-        std::pair<int, double> result;
-        std::istringstream(printed) >> result.first >> result.second;
-        return result;
-    };
-    constexpr double longer = 6;
-    constexpr double shorter = 1;
-    const auto [drawnLong, cpuLong] = run(longer);
-    const auto [drawnShort, cpuShort] = run(shorter);
-    report("minimised window: frames drawn", drawnLong, "", "0");
-    report("minimised window: CPU per second", (cpuLong - cpuShort) / (longer - shorter), "ms", "near 0");
+    constexpr double seconds = 5;
+    const std::string printed = output({programFolder() + "/bench", "minimised", fmt::format("{}", seconds)});
+    int drawn = 0;
+    double used = 0;
+    std::istringstream(printed) >> drawn >> used;
+    report("minimised window: frames drawn", drawn, "", "0");
+    report("minimised window: CPU per second", used / seconds, "ms", "near 0");
 }
 
 /// The game as a player starts it for the first time, off screen, until its first frame is shown.
