@@ -154,6 +154,129 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
     EXPECT_EQ(player().kingdomName, "Local");
 }
 
+/// A backend that answers every call as docs/services.md says, but for the one call that a case makes answer badly.
+struct BadAnswerTest : CloudSaveTest {
+    BadAnswerTest() {
+        player().lastLoginPhoneNumber = "";
+        saveManager().checkUserLogInState();
+        device().settings.addresses.backend = server.address();
+        answerWell();
+    }
+
+    void answerWell() {
+        server.answer({.body = R"({"results":[]})"}, "/backend/query");
+        server.answer({.body = R"({"id":12,"updatedAt":1767600000})"}, "/backend/save");
+        server.answer({.body = R"({"testMessage":"123456"})"}, "/backend/sms/request");
+        server.answer({.body = R"({"valid":true})"}, "/backend/sms/verify");
+        server.answer({.body = "{}"}, "/backend/users");
+    }
+
+    /// How many requests went to `path`.
+    std::size_t sentTo(const std::string& path) const {
+        return std::ranges::count(server.requests(), path, &CannedServer::Request::path);
+    }
+
+    CannedServer server;
+};
+
+TEST_F(BadAnswerTest, AnUploadAnsweredWithAnIdThatIsNoWholeNumberIsNotSaved) {
+    logIn(game, ann);
+    for (const char* answer : {R"({"id":"twelve","updatedAt":1767600000})", R"({"id":1e300,"updatedAt":1767600000})"}) {
+        server.answer({.body = answer}, "/backend/save");
+        game.play(upload);
+        EXPECT_FALSE(game.showsText("safe in the cloud")) << answer;
+        EXPECT_TRUE(game.showsKey("OP_FAIL")) << answer;
+        game.dismissAlerts();
+        // Past the cooldown that a success would start.
+        game.advanceClock(301);
+        saveManager().checkUserLogInState();
+    }
+}
+
+TEST_F(BadAnswerTest, EveryCallAnsweredOutsideItsTypesAndRangesEndsInItsFailure) {
+    // Each is right but for one thing.
+    const char* const notObjects[] = {"[]", "null", "12", R"("saved")", "<html>", R"({"id":12,)"};
+    const struct {
+        const char* path;
+        std::vector<std::string> answers;
+    } calls[] = {
+        {"/backend/save",
+         {R"({"id":"12","updatedAt":1767600000})", R"({"id":12.0,"updatedAt":1767600000})",
+          R"({"id":-1,"updatedAt":1767600000})", R"({"id":9223372036854775808,"updatedAt":1767600000})",
+          R"({"id":true,"updatedAt":1767600000})", R"({"id":12,"updatedAt":1.7676e9})", R"({"id":12,"updatedAt":-1})",
+          R"({"id":12,"updatedAt":253402300800})", R"({"id":12,"updatedAt":"now"})", R"({"id":12})",
+          R"({"updatedAt":1767600000})"}},
+        {"/backend/query",
+         {R"({"results":{}})", R"({"results":null})", R"({})", R"({"results":[7]})",
+          R"({"results":[{"id":1.5,"updatedAt":0,"fields":{}}]})",
+          R"({"results":[{"id":18446744073709551615,"updatedAt":0,"fields":{}}]})",
+          R"({"results":[{"id":1,"updatedAt":1e3,"fields":{}}]})", R"({"results":[{"id":1,"updatedAt":0}]})",
+          R"({"results":[{"id":1,"updatedAt":0,"fields":[]}]})",
+          R"({"results":[{"id":1,"updatedAt":0,"fields":{"QVRData":"00","gem":1.5}}]})",
+          R"({"results":[{"id":1,"updatedAt":0,"fields":{"QVRData":"00","gem":9223372036854775808}}]})",
+          R"({"results":[{"id":1,"updatedAt":0,"fields":{"QVRData":"00","tut_ending":true}}]})",
+          R"({"results":[{"id":1,"updatedAt":0,"fields":{"QVRData":null}}]})",
+          R"({"results":[{"id":1,"fields":{}, "updatedAt":0},{"id":"2","updatedAt":0,"fields":{}}]})"}},
+    };
+    logIn(game, ann);
+    for (const auto& [path, answers] : calls) {
+        std::vector<std::string> all = answers;
+        all.insert(all.end(), std::begin(notObjects), std::end(notObjects));
+        for (const std::string& answer : all) {
+            SCOPED_TRACE(cat(path, " ", answer));
+            server.answer({.body = answer}, path);
+            const std::size_t saves = sentTo("/backend/save");
+            // An upload queries before it saves, and a download queries first.
+            game.play(upload);
+            EXPECT_TRUE(game.showsKey("OP_FAIL"));
+            EXPECT_FALSE(game.showsText("safe in the cloud"));
+            EXPECT_EQ(sentTo("/backend/save"), saves + (path == std::string("/backend/save") ? 1 : 0));
+            game.dismissAlerts();
+            game.advanceClock(301);
+            saveManager().checkUserLogInState();
+            if (path == std::string("/backend/query")) {
+                game.play("tap downloadBtn\n wait 1");
+                EXPECT_TRUE(game.showsKey("OP_FAIL"));
+                game.dismissAlerts();
+                game.play("tap inviteBtn\n wait 1");
+                EXPECT_TRUE(game.showsKey("OP_FAIL"));
+                game.dismissAlerts();
+            }
+            EXPECT_FALSE(panel<LoadingCover>().shown());
+        }
+        answerWell();
+    }
+    EXPECT_EQ(player().kingdomName, "Local");
+    EXPECT_EQ(player().gem, 0);
+}
+
+TEST_F(BadAnswerTest, APhoneLoginAnsweredOutsideItsTypesLogsNoOneIn) {
+    openAccount(game);
+    game.play("tap loginBtn\n tap phoneInput\n type " + ann + "\n tap getCodeBtn\n tap TestSms/notice");
+    PhoneLoginPanel& form = panel<PhoneLoginPanel>();
+    for (const char* verdict :
+         {R"({"valid":"true"})", R"({"valid":1})", R"({"valid":null})", "{}", "[true]", "true", R"({"valid":true)"}) {
+        server.answer({.body = verdict}, "/backend/sms/verify");
+        form.codeHint->setActive(false);
+        game.play("tap PhoneLoginPanel/confirmBtn\n wait 1\n expect \"That code was not accepted.\"");
+        EXPECT_FALSE(saveManager().isPlayerLogin()) << verdict;
+    }
+
+    // A server that sends the code by text message leaves it out of its answer; one that hands it back sends a text.
+    for (const char* sent : {R"({"testMessage":123456})", R"({"testMessage":["123456"]})", "[]"}) {
+        server.answer({.body = sent}, "/backend/sms/request");
+        saveManager().getCodeBtnTapped();
+        game.play("wait 1\n expect not TestSms/notice");
+    }
+
+    for (const char* signedUp : {"[]", "null", R"("ok")"}) {
+        server.answer({.body = signedUp}, "/backend/users");
+        const CloudRequest signUp = CloudRequest::signUp(ann);
+        game.wait(1);
+        EXPECT_FALSE(signUp.succeeded()) << signedUp;
+    }
+}
+
 TEST_F(CloudSaveTest, CoverLiftsAndNothingElseHappensWhenNoAnswerEverComes) {
     // A real server that takes every request and says nothing until the test ends, and a client that stops listening
     // after a second of real time. The game's own wait lasts as long as the cover.
