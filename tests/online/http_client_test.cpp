@@ -66,6 +66,12 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
         {R"({"resultCode":"0","key1":"ON","key2":"ON","key3":"ON"})", {}},
         {R"({"resultCode":1,"key1":"ON","key2":"ON","key3":"ON"})", {}},
         {R"({"resultCode":0,"key1":"ON","key3":"ON"})", {}},
+        // A switch, and anything else that the answer holds, must have its type.
+        {R"({"resultCode":0,"key1":1,"key2":"ON","key3":"ON"})", {}},
+        {R"({"resultCode":0,"key1":"ON","key2":true,"key3":"ON"})", {}},
+        {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":7})", {}},
+        {R"({"resultCode":0.0,"key1":"ON","key2":"ON","key3":"ON"})", {}},
+        {R"({"resultCode":9223372036854775808,"key1":"ON","key2":"ON","key3":"ON"})", {}},
         {"[1]", {}},
         {"<html>", {}},
     };

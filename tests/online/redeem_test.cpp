@@ -73,6 +73,42 @@ TEST(Redeem, ServersSecretSwitchesTheDeveloperModeAndIsNeverLogged) {
     EXPECT_EQ(panel<HLRedeem>().text->text(), T("兑换失败"));
 }
 
+TEST(Redeem, AServerAnswerOutsideItsTypesSwitchesNothingOnAndPaysNothing) {
+    Storefront game("DOVIVI", setCodes);
+    CannedServer server;
+    device().settings.addresses.parameterServer = server.address();
+    for (const char* cross : {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":7})",
+                              R"({"resultCode":0,"jumpUrl":["7"]})", R"({"resultCode":0.0,"jumpUrl":"7"})"}) {
+        server.answer({.body = cross}, "/tamberluxstudio/tamberlux/cross");
+        redeem(game, "7");
+        EXPECT_FALSE(settings().IsDebug) << cross;
+    }
+
+    // The server's own check of a code, which the panel keeps beside the host's.
+    const struct {
+        const char* verdict;
+        const char* shown;
+        int gems;
+    } verdicts[] = {
+        {R"({"resultCode":0,"type":"gem300"})", "兑换成功", 300},
+        {R"({"resultCode":2})", "该兑换码已经兑换过", 0},
+        {R"({"resultCode":0,"type":300})", "兑换失败", 0},
+        {R"({"resultCode":0})", "兑换失败", 0},
+        {R"({"resultCode":2,"type":false})", "兑换失败", 0},
+        {R"({"resultCode":2e0})", "兑换失败", 0},
+        {R"({"resultCode":"0","type":"gem300"})", "兑换失败", 0},
+        {R"([{"resultCode":0,"type":"gem300"}])", "兑换失败", 0},
+    };
+    for (const auto& [verdict, shown, gems] : verdicts) {
+        server.answer({.body = verdict}, "/tamberluxstudio/tamberlux/verify");
+        player().gem = 0;
+        panel<HLRedeem>().check();
+        game.dismissAlerts();
+        EXPECT_EQ(panel<HLRedeem>().text->text(), T(shown)) << verdict;
+        EXPECT_EQ(player().gem, gems) << verdict;
+    }
+}
+
 TEST(Rating, AsksAtItsCountsUntilAnswered) {
     Storefront game;
     const auto asksAt = [&](int battles) {

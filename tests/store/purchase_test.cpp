@@ -231,5 +231,90 @@ TEST_F(PartnerPaymentTest, ServerThatIsSlowOrAnswersRubbishSellsNothing) {
     EXPECT_EQ(player().gem, 0);
 }
 
+TEST_F(PartnerPaymentTest, EveryCallAnsweredOutsideItsTypesAndRangesSellsNothing) {
+    auto& calls = game.recordHost();
+    device().settings.addresses.paymentServer = server.address();
+    const std::string orderPath = "/tamberluxstudio/pay/getOrderIDByTime",
+                      checkPath = "/tamberluxstudio/tamberlux/orderVerify",
+                      listPath = "/tamberluxstudio/tamberlux/getAllOrder";
+    const auto answerWell = [&] {
+        server.answer({.body = R"({"state":1,"data":{"orderID":"7"}})"}, orderPath);
+        server.answer({.body = R"({"resultCode":404})"}, checkPath);
+        server.answer({.body = R"({"size":0,"data":[]})"}, listPath);
+    };
+    const char* const notObjects[] = {"[]", "null", "200", R"("ok")", "<html>"};
+
+    // An order that is opened badly never reaches the host.
+    for (const std::string& opened :
+         {R"({"state":1.0,"data":{"orderID":"7"}})", R"({"state":"1","data":{"orderID":"7"}})",
+          R"({"state":1,"data":{"orderID":true}})", R"({"state":1,"data":{"orderID":7.5}})",
+          R"({"state":1,"data":{"orderID":-7}})", R"({"state":1,"data":{"orderID":""}})",
+          R"({"state":1,"data":{"orderID":"7\n8"}})", R"({"state":1,"data":{}})", R"({"state":1,"data":"7"})",
+          R"({"state":1})", R"({"data":{"orderID":"7"}})"}) {
+        answerWell();
+        server.answer({.body = opened}, orderPath);
+        calls.clear();
+        HLPurchasePanel::buyGem300();
+        game.wait(0.1);
+        EXPECT_THAT(calls, testing::IsEmpty()) << opened;
+    }
+    for (const char* opened : notObjects) {
+        server.answer({.body = opened}, orderPath);
+        calls.clear();
+        HLPurchasePanel::buyGem300();
+        game.wait(0.1);
+        EXPECT_THAT(calls, testing::IsEmpty()) << opened;
+    }
+
+    // A paid order that is confirmed badly is not granted.
+    answerWell();
+    calls.clear();
+    HLPurchasePanel::buyGem300();
+    game.wait(0.1);
+    ASSERT_THAT(calls, testing::SizeIs(1));
+    std::vector<std::string> confirmations = {R"({"resultCode":200.0})", R"({"resultCode":"200"})",
+                                              R"({"resultCode":2e2})", "{}"};
+    confirmations.insert(confirmations.end(), std::begin(notObjects), std::end(notObjects));
+    for (const std::string& confirmed : confirmations) {
+        server.answer({.body = confirmed}, checkPath);
+        game.hear(shop, "VeskarPaySuccess", product_2);
+        game.wait(0.1);
+        EXPECT_EQ(player().gem, 0) << confirmed;
+        player().gem = 0;
+    }
+
+    // A list of orders is taken whole or not at all: each holds a good order beside one that is wrong.
+    answerWell();
+    const std::string good = R"({"productID":1415,"orderID":"8","state":"2"})";
+    std::vector<std::string> lists;
+    for (const char* wrong :
+         {R"({"productID":1415,"orderID":"9","state":2.0})", R"({"productID":1415,"orderID":"9","state":4})",
+          R"({"productID":1415,"orderID":"9","state":"02"})", R"({"productID":1415,"orderID":"9","state":true})",
+          R"({"productID":1415.0,"orderID":"9","state":2})", R"({"productID":"1415x","orderID":"9","state":2})",
+          R"({"productID":1e3,"orderID":"9","state":2})", R"({"productID":-1415,"orderID":"9","state":2})",
+          R"({"productID":1415,"orderID":true,"state":2})", R"({"productID":1415,"orderID":9.5,"state":2})",
+          R"([1415,"9",2])", "7"}) {
+        lists.push_back(cat(R"({"size":2,"data":[)", good, ",", wrong, "]}"));
+    }
+    for (const char* wrong : {R"("size":2.0)", R"("size":-2)", R"("size":"2")"})
+        lists.push_back(cat("{", wrong, R"(,"data":[)", good, "]}"));
+    lists.push_back(cat(R"({"size":1,"data":)", good, "}"));
+    lists.push_back(R"({"size":1})");
+    lists.insert(lists.end(), std::begin(notObjects), std::end(notObjects));
+    for (const std::string& listed : lists) {
+        server.answer({.body = listed}, listPath);
+        HLVeskarPay::Instance().selectAllOrderIDState("ann");
+        game.wait(0.1);
+        EXPECT_EQ(player().gem, 0) << listed;
+        player().gem = 0;
+    }
+
+    // An order that lacks a part is passed over, as the good one beside it is not.
+    server.answer({.body = cat(R"({"size":2,"data":[{"productID":1415,"state":2},)", good, "]}")}, listPath);
+    HLVeskarPay::Instance().selectAllOrderIDState("ann");
+    game.wait(0.1);
+    EXPECT_EQ(player().gem, 120);
+}
+
 }  // namespace
 }  // namespace game

@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+namespace reply = platform::reply;
+
 /// The start screen has already asked for this one.
 constexpr int paymentSwitch = 1;
 
@@ -29,26 +31,36 @@ HttpClient::Dictionary question(ParameterAsker asker) {
 }  // namespace
 
 ServerParameters askParameterServer(ParameterAsker asker) {
-    try {
-        const auto reply = askServer(device().settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/cross",
-                                     question(asker));
-        return {.resultCode = numberField(reply, "resultCode"),
-                .keys = {textField(reply, "key1"), textField(reply, "key2"), textField(reply, "key3")},
-                .jumpUrl = textField(reply, "jumpUrl")};
-    } catch (const HttpClient::HttpError&) {
+    const auto failed = [asker] {
         if (asker == ParameterAsker::Partner || asker == ParameterAsker::IOS) logDebug("tovic catch exception param");
-        return {};
+        return ServerParameters{};
+    };
+    try {
+        const auto answer = askServer(device().settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/cross",
+                                      question(asker));
+        // A switch that is missing holds the default, but one that is there is a text.
+        return {.resultCode = reply::whole(answer, "resultCode"),
+                .keys = {reply::optionalText(answer, "key1"), reply::optionalText(answer, "key2"),
+                         reply::optionalText(answer, "key3")},
+                .jumpUrl = reply::optionalText(answer, "jumpUrl")};
+    } catch (const HttpClient::HttpError&) {
+        return failed();
+    } catch (const reply::Unreadable&) {
+        return failed();
     }
 }
 
 std::optional<RedeemVerdict> verifyRedeemCode(const std::string& code) {
     try {
-        const auto reply = askServer(device().settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/verify",
-                                     {{"appName", "quillmarch"}, {"redeemCode", code}});
-        if (const auto resultCode = numberField(reply, "resultCode")) {
-            return RedeemVerdict{*resultCode, textField(reply, "type").value_or("")};
-        }
+        const auto answer = askServer(device().settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/verify",
+                                      {{"appName", "quillmarch"}, {"redeemCode", code}});
+        const auto resultCode = reply::whole(answer, "resultCode");
+        // A good code names its gift.
+        if (resultCode == 0) return RedeemVerdict{resultCode, reply::text(answer, "type")};
+        return RedeemVerdict{resultCode, reply::optionalText(answer, "type").value_or("")};
     } catch (const HttpClient::HttpError& error) {
+        logError(cat("parameter server: ", error.what()));
+    } catch (const reply::Unreadable& error) {
         logError(cat("parameter server: ", error.what()));
     }
     return std::nullopt;
