@@ -57,15 +57,27 @@ TEST_F(PlayerTimeTest, VersionsCompareAsNumbers) {
 }
 
 TEST_F(PlayerTimeTest, AClockTenMinutesOffTheNetworksGetsAnAlert) {
-    const std::pair<const char*, bool> cases[] = {
-        {"2019-06-03 11:50:01 and more", false}, {"2019-06-03 12:09:59", false}, {"2019-06-03", false},
-        {"no time at all, but long", false},     {"2019-06-03 11:50:00", true},  {"2019-06-03 12:10:01", true}};
+    const struct {
+        std::string page;
+        bool alerts;
+        int status = 200;
+    } cases[] = {
+        {R"({"time":"2019-06-03 11:50:01"})", false},
+        {R"({"time":"2019-06-03 12:09:59"})", false},
+        {R"({"time":"2019-06-03 11:50:00"})", true},
+        {R"({"time":"2019-06-03 12:10:01"})", true},
+        // The time page as it answers, and nothing else.
+        {"2019-06-03 11:50:00", false},
+        {R"({"time":"2019-06-03"})", false},
+        {R"({"time":"2019-06-03 11:50:00")", false},
+        {R"({"time":"2019-06-03 11:50:00"})", false, 503},
+    };
     CannedServer server;
     launchSettings.addresses.timePage = server.address();
-    for (const auto& [networkTime, alerts] : cases) {
+    for (const auto& [networkTime, alerts, status] : cases) {
         restart();
         setClock({2019, 6, 3, 12});
-        server.answer({.body = networkTime});
+        server.answer({.body = networkTime, .status = status});
         CompareGameTime();
         step();
         EXPECT_EQ(world().find<SLPopoutController>() != nullptr, alerts) << networkTime;

@@ -28,19 +28,26 @@ TEST_F(OnlineTimeTest, ClockIsConfirmedOnlyWithinAMinuteOfAReadablePage) {
         const char* page;
         bool confirmed;
         bool alert;
+        int status = 200;
     } cases[] = {
         {R"({"time":"2019-06-03 12:00:59"})", true, false},
         {R"({"time":"2019-06-03 11:59:01"})", true, false},
         {R"({"time":"2019-06-03 12:01:00"})", false, true},
         {R"({"time":"2019-06-03 11:59:00"})", false, true},
+        {R"({"time":"2019-06-03 12:00:00","zone":8})", true, false},
         {R"({"code":"0","time":"2019-06-03 12:00:00"})", false, false},
         {"2019-06-03 12:00:00", false, false},
         {"", false, false},
+        // Its first value is a time, but it is no page of the time.
+        {R"({"time":"2019-06-03 12:00:00")", false, false},
+        {R"({"time":"2019-06-03 12:00:00"} and more)", false, false},
+        {R"(["time","2019-06-03 12:00:00"])", false, false},
+        {R"({"time":"2019-06-03 12:00:00"})", false, false, 500},
     };
     HLTimeManager& time = HLTimeManager::Instance();
-    for (const auto& [page, confirmed, alert] : cases) {
+    for (const auto& [page, confirmed, alert, status] : cases) {
         setClock({2019, 6, 3, 12});
-        server.answer({.body = page});
+        server.answer({.body = page, .status = status});
         time.flag = false;
         time.checkRealNetTime(true);
         EXPECT_FALSE(time.flag);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "frame/rules/device.h"
 #include "frame/rules/game_manager.h"
+#include "online/rules/time_manager.h"
 
 namespace game::SDDataManager {
 namespace {
@@ -12,7 +13,7 @@ constexpr std::string_view networkFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr double toleranceSeconds = 600;
 
 void CompareTime(const platform::HttpResponse& response) {
-    const auto networkTime = DateTime::parse(response.body.substr(0, networkFormat.size()), networkFormat);
+    const auto networkTime = readTimePage(response);
     if (!networkTime) return;
     const double difference = (getMyCurrTime() - *networkTime).totalSeconds();
     logDebug(cat("Dovrel nettime:", networkTime->format(networkFormat), " compare:", std::to_string(difference)));

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "frame/rules/date_time.h"
 #include "frame/rules/device.h"
+#include "platform/reply.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,20 @@ std::optional<std::string_view> firstValue(std::string_view page) {
 
 }  // namespace
 
+std::optional<DateTime> readTimePage(const platform::HttpResponse& response) {
+    if (!response.ok()) return std::nullopt;
+    const auto first = firstValue(response.body);
+    try {
+        // The page is read by its first value, which must be the time's.
+        if (!first || platform::reply::text(platform::reply::parse(response.body), "time") != *first) {
+            return std::nullopt;
+        }
+    } catch (const platform::reply::Unreadable&) {
+        return std::nullopt;
+    }
+    return DateTime::parse(*first, pageFormat);
+}
+
 HLTimeManager::HLTimeManager() : timeURL(device().settings.addresses.timePage) {}
 
 void HLTimeManager::checkRealNetTime(bool showMsg) {
@@ -36,7 +51,7 @@ void HLTimeManager::checkRealNetTime(bool showMsg) {
 void HLTimeManager::CompareTime(bool showMsg) {
     logDebug(cat("Dovrel CompareTime:", node().name, ":", showMsg ? "True" : "False"));
     device().fetch({.url = timeURL}, [self = Ref(*this), showMsg](const platform::HttpResponse& response) {
-        if (self) self->judge(response.body, showMsg);
+        if (self) self->judge(response, showMsg);
     });
 }
 
@@ -45,14 +60,15 @@ void HLTimeManager::Test() {
     if (!flag) popMsg();
 }
 
-void HLTimeManager::judge(const std::string& page, bool showMsg) {
-    const auto text = firstValue(page);
-    if (!text) return;
-    const auto networkTime = DateTime::parse(*text, pageFormat);
+void HLTimeManager::judge(const platform::HttpResponse& response, bool showMsg) {
+    // No network, or a page that failed: nothing to tell.
+    if (!response.ok() || response.body.size() < pageFormat.size()) return;
+    const auto networkTime = readTimePage(response);
     if (!networkTime) return logDebug("DovrelException:the time page holds no time");
 
     const DateTime deviceTime = DateTime::utcNow().addHours(pageZoneHours);
-    logDebug(cat("Dovrel nettime:", *text, " compare utcCurrTime:", deviceTime.format(pageFormat)));
+    logDebug(cat("Dovrel nettime:", networkTime->format(pageFormat),
+                 " compare utcCurrTime:", deviceTime.format(pageFormat)));
     flag = std::abs((deviceTime - *networkTime).totalSeconds()) < toleratedSeconds;
     if (!flag && showMsg) popMsg();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "frame/rules/date_time.h"
 #include "frame/rules/singleton.h"
+
+namespace platform {
+struct HttpResponse;
+}  // namespace platform
 
 namespace game {
 
@@ -24,8 +30,12 @@ public:
     void Test();
 
 private:
-    void judge(const std::string& page, bool showMsg);
+    void judge(const platform::HttpResponse& response, bool showMsg);
 };
+
+/// The time that the time page gives, in UTC+8; none unless the page has answered as it should: a JSON object whose
+/// first field, "time", holds it as "yyyy-MM-dd HH:mm:ss".
+std::optional<DateTime> readTimePage(const platform::HttpResponse& response);
 
 /// The gate of timed rewards: true when the clock is confirmed, and otherwise shows the refusal.
 bool requireConfirmedClock();
