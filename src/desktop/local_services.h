@@ -27,8 +27,9 @@ public:
 };
 
 /// Starts the local services, from their own library: its HTTP server, SQLite and libcrypto are loaded now rather
-/// than with the program, where they would hold back the first frame. They keep their database in `folder`, or in
-/// memory while the folder is full or read-only. Port 0 takes any free one. `clock` must outlive the services.
+/// than with the program, where they would hold back the first frame. They keep their database in `folder`; where
+/// that is full or read-only when they start, they read a copy of it and refuse every change with 503 until they start
+/// again. Port 0 takes any free one. `clock` must outlive the services.
 /// Throws `std::runtime_error` when the port is taken or the library cannot be loaded.
 std::unique_ptr<LocalServices> startLocalServices(const platform::Settings& settings, const std::string& folder,
                                                   const platform::Clock& clock, int port = 0);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "platform/device.h"
 #include "platform/temporary_folder.h"
 #include "support/full_disk.h"
+#include "support/mounted_disk.h"
 
 namespace {
 
@@ -161,7 +164,168 @@ TEST_F(LocalServicesTest, SavesLastAndOverwriteOnlyTheFieldsThatChanged) {
     EXPECT_FALSE(find("x").failed);
 }
 
-TEST_F(LocalServicesTest, OnAFullDiskServeACopyOfTheirFileAndLeaveTheFileAlone) {
+TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWhatIsSaved) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    const auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
+    const auto read = [](const fs::path& file) {
+        std::ifstream opened(file);
+        return std::string(std::istreambuf_iterator<char>(opened), {});
+    };
+    const auto saveAndRestart = [&](const std::string& name) {
+        BackendObject made("gameData");
+        made.set("userName", name);
+        EXPECT_TRUE(succeeds(&platform::Backend::save, made)) << name;
+        restart();
+        EXPECT_TRUE(find(name).first) << name;
+    };
+    saveAndRestart("before");
+
+    // Text in its place, with a journal of its own, which must go with it rather than into the new file.
+    services.reset();
+    write(base, "these are not the services' objects");
+    write(base.string() + "-wal", "nor is this their journal");
+    restart();
+    EXPECT_FALSE(find("before").first);
+    saveAndRestart("after");
+    EXPECT_EQ(read(base.string() + ".unreadable"), "these are not the services' objects");
+    EXPECT_EQ(read(base.string() + ".unreadable-wal"), "nor is this their journal");
+
+    // A name that is taken goes on to the next; what was kept is never touched again.
+    services.reset();
+    write(base, "damaged again");
+    restart();
+    saveAndRestart("later");
+    EXPECT_EQ(read(base.string() + ".unreadable-2"), "damaged again");
+    EXPECT_EQ(read(base.string() + ".unreadable"), "these are not the services' objects");
+
+    // Something other than a file.
+    services.reset();
+    fs::remove(base);
+    fs::create_directory(base);
+    write(base / "inside", "kept");
+    restart();
+    saveAndRestart("last");
+    EXPECT_EQ(read(base.string() + ".unreadable-3/inside"), "kept");
+
+    // A database's first line, and nothing of one after it.
+    services.reset();
+    constexpr char damaged[] = "SQLite format 3\0\xff\xff\xff\xff damaged";
+    const std::string header(damaged, sizeof damaged - 1);
+    write(base, header);
+    restart();
+    saveAndRestart("at last");
+    EXPECT_EQ(read(base.string() + ".unreadable-4"), header);
+    EXPECT_TRUE(fs::is_regular_file(base));
+}
+
+TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a read-only disk takes the administrator";
+    services.reset();
+    const platform::MountedDisk disk(folder, 8 << 20);
+
+    const auto game = [&](const std::string& name) {
+        BackendObject object("gameData");
+        object.set("userName", name);
+        return succeeds(&platform::Backend::save, object);
+    };
+    const auto noWrites = [&](const std::string& order) {
+        const platform::HttpHeaders key = {{"X-App-Key", "key-of-the-test"}};
+        const std::pair<std::string, std::string> writes[] = {
+            {"/backend/save", R"({"class":"gameData","fields":{"userName":"later"}})"},
+            {"/backend/save", R"({"class":"gameData","id":1,"fields":{"gem":5}})"},
+            {"/backend/users", R"({"userName":"ann","password":"open-sesame","email":"ann"})"},
+            {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:1415;userID:ann;}"},
+            {"/partner/pay", "{orderID:" + order + ";}"},
+            {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;}"},
+        };
+        for (const auto& [path, body] : writes) {
+            const platform::HttpResponse answer =
+                send(path, body, path.starts_with("/backend") ? key : platform::HttpHeaders());
+            EXPECT_EQ(answer.status, 503) << path;
+            EXPECT_THAT(answer.body, testing::HasSubstr("nothing is stored until the services start again")) << path;
+        }
+        // So the game's own flows end in their failure.
+        EXPECT_FALSE(game("later"));
+    };
+
+    // A folder that never took the file: the services start all the same, and store nothing.
+    disk.readOnly(true);
+    restart();
+    EXPECT_EQ(device.http->send({.url = device.settings.addresses.timePage}).status, 200);
+    EXPECT_FALSE(find("kept").failed);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/cross", "{appName:quillmarch;}")["key1"], "ON");
+    noWrites("1");
+
+    // One that holds it: what it holds is read as ever.
+    services.reset();
+    disk.readOnly(false);
+    restart();
+    ASSERT_TRUE(game("kept"));
+    const std::string order =
+        ask("/tamberluxstudio/pay/getOrderIDByTime", "{productID:1415;userID:ann;}")["data"]["orderID"];
+    services.reset();
+    disk.readOnly(true);
+    restart();
+    EXPECT_TRUE(find("kept").first);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["data"][0]["state"], "1");
+    noWrites(order);
+
+    services.reset();
+    disk.readOnly(false);
+    restart();
+    EXPECT_FALSE(find("later").first);
+    EXPECT_FALSE(find("kept").first->has("gem"));
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["size"], 1);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;}")["resultCode"], 0);
+    services.reset();
+}
+
+TEST_F(LocalServicesTest, OnAFullDiskAWriteThatDoesNotFitGets503AndChangesNothingUntilThereIsRoom) {
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a small disk takes the administrator";
+    services.reset();
+    const platform::MountedDisk disk(folder, 8 << 20);
+    restart();
+    const std::string payload(1 << 20, 'A');
+    BackendObject kept("gameData");
+    kept.set("userName", "kept");
+    ASSERT_TRUE(succeeds(&platform::Backend::save, kept));
+    kept = *find("kept").first;
+    kept.set("QVRData", payload);
+    BackendObject other("gameData");
+    other.set("userName", "other");
+    other.set("QVRData", payload);
+    const auto status = [&](const BackendObject& object) {
+        json request = {{"class", "gameData"},
+                        {"fields", {{"userName", object.getText("userName")}, {"QVRData", payload}}}};
+        if (object.id()) request["id"] = *object.id();
+        return send("/backend/save", request.dump(), {{"X-App-Key", "key-of-the-test"}}).status;
+    };
+
+    disk.fill();
+    EXPECT_EQ(status(kept), 503);
+    EXPECT_EQ(status(other), 503);
+    EXPECT_FALSE(succeeds(&platform::Backend::save, kept));
+    EXPECT_FALSE(find("kept").first->has("QVRData"));
+    EXPECT_FALSE(find("other").first);
+
+    // Started on the full disk, they read what it holds.
+    restart();
+    EXPECT_TRUE(find("kept").first);
+    EXPECT_EQ(status(other), 503);
+    EXPECT_FALSE(succeeds(&platform::Backend::save, other));
+
+    disk.makeRoom();
+    restart();
+    EXPECT_TRUE(succeeds(&platform::Backend::save, kept));
+    EXPECT_TRUE(succeeds(&platform::Backend::save, other));
+    restart();
+    EXPECT_TRUE(find("kept").first->getText("QVRData") == payload);
+    EXPECT_TRUE(find("other").first->getText("QVRData") == payload);
+    services.reset();
+}
+
+TEST_F(LocalServicesTest, OnADiskWhoseFilesCannotGrowReadsGoOnAndWritesAreRefused) {
     BackendObject kept("gameData");
     kept.set("userName", "kept");
     ASSERT_TRUE(succeeds(&platform::Backend::save, kept));
@@ -172,12 +336,43 @@ TEST_F(LocalServicesTest, OnAFullDiskServeACopyOfTheirFileAndLeaveTheFileAlone) 
         EXPECT_TRUE(find("kept").first);
         BackendObject later("gameData");
         later.set("userName", "later");
-        EXPECT_TRUE(succeeds(&platform::Backend::save, later));
-        EXPECT_TRUE(find("later").first);
+        EXPECT_FALSE(succeeds(&platform::Backend::save, later));
     }
     restart();
     EXPECT_TRUE(find("kept").first);
     EXPECT_FALSE(find("later").first);
+}
+
+TEST_F(LocalServicesTest, AWriteAnsweredIsKeptThroughAKill) {
+    services.reset();
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto served = desktop::startLocalServices(device.settings, folder, clock);
+        const std::string address = served->address();
+        if (write(ends[1], address.data(), address.size()) < 0) _exit(1);
+        for (;;) pause();
+    }
+    ::close(ends[1]);
+    std::array<char, 64> address{};
+    const ssize_t count = read(ends[0], address.data(), address.size());
+    ::close(ends[0]);
+    ASSERT_GT(count, 0);
+    const std::string elsewhere(address.data(), static_cast<std::size_t>(count));
+    device.settings.addresses = {};
+    desktop::fillAddresses(device.settings.addresses, elsewhere);
+
+    BackendObject made("gameData");
+    made.set("userName", "ann");
+    made.set("QVRData", std::string(100'000, 'A'));
+    const bool saved = succeeds(&platform::Backend::save, made);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(saved);
+    restart();
+    EXPECT_TRUE(find("ann").first);
 }
 
 TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {

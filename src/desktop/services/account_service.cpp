@@ -96,7 +96,7 @@ json signUp(Context& context, HashingSlots& slots, const json& request) {
 
 void serveAccounts(Routes& routes, Context& context) {
     Database& database = context.database;
-    database.run("CREATE TABLE IF NOT EXISTS users (name TEXT PRIMARY KEY, email TEXT, salt TEXT, hash TEXT)");
+    database.setUp("CREATE TABLE IF NOT EXISTS users (name TEXT PRIMARY KEY, email TEXT, salt TEXT, hash TEXT)");
     const auto codes = std::make_shared<SmsCodes>();
 
     // There is no phone network here: the message goes back to the caller, whose test notification shows it.

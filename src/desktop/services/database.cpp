@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -15,7 +17,61 @@
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int busyTimeoutMs = 2000;
+/// What SQLite keeps beside the file, which belongs to it.
+constexpr std::array<const char*, 3> journals = {"-wal", "-shm", "-journal"};
+
+/// A file that is not a database, or no longer a whole one.
+struct Damaged : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// `system` is the error that the system gave SQLite, if any.
+[[noreturn]] void raise(int status, const std::string& reason, int system) {
+    const std::string message =
+        "services database: " + reason + (system != 0 ? " (" + std::string(std::strerror(system)) + ")" : "");
+    switch (status & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: throw Damaged(message);
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN: throw Database::Unstored(message);
+        default: throw std::runtime_error(message);
+    }
+}
+
+/// Whether it begins as every database does, or is empty: one that nothing has been written to yet. SQLite is not let
+/// near a file that fails this, since it would clear a journal beside it that it cannot use.
+bool looksLikeADatabase(const fs::path& file) {
+    constexpr std::string_view header{"SQLite format 3\0", 16};
+    std::array<char, header.size()> start{};
+    std::ifstream opened(file, std::ios::binary);
+    opened.read(start.data(), start.size());
+    return opened.gcount() == 0 || std::string_view(start.data(), start.size()) == header;
+}
+
+bool taken(const fs::path& name) {
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(name, unknown));
+}
+
+/// Beside it, under a name that says why, as the game keeps its unreadable saves: nothing reuses or deletes it. Its
+/// journals go first, under the names that SQLite looks for beside the kept file, so that none of them is ever
+/// applied to the new one.
+void keepAside(const fs::path& file, const std::string& why) {
+    const std::string kept = file.string() + ".unreadable";
+    std::string free = kept;
+    for (int number = 2; taken(free); ++number) free = kept + "-" + std::to_string(number);
+    for (const char* journal : journals) {
+        if (taken(file.string() + journal)) fs::rename(file.string() + journal, free + journal);
+    }
+    fs::rename(file, free);
+    engine::logWarning(file.string() + " cannot be read (" + why + "): the local services keep it as " + free +
+                       " and start a new one");
+}
 
 int bind(sqlite3_stmt* statement, int position, std::int64_t number) {
     return sqlite3_bind_int64(statement, position, number);
@@ -60,7 +116,7 @@ void keepToOwner(const std::filesystem::path& file) {
     const int tightened = ::fchmod(made, S_IRUSR | S_IWUSR);
     ::close(made);
     if (tightened != 0) throw std::runtime_error("services database: " + std::string(std::strerror(errno)));
-    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    for (const char* journal : journals) {
         std::error_code absent;
         fs::permissions(file.string() + journal, fs::perms::owner_read | fs::perms::owner_write, absent);
     }
@@ -68,39 +124,78 @@ void keepToOwner(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database Database::openOrCopy(const std::filesystem::path& file) {
+Database Database::open(const fs::path& file) {
+    std::string why;
     try {
-        Database database(file);
-        // SQLite opens for reading alone whatever it cannot write, and says so only at the first change.
-        if (sqlite3_db_readonly(database.connection_.get(), "main") != 0) {
-            throw std::runtime_error("services database: the file cannot be written");
+        std::error_code absent;
+        const fs::file_status status = fs::status(file, absent);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            keepAside(file, "it is not a file");
+        } else if (fs::exists(status) && !looksLikeADatabase(file)) {
+            keepAside(file, "it is not a database");
         }
-        return database;
+        try {
+            return Database(file);
+        } catch (const Damaged& damage) {
+            keepAside(file, damage.what());
+        }
+        return Database(file);
     } catch (const std::exception& error) {
-        engine::logWarning(std::string(error.what()) + " at " + file.string() +
-                           "; until the game quits, the local services remember in memory what they learn");
+        why = error.what();
     }
+    return inMemory(file, why);
+}
+
+Database Database::inMemory(const fs::path& file, const std::string& why) {
+    engine::logWarning(why + " at " + file.string() +
+                       "; until they start again, the local services answer from a copy of it and store nothing");
     Database memory(":memory:");
     std::error_code absent;
-    if (std::filesystem::exists(file, absent)) memory.copyFrom(file);
+    if (fs::is_regular_file(file, absent)) memory.copyFrom(file);
+    memory.unstored_ = "nothing is stored until the services start again: " + why;
     return memory;
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close), file_(file) {
     if (file != ":memory:") keepToOwner(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
     if (status != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, busyTimeoutMs);
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
+    // A file that is not a database is found out only once something is read from it, which must come before
+    // anything that would write beside it.
+    execute("SELECT count(*) FROM sqlite_schema", {}, false);
+    execute("PRAGMA journal_mode = WAL", {}, false);
+    // A change is answered once it is on the disk, not when the system has it to write: a kill or a power cut after
+    // the answer keeps it.
+    execute("PRAGMA synchronous = FULL", {}, false);
+    // SQLite opens for reading alone whatever it cannot write, and says so only at the first change.
+    if (sqlite3_db_readonly(opened, "main") != 0) throw Unstored("services database: the file cannot be written");
 }
 
 std::vector<Database::Row> Database::run(const char* statement, std::initializer_list<Parameter> parameters) {
+    return execute(statement, parameters, true);
+}
+
+void Database::setUp(const char* statement, std::initializer_list<Parameter> parameters) {
+    try {
+        execute(statement, parameters, false);
+        return;
+    } catch (const Unstored& error) {
+        if (!unstored_.empty()) throw;
+        const fs::path file = file_;
+        *this = inMemory(file, error.what());
+    }
+    execute(statement, parameters, false);
+}
+
+std::vector<Database::Row> Database::execute(const char* statement, std::initializer_list<Parameter> parameters,
+                                             bool refuseChanges) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr) != SQLITE_OK) fail();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+    if (refuseChanges && !unstored_.empty() && sqlite3_stmt_readonly(prepared) == 0) throw Unstored(unstored_);
 
     int position = 0;
     for (const Parameter& parameter : parameters) {
@@ -111,11 +206,20 @@ std::vector<Database::Row> Database::run(const char* statement, std::initializer
     std::vector<Row> rows;
     int status = SQLITE_OK;
     while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(readRow(prepared));
-    if (status != SQLITE_DONE) fail();
-    return rows;
+    if (status == SQLITE_DONE) return rows;
+    // The rows that came before the failure are none of the answer. SQLite undoes a statement that could not reach the
+    // disk; a transaction left open would hold back the next one, and its changes with it.
+    const int failure = sqlite3_errcode(connection_.get());
+    const std::string reason = sqlite3_errmsg(connection_.get());
+    const int system = sqlite3_system_errno(connection_.get());
+    sqlite3_reset(prepared);
+    if (sqlite3_get_autocommit(connection_.get()) == 0) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    raise(failure, reason, system);
 }
 
-void Database::copyFrom(const std::filesystem::path& file) {
+void Database::copyFrom(const fs::path& file) {
     // With its journal, if that can be read; otherwise the file alone, as one that nobody writes, which needs no lock.
     for (const char* options : {"?mode=ro", "?immutable=1"}) {
         sqlite3* opened = nullptr;
@@ -131,7 +235,8 @@ void Database::copyFrom(const std::filesystem::path& file) {
 }
 
 void Database::fail() const {
-    throw std::runtime_error(std::string("services database: ") + sqlite3_errmsg(connection_.get()));
+    raise(sqlite3_errcode(connection_.get()), sqlite3_errmsg(connection_.get()),
+          sqlite3_system_errno(connection_.get()));
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,26 +14,44 @@ struct sqlite3;
 
 namespace desktop {
 
-/// The SQLite file of the local services. Values reach a statement only as bound parameters.
-/// Every failure throws `std::runtime_error`.
+/// The SQLite file of the local services. Values reach a statement only as bound parameters. A change is answered
+/// only once it is on the disk. Every failure throws `std::runtime_error`.
 class Database {
 public:
     using Parameter = std::variant<std::int64_t, std::string_view>;
     /// The columns of one result row, each as text.
     using Row = std::vector<std::string>;
 
-    explicit Database(const std::filesystem::path& file);
-    /// The file, unless its folder is full or read-only: then a copy of it in memory, which leaves the file as it was
-    /// and is lost at the end. Says so in the log.
-    static Database openOrCopy(const std::filesystem::path& file);
+    /// A statement that did not reach the disk: the folder cannot be written, or the disk is full. It changed nothing,
+    /// and the same statement may work later.
+    struct Unstored : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
+    /// The file, made where it is missing. One that cannot be read as a database is kept aside beside it, never
+    /// deleted, and a new one is made. Where the folder takes no file (read-only, or full already), a copy in memory
+    /// of what the file holds answers reads and refuses every change, until the services start again. Says so in the
+    /// log.
+    static Database open(const std::filesystem::path& file);
+
+    /// Reads, or changes the file.
     std::vector<Row> run(const char* statement, std::initializer_list<Parameter> parameters = {});
+    /// What the services need before they answer anyone: their tables and the operator's objects. A folder that
+    /// cannot take it leaves the services with a copy in memory, as `open` does, where it is made all the same.
+    void setUp(const char* statement, std::initializer_list<Parameter> parameters = {});
 
 private:
+    explicit Database(const std::filesystem::path& file);
+    static Database inMemory(const std::filesystem::path& file, const std::string& why);
+
+    std::vector<Row> execute(const char* statement, std::initializer_list<Parameter> parameters, bool refuseChanges);
     void copyFrom(const std::filesystem::path& file);
     [[noreturn]] void fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    std::filesystem::path file_;
+    /// Why a copy in memory refuses changes; empty while the services work on the file itself.
+    std::string unstored_;
 };
 
 }  // namespace desktop

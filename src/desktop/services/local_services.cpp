@@ -64,8 +64,7 @@ httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& re
 class Server final : public LocalServices, private Routes {
 public:
     Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
-        : context_{withBackendKey(settings), clock,
-                   Database::openOrCopy(std::filesystem::path(folder) / "services.sqlite")},
+        : context_{withBackendKey(settings), clock, Database::open(std::filesystem::path(folder) / "services.sqlite")},
           port_(port) {
         http_.set_payload_max_length(largestBody);
         http_.set_pre_routing_handler(refuseUnmeasuredBody);
@@ -125,6 +124,8 @@ private:
                 reply(response, 200, handler(request));
             } catch (const Refusal& refusal) {
                 reply(response, refusal.status, {{"error", refusal.what()}});
+            } catch (const Database::Unstored& error) {
+                reply(response, 503, {{"error", error.what()}});
             } catch (const json::exception&) {
                 // The parser's own message quotes the request.
                 reply(response, 400, {{"error", "malformed request"}});

@@ -110,15 +110,15 @@ void storeGameParam(Context& context) {
     const json fields = {
         {"Param", "ALL"}, {"state", options.invitesOpen ? 1 : 0}, {"inviteRewardGemNum", options.inviteRewardGems}};
     // Objects made by players count from 1.
-    context.database.run("INSERT OR REPLACE INTO objects VALUES (0, 'gameParam', ?, ?)",
-                         {context.unixNow(), fields.dump()});
+    context.database.setUp("INSERT OR REPLACE INTO objects VALUES (0, 'gameParam', ?, ?)",
+                           {context.unixNow(), fields.dump()});
 }
 
 }  // namespace
 
 void serveObjects(Routes& routes, Context& context) {
     Database& database = context.database;
-    database.run(
+    database.setUp(
         "CREATE TABLE IF NOT EXISTS objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT)");
     storeGameParam(context);
 

@@ -26,7 +26,7 @@ json redeem(Database& database, const platform::StandIns& options, const std::st
 void serveParameters(Routes& routes, Context& context) {
     Database& database = context.database;
     const platform::StandIns& options = context.settings.standIns;
-    database.run("CREATE TABLE IF NOT EXISTS used_gift_codes (code TEXT PRIMARY KEY)");
+    database.setUp("CREATE TABLE IF NOT EXISTS used_gift_codes (code TEXT PRIMARY KEY)");
 
     routes.form("/tamberluxstudio/tamberlux/cross", [&](const Form& form) {
         return form.text("appName") == "quillmarch" ? switches(options) : json{{"resultCode", 1}};

@@ -51,7 +51,8 @@ json listOrders(Database& database, const Form& form) {
 
 void servePayments(Routes& routes, Context& context) {
     Database& database = context.database;
-    database.run("CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, user TEXT, product INTEGER, state INTEGER)");
+    database.setUp(
+        "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, user TEXT, product INTEGER, state INTEGER)");
 
     routes.form("/tamberluxstudio/pay/getOrderIDByTime", [&](const Form& form) { return openOrder(context, form); });
     routes.form("/tamberluxstudio/tamberlux/orderVerify",
