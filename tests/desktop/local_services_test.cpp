@@ -422,6 +422,23 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(ask("/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;}")["resultCode"], 0);
 }
 
+TEST_F(LocalServicesTest, EveryAnswerIsWholeWhateverRangeTheCallerAsksFor) {
+    const std::string timePage = device.http->send({.url = device.settings.addresses.timePage}).body;
+    for (const char* range : {"bytes=0-3", "bytes=-2", "bytes=4-", "bytes=0-1,4-5", "bytes=9-2", "pages=1"}) {
+        const platform::HttpHeaders asked = {{"Range", range}};
+        const auto time = device.http->send({.url = device.settings.addresses.timePage, .headers = asked});
+        EXPECT_EQ(std::pair(time.status, time.body), std::pair(200, timePage)) << range;
+        const auto saved = send("/backend/save", R"({"class":"gameData","fields":{"userName":"ann"}})",
+                                {asked[0], {"X-App-Key", "key-of-the-test"}});
+        EXPECT_EQ(saved.status, 200) << range;
+        EXPECT_TRUE(json::parse(saved.body, nullptr, false).contains("id")) << range << ": " << saved.body;
+        const auto form = send("/tamberluxstudio/tamberlux/cross", "{appName:quillmarch;}", asked);
+        EXPECT_EQ(std::pair(form.status, json::parse(form.body, nullptr, false).value("key1", "")),
+                  std::pair(200, std::string("ON")))
+            << range;
+    }
+}
+
 TEST_F(LocalServicesTest, SmsCodeWorksOnceForItsOwnPhoneAndExpires) {
     const auto verify = [&](const std::string& phone) {
         return succeeds(&platform::Backend::verifySmsCode, phone, smsCode);

@@ -12,6 +12,7 @@
 #include "desktop/services/entry.h"
 #include "desktop/services/listener.h"
 #include "desktop/services/routes.h"
+#include "desktop/services/whole_answers.h"
 
 namespace desktop {
 namespace {
@@ -107,7 +108,8 @@ private:
     public:
         void answer(httplib::Stream& request) {
             bool closed = false;
-            process_request(request, true, closed, nullptr);
+            WithoutRanges whole(request);
+            process_request(whole, true, closed, nullptr);
         }
     };
 
