@@ -410,6 +410,11 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:1e3;userID:a;}", {}, 400},
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:9223372036854775808;userID:a;}", {}, 400},
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID: 1415;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:-1;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:+1415;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:01415;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:00;userID:a;}", {}, 400},
+        {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:;userID:a;}", {}, 400},
         {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;redeemCode:x;}", {}, 400},
     };
     for (const auto& request : cases) {
@@ -485,6 +490,10 @@ TEST_F(LocalServicesTest, OrderIsConfirmedOnlyOncePaidAndOnlyToItsBuyer) {
     EXPECT_EQ(state(), "2");
     EXPECT_EQ(check("ann"), 200);
     EXPECT_EQ(state(), "3");
+
+    // A product that the game does not know it asks for as 0, which opens nothing.
+    EXPECT_EQ(ask("/tamberluxstudio/pay/getOrderIDByTime", "{productID:0;userID:ann;}")["state"], 0);
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["size"], 1);
 }
 
 TEST_F(LocalServicesTest, ClientReportsAServerThatIsGoneOrNotSet) {

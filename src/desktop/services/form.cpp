@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "desktop/services/routes.h"
@@ -31,11 +32,18 @@ const std::string& Form::text(const std::string& key) const {
     return entry->second;
 }
 
+/// Digits alone, as the game writes them: no sign, no space and no leading zero (but in 0 itself), and no more than
+/// the largest signed 64-bit number.
 std::int64_t Form::number(const std::string& key) const {
     const std::string& digits = text(key);
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    const bool plain =
+        !digits.empty() && std::ranges::all_of(digits, isDigit) && (digits.size() == 1 || digits.front() != '0');
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) throw Refusal(key + " is not a number");
+    if (!plain || error != std::errc() || end != digits.data() + digits.size()) {
+        throw Refusal(key + " is not a whole number in range");
+    }
     return value;
 }
 
