@@ -31,6 +31,16 @@ Json parse(std::string_view body) {
     return answer;
 }
 
+std::string firstText(std::string_view body) {
+    // Read in its own order, which the object that `parse` gives does not keep.
+    const auto answer = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (answer.is_discarded()) throw Unreadable("the answer is not JSON");
+    if (!answer.is_object()) throw Unreadable("the answer is not an object");
+    if (answer.empty()) throw Unreadable("the answer has no field");
+    if (!answer.front().is_string()) refuse("first field", "a text");
+    return answer.front().get<std::string>();
+}
+
 const Json& asObject(const Json& value, std::string_view name) {
     if (!value.is_object()) refuse(name, "an object");
     return value;

@@ -30,6 +30,9 @@ inline constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max()
 /// The body, which must be one JSON object.
 Json parse(std::string_view body);
 
+/// The value of the first field, in the order that the body gives them, of the body's one object; it must be a text.
+std::string firstText(std::string_view body);
+
 /// A value itself; `name` says in the message what it is.
 const Json& asObject(const Json& value, std::string_view name);
 std::string asText(const Json& value, std::string_view name);

@@ -32,8 +32,9 @@ std::optional<DateTime> readTimePage(const platform::HttpResponse& response) {
     if (!response.ok()) return std::nullopt;
     const auto first = firstValue(response.body);
     try {
-        // The page is read by its first value, which must be the time's.
-        if (!first || platform::reply::text(platform::reply::parse(response.body), "time") != *first) {
+        // The page is read by its fourth quoted piece, which must be the value of its first field, whatever that is
+        // named: a public page may name it otherwise than ours.
+        if (!first || platform::reply::firstText(response.body) != *first) {
             return std::nullopt;
         }
     } catch (const platform::reply::Unreadable&) {

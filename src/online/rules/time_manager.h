@@ -34,7 +34,7 @@ private:
 };
 
 /// The time that the time page gives, in UTC+8; none unless the page has answered as it should: a JSON object whose
-/// first field, "time", holds it as "yyyy-MM-dd HH:mm:ss".
+/// first field, by whatever name, holds it as "yyyy-MM-dd HH:mm:ss".
 std::optional<DateTime> readTimePage(const platform::HttpResponse& response);
 
 /// The gate of timed rewards: true when the clock is confirmed, and otherwise shows the refusal.
