@@ -60,6 +60,7 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
     const struct {
         const char* reply;
         std::optional<bool> shown;  // none: the default holds
+        int status = 200;
     } cases[] = {
         {R"({"resultCode":0,"key1":"ON","key2":"","key3":""})", true},
         {R"({"resultCode":0,"key1":"on","key2":"ON","key3":"ON"})", false},
@@ -74,9 +75,12 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
         {R"({"resultCode":9223372036854775808,"key1":"ON","key2":"ON","key3":"ON"})", {}},
         {"[1]", {}},
         {"<html>", {}},
+        // A redirect that is not followed, with no place to go, is no answer.
+        {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON"})", {}, 300},
+        {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON"})", {}, 302},
     };
-    for (const auto& [reply, shown] : cases) {
-        server.answer({.body = reply});
+    for (const auto& [reply, shown, status] : cases) {
+        server.answer({.body = reply, .status = status});
         for (const bool byDefault : {false, true}) {
             const auto& control = world().scenes().active().addChild("button").add<HLOnlineParam>(0, byDefault);
             step();

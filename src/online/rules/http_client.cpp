@@ -118,7 +118,12 @@ ResultResponse HttpClients::send(const char* method, const std::string& url, con
 }
 
 std::string postForm(const std::string& url, const Dictionary& entries) {
-    return HttpClients().OpenPostUrl(url, {}, entries).GetContent("utf-8");
+    ResultResponse result = HttpClients().OpenPostUrl(url, {}, entries);
+    // A redirect that was not followed, having nowhere to go, carries no answer of the server's.
+    if (const int status = result.GetRawResponse()->status; status < 200 || status >= 300) {
+        throw HttpError(engine::cat("status ", status));
+    }
+    return result.GetContent("utf-8");
 }
 
 }  // namespace game::HttpClient
