@@ -84,28 +84,32 @@ TEST(Redeem, AServerAnswerOutsideItsTypesSwitchesNothingOnAndPaysNothing) {
         EXPECT_FALSE(settings().IsDebug) << cross;
     }
 
-    // The server's own check of a code, which the panel keeps beside the host's.
+    // The server's check of a code, as the host asks for it and as the panel's own form does.
     const struct {
         const char* verdict;
-        const char* shown;
+        std::string shown;
         int gems;
     } verdicts[] = {
-        {R"({"resultCode":0,"type":"gem300"})", "兑换成功", 300},
-        {R"({"resultCode":2})", "该兑换码已经兑换过", 0},
-        {R"({"resultCode":0,"type":300})", "兑换失败", 0},
-        {R"({"resultCode":0})", "兑换失败", 0},
-        {R"({"resultCode":2,"type":false})", "兑换失败", 0},
-        {R"({"resultCode":2e0})", "兑换失败", 0},
-        {R"({"resultCode":"0","type":"gem300"})", "兑换失败", 0},
-        {R"([{"resultCode":0,"type":"gem300"}])", "兑换失败", 0},
+        {R"({"resultCode":0,"type":"gem300"})", T("兑换成功"), 300},
+        {R"({"resultCode":2})", T("该兑换码已经兑换过"), 0},
+        {R"({"resultCode":4294967296,"type":"gem300"})", T("兑换失败：") + "4294967296", 0},
+        {R"({"resultCode":0,"type":300})", T("兑换失败"), 0},
+        {R"({"resultCode":0})", T("兑换失败"), 0},
+        {R"({"resultCode":2,"type":false})", T("兑换失败"), 0},
+        {R"({"resultCode":2e0})", T("兑换失败"), 0},
+        {R"({"resultCode":"0","type":"gem300"})", T("兑换失败"), 0},
+        {R"([{"resultCode":0,"type":"gem300"}])", T("兑换失败"), 0},
     };
-    for (const auto& [verdict, shown, gems] : verdicts) {
-        server.answer({.body = verdict}, "/tamberluxstudio/tamberlux/verify");
-        player().gem = 0;
-        panel<HLRedeem>().check();
-        game.dismissAlerts();
-        EXPECT_EQ(panel<HLRedeem>().text->text(), T(shown)) << verdict;
-        EXPECT_EQ(player().gem, gems) << verdict;
+    for (const bool byHost : {true, false}) {
+        for (const auto& [verdict, shown, gems] : verdicts) {
+            SCOPED_TRACE(cat(byHost ? "host " : "panel ", verdict));
+            server.answer({.body = verdict}, "/tamberluxstudio/tamberlux/verify");
+            player().gem = 0;
+            byHost ? redeem(game, "test300") : panel<HLRedeem>().check();
+            game.dismissAlerts();
+            EXPECT_EQ(panel<HLRedeem>().text->text(), shown);
+            EXPECT_EQ(player().gem, gems);
+        }
     }
 }
 

@@ -1,15 +1,15 @@
 #include "desktop/host/test_host.h"
 
-#include <nlohmann/json.hpp>
-
 #include "desktop/host/memory.h"
 #include "desktop/host/test_screens.h"
+#include "platform/reply.h"
 
 namespace desktop {
 namespace {
 
 using namespace ui;
 namespace Receiver = platform::HostReceiver;
+namespace reply = platform::reply;
 using Arguments = std::vector<std::string>;
 
 /// The products that a restore brings back, and the word that it reports for each.
@@ -74,15 +74,20 @@ private:
         device_.answers.send(receiver, std::move(method), std::move(argument));
     }
 
-    /// `done` gets the answer's "resultCode", or none after a failure.
-    void post(std::string url, std::string form, std::function<void(std::optional<int>, const nlohmann::json&)> done) {
+    /// Servers' answers are read by the game's own rule. `read` acts on one, and throws reply::Unreadable, before
+    /// acting, for one that is not as the server's page gives it; `failed` runs for that and for every other failure.
+    void post(std::string url, std::string form, std::function<void(const reply::Json&)> read, Action failed) {
         device_.fetch(
             {.url = std::move(url), .method = "POST", .body = std::move(form), .timeout = std::chrono::seconds(5)},
-            [done = std::move(done)](const platform::HttpResponse& response) {
-                const auto reply = nlohmann::json::parse(response.body, nullptr, false);
-                const auto code = reply.find("resultCode");
-                const bool readable = response.ok() && code != reply.end() && code->is_number_integer();
-                done(readable ? std::optional(code->get<int>()) : std::nullopt, reply);
+            [read = std::move(read), failed = std::move(failed)](const platform::HttpResponse& response) {
+                if (response.ok()) {
+                    try {
+                        return read(reply::parse(response.body));
+                    } catch (const reply::Unreadable& unreadable) {
+                        logError(cat("host: ", unreadable.what()));
+                    }
+                }
+                failed();
             });
     }
 
@@ -116,11 +121,13 @@ private:
 
     void payPartnerOrder(const std::string& productId, const std::string& orderId) {
         static constexpr int paid = 200;
-        post(device_.settings.addresses.paymentServer + "/partner/pay", cat("{orderID:", orderId, ";}"),
-             [this, productId](std::optional<int> code, const nlohmann::json&) {
-                 code == paid ? completePurchase(productId, "VeskarPaySuccess")
-                              : send(Receiver::shop, "PayFail", productId);
-             });
+        post(
+            device_.settings.addresses.paymentServer + "/partner/pay", cat("{orderID:", orderId, ";}"),
+            [this, productId](const reply::Json& answer) {
+                reply::whole(answer, "resultCode") == paid ? completePurchase(productId, "VeskarPaySuccess")
+                                                           : send(Receiver::shop, "PayFail", productId);
+            },
+            [this, productId] { send(Receiver::shop, "PayFail", productId); });
     }
 
     void completePurchase(const std::string& productId, const char* message) {
@@ -151,17 +158,18 @@ private:
 
     /// The list of codes is the parameter server's, so that games which share a server share it too.
     void checkRedeem(const Arguments& arguments) {
-        post(device_.settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/verify",
-             cat("{appName:", arguments.at(0), ";redeemCode:", arguments.at(1), ";}"),
-             [this](std::optional<int> code, const nlohmann::json& reply) {
-                 if (code == 0 && reply.contains("type") && reply["type"].is_string()) {
-                     send(Receiver::redeem, "CheckRedeemSuccess", reply["type"]);
-                 } else if (code.value_or(0) != 0) {
-                     send(Receiver::redeem, "CheckRedeemFailWithResultCode", cat(*code));
-                 } else {
-                     send(Receiver::redeem, "CheckRedeemFail");
-                 }
-             });
+        post(
+            device_.settings.addresses.parameterServer + "/tamberluxstudio/tamberlux/verify",
+            cat("{appName:", arguments.at(0), ";redeemCode:", arguments.at(1), ";}"),
+            [this](const reply::Json& answer) {
+                const std::int64_t code = reply::whole(answer, "resultCode");
+                // A good code names its gift; the answer for another may name one too, as a text all the same.
+                const auto type =
+                    code == 0 ? std::optional(reply::text(answer, "type")) : reply::optionalText(answer, "type");
+                if (code != 0) return send(Receiver::redeem, "CheckRedeemFailWithResultCode", cat(code));
+                send(Receiver::redeem, "CheckRedeemSuccess", *type);
+            },
+            [this] { send(Receiver::redeem, "CheckRedeemFail"); });
     }
 
     void offerShare(const Arguments& arguments) {
