@@ -9,6 +9,7 @@
 #include "platform/temporary_folder.h"
 #include "playtest/driver.h"
 #include "support/full_disk.h"
+#include "support/small_disk.h"
 
 namespace playtest {
 namespace {
@@ -98,16 +99,23 @@ struct DataFolder : testing::TestWithParam<FolderState> {
     playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = folder.path()}}; }
 
     /// Starts, fights and quits while the folder refuses what the game writes. The first save that fails tells the
-    /// player why, and no later one tells it again, or its window would stand in the way of the taps.
+    /// player why, and no later one tells it again, or its window would stand in the way of the taps. A save whose file
+    /// fits tells nothing.
     void playRefused(std::size_t saveSize) const {
         const auto play = [this] {
             Driver game(setup());
             if (GetParam().saved) game.play("get playerData gem == 5");
             const bool readOnly = GetParam().refusal == Refusal::ReadOnly;
             // A save of a state that the folder already holds writes nothing.
-            game.play(std::string("set settings onlineTimeToday 1\n save\n expect \"Progress not saved\"\n expect \"") +
-                      (readOnly ? "The game cannot write to its save folder" : "Your device has no room left") +
-                      "\"\n tap PopoutConfirm/okayButton");
+            game.play("set settings onlineTimeToday 1\n save");
+            if (GetParam().refusal == Refusal::OnlyTheSaveFits) {
+                // The next start takes the save file, being the later save: the progress is saved.
+                game.play("expect not \"Progress not saved\"");
+            } else {
+                game.play(std::string("expect \"Progress not saved\"\n expect \"") +
+                          (readOnly ? "The game cannot write to its save folder" : "Your device has no room left") +
+                          "\"\n tap PopoutConfirm/okayButton");
+            }
             game.play(GetParam().saved ? playAndChangeTheSave(6) : playTheFirstFight);
             game.close();
         };
@@ -138,6 +146,56 @@ TEST_P(DataFolder, TheGameStartsFightsAndQuitsAndLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Refusing, DataFolder, testing::ValuesIn(folderStates),
                          [](const auto& info) { return info.param.name; });
+
+/// A late game's save on a disk of 3 MB, as a phone's that is all but full: the save file takes about 95 KB, its mirror
+/// in the preferences 285 KB.
+class NearlyFullDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+        Driver game(setup());
+        game.play("include steps/late-game.play\n set playerData gem 1000\n save");
+    }
+
+    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = disk.folder() + "/game"}}; }
+    std::string path(const char* name) const { return disk.folder() + "/game/" + name; }
+
+    platform::SmallDisk disk{3 << 20};
+};
+
+TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatDoesNotIs) {
+    disk.leave(150 << 10);
+    {
+        Driver game(setup());
+        game.play(R"(
+            scene HomeScene
+            tap topBar/storeBtn
+            tap okayButton
+            clock 900
+            tap topBar/storeBtn
+            tap gem50/buyBtn
+            tap TestPurchase/payBtn
+            wait 1
+            expect not "Progress not saved"
+            tap okayButton
+            get playerData gem == 1120)");
+        // The minute's saves reach the file too, and tell nothing either.
+        game.play("set playerData gem 1121\n wait 62\n expect not \"Progress not saved\"");
+
+        // A save that the disk cannot take at all is told.
+        disk.leave(0);
+        game.play(R"(
+            set playerData gem 1122
+            save
+            expect "Progress not saved"
+            expect "Your device has no room left, so your progress is not being saved."
+            tap PopoutConfirm/okayButton)");
+        game.close();
+    }
+    disk.makeRoom();
+    Driver game(setup());
+    game.play("get playerData gem == 1121\n expect not \"Progress not saved\"");
+}
 
 TEST(UnreadableSave, IsToldOverTheOpeningKeptAsideAndANewGameBegins) {
     const platform::TemporaryFolder folder;

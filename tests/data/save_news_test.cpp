@@ -17,6 +17,7 @@
 #include "data/rules/data_manager.h"
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
+#include "engine/core/log.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 
@@ -77,6 +78,43 @@ TEST_F(SaveNewsTest, AFailingSaveIsToldOnceAndAgainOnlyAfterOneHasWorked) {
         device().files.settle();
         allow();
         EXPECT_EQ(toldAfterASave(), std::nullopt) << test.name;
+    }
+}
+
+TEST_F(SaveNewsTest, ASaveThatReachedItsFileIsNoFailureThoughItsMirrorDidNot) {
+    for (void (*save)() : {Save, SaveInBackground}) {
+        std::string log;
+        const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+        Save();
+        const std::size_t fileSize = device().files.read(saveFileName).size();
+        {
+            // The mirror takes three characters a byte.
+            const platform::FullDisk fileAlone(fileSize * 2);
+            player().gem = 6;
+            save();
+            device().files.settle();
+            EXPECT_EQ(takeSaveNews().failure, std::nullopt);
+            EXPECT_NE(log.find("DovrelQVR save1 error:"), std::string::npos);
+            // The backups wait for a save that reached the disk whole.
+            EXPECT_FALSE(saveOutcome()->canSaveFile());
+            {
+                const platform::FullDisk full;
+                save();
+                device().files.settle();
+            }
+            EXPECT_EQ(takeSaveNews().failure, SaveFailure::NoRoom);
+            // A failure that a save to the file mends before it is told is no news any more.
+            {
+                const platform::FullDisk full;
+                save();
+                device().files.settle();
+            }
+            save();
+            device().files.settle();
+            EXPECT_EQ(takeSaveNews().failure, std::nullopt);
+        }
+        restartWithoutSaving();
+        EXPECT_EQ(player().gem, 6);
     }
 }
 

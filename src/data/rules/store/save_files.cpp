@@ -71,11 +71,15 @@ int nextGeneration() {
 }
 
 /// A save, whose outcome decides whether the backups after it are written, and whose failure the player hears of. Those
-/// that nobody waits for report it on the folder's thread, in the order that they were asked for.
+/// that nobody waits for report it on the folder's thread, in the order that they were asked for. `step` is told where
+/// to note that the save file is on the disk: a failure after that is logged as any other, but the progress is kept.
 template <class Step>
 void attemptSave(SaveOutcome& outcome, Step step) {
-    const auto failed = [&outcome](const std::exception& error) { outcome.failed(error); };
-    if (attempt(savingFailed, "DovrelQVR save1 error:", step, failed)) outcome.succeeded();
+    bool fileWritten = false;
+    const auto failed = [&](const std::exception& error) {
+        fileWritten ? outcome.keptInTheFileAlone() : outcome.failed(error);
+    };
+    if (attempt(savingFailed, "DovrelQVR save1 error:", [&] { step(fileWritten); }, failed)) outcome.succeeded();
 }
 
 /// A store that did not open holds defaults, which must not replace the player's save.
@@ -196,9 +200,10 @@ void LoadModData() {
 }
 
 void Save() {
-    attemptSave(*saveOutcome(), [] {
+    attemptSave(*saveOutcome(), [](bool& fileWritten) {
         const std::string bytes = encodeSave(openState(), nextGeneration());
         device().files.write(saveFileName, bytes);
+        fileWritten = true;
         device().preferences.setString(preferenceKey, bytesToHexString(bytes));
         device().preferences.flush();
         logDebug("DovrelQVR PlayerPrefs success");
@@ -215,8 +220,9 @@ void SaveInBackground() {
     device().preferences.setString(preferenceKey, bytesToHexString(bytes));
     auto write = [bytes = std::move(bytes), mirror = device().preferences.takeChanges(),
                   outcome = saveOutcome()](const platform::Files& folder) {
-        attemptSave(*outcome, [&] {
+        attemptSave(*outcome, [&](bool& fileWritten) {
             folder.write(saveFileName, bytes);
+            fileWritten = true;
             mirror(folder);
             logDebug("DovrelQVR PlayerPrefs success");
             logDebug("DovrelQVR save1 success");

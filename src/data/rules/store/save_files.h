@@ -28,7 +28,8 @@ bool InitFromText(std::string_view dataString);
 void LoadModData();
 
 /// Writes the save file and its mirror in the preferences: they are on the disk when it returns. Saves that fail are
-/// told to the player once, and again only after one has worked (`takeSaveNews`).
+/// told to the player once, and again only after one has worked (`takeSaveNews`). A save whose file reached the disk
+/// has worked for the player, whether or not its mirror followed, since the next start takes the later of the two.
 void Save();
 /// The same save for the middle of a frame: the state is taken at once, and written on the folder's own thread, after
 /// the saves asked for before it. A kill before it is written leaves the save before it, whole. A newer one that comes

@@ -43,6 +43,13 @@ void SaveOutcome::succeeded() {
     untold_.reset();
 }
 
+void SaveOutcome::keptInTheFileAlone() {
+    const std::lock_guard lock(mutex_);
+    succeeded_ = false;
+    told_ = false;
+    untold_.reset();
+}
+
 void SaveOutcome::failed(const std::exception& error) {
     const std::optional<SaveFailure> failure = failureOf(error);
     const std::lock_guard lock(mutex_);

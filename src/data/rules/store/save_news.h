@@ -17,11 +17,14 @@ std::optional<SaveFailure> failureOf(const std::exception& error);
 /// The outcome of the saves. The saves that nobody waits for report it from the folder's thread.
 class SaveOutcome {
 public:
-    /// Whether the last save reached the disk: the backups are written only then.
+    /// Whether the last save reached the disk whole, the save file and its mirror: the backups are written only then.
     bool canSaveFile() const;
     void succeeded();
     /// The first failure since the start, or since a save that worked, is for the player to hear of.
     void failed(const std::exception& error);
+    /// A save whose file reached the disk, but not its mirror. The next start takes the file, being the later save, so
+    /// for the player it is a save that worked; the backups still wait for a whole one.
+    void keptInTheFileAlone();
     /// That failure, once; none when a save has worked since.
     std::optional<SaveFailure> takeUntold();
 
