@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "data/rules/store/save_files.h"
+#include "data/rules/store/save_format.h"
+#include "engine/core/log.h"
+#include "platform/preferences.h"
 #include "platform/temporary_folder.h"
 #include "playtest/driver.h"
 #include "support/full_disk.h"
@@ -195,6 +198,41 @@ TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatD
     disk.makeRoom();
     Driver game(setup());
     game.play("get playerData gem == 1121\n expect not \"Progress not saved\"");
+}
+
+TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWrittenOverIt) {
+    std::string damaged;
+    {
+        platform::Preferences preferences(platform::Files(disk.folder() + "/game"));
+        const std::string mirror = preferences.getString(game::QVRDataManager::preferenceKey);
+        ASSERT_GT(mirror.size(), 200000u);
+        damaged = mirror.substr(0, mirror.size() / 2);
+        preferences.setString(game::QVRDataManager::preferenceKey, damaged);
+        preferences.flush();
+    }
+    // No room for a copy of the damaged mirror, which is half as long as a whole one.
+    disk.leave(100 << 10);
+    std::string log;
+    {
+        const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+        Driver game(setup());
+        // Room for the save file beside what the running game holds, but still not for the copy.
+        disk.leave(120 << 10);
+        game.play(
+            "get playerData gem == 1000\n set playerData gem 1010\n save\n wait 1\n expect not \"Progress not saved\"");
+        EXPECT_EQ(platform::Preferences(game.device().files).getString(game::QVRDataManager::preferenceKey), damaged);
+
+        // Once there is room, the next save keeps it aside before it writes the preferences.
+        disk.makeRoom();
+        game.play("set playerData gem 1011\n save");
+        game.close();
+    }
+    EXPECT_NE(log.find("could not keep an unreadable save aside"), std::string::npos);
+    EXPECT_EQ(platform::Files(disk.folder()).read(path("PlayerPrefsSaveData.unreadable")), damaged);
+    Driver game(setup());
+    game.play("get playerData gem == 1011\n expect not \"Save could not be read\"");
+    EXPECT_TRUE(game.device().preferences.getString(game::QVRDataManager::preferenceKey) ==
+                game::bytesToHexString(game.device().files.read(game::QVRDataManager::saveFileName)));
 }
 
 TEST(UnreadableSave, IsToldOverTheOpeningKeptAsideAndANewGameBegins) {

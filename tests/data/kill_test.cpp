@@ -16,6 +16,7 @@
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_files.h"
 #include "data/rules/store/save_format.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -109,6 +110,47 @@ TEST_F(KilledWhileSaving, TheNextStartHasTheLastFinishedSaveOrTheOneUnderWay) {
 // Every gem change and the minute's autosave save so.
 TEST_F(KilledWhileSaving, SavesInTheBackgroundLeaveAWholeSaveThatNeverGoesBackInTime) {
     killWhileSaving({QVRDataManager::SaveInBackground, 50});
+}
+
+// While the start could not keep a damaged mirror aside, no save writes over it, however it is cut short; the saves
+// reach the file meanwhile, and the first save that has room keeps the mirror.
+TEST_F(KilledWhileSaving, AMirrorThatCouldNotBeKeptAsideOutlivesEveryKill) {
+    // Longer than the mirror of the state that the game saves, which would fit where it does not.
+    const std::string damaged = bytesToHexString(std::string(200000, 'Q'));
+    QVRDataManager::Save();
+    device().preferences.setString(QVRDataManager::preferenceKey, damaged);
+    device().preferences.flush();
+    const auto mirrorIn = [] { return platform::Preferences(device().files).getString(QVRDataManager::preferenceKey); };
+    Random moments(2);
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Room for the save file and a new mirror, but not for a copy of the damaged one.
+            const platform::FullDisk full(damaged.size() * 2 / 3);
+            restartWithoutSaving();
+            saveForever({round % 2 == 0 ? QVRDataManager::Save : QVRDataManager::SaveInBackground, 1}, ends[1]);
+        }
+        ::close(ends[1]);
+        int finished = 0;
+        ASSERT_EQ(read(ends[0], &finished, sizeof finished), sizeof finished);
+        usleep(moments.range(0, 20000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &finished, sizeof finished) > 0) {
+        }
+        ::close(ends[0]);
+
+        ASSERT_TRUE(mirrorIn() == damaged) << "the mirror was written over in round " << round;
+        ASSERT_FALSE(device().files.exists("PlayerPrefsSaveData.unreadable")) << round;
+        const int file = countIn(QVRDataManager::saveFileName);
+        ASSERT_TRUE(file >= finished && file <= finished + 1) << file << " after " << finished << " in round " << round;
+    }
+    restartWithoutSaving();
+    EXPECT_TRUE(device().files.read("PlayerPrefsSaveData.unreadable") == damaged);
+    EXPECT_GE(player().gem, 1);
 }
 
 /// The saved forms that a folder takes. A folder standing where a form's draft goes refuses that form alone.

@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/small_disk.h"
 
 namespace game {
 namespace {
@@ -320,6 +321,89 @@ TEST_F(UnreadableSaveTest, AKillBeforeTheNewGamesFirstSaveNeitherKeepsNorTellsIt
         restartWithoutSaving();
         EXPECT_FALSE(takeSaveNews().unreadableKept);
         EXPECT_EQ(keptForms(), damaged);
+    }
+}
+
+TEST_F(UnreadableSaveTest, WhatTheStartCouldNotKeepAsideIsKeptBeforeASaveWritesOverIt) {
+    enum class Refusal { NoRoomForTheCopy, ReadOnly };
+    struct Case {
+        const char* name;
+        Form mirror, file;
+        bool damagedPreferences;
+        Refusal refusal;
+        int gems;
+        const char* kept;
+        /// Whether the saves reach the save file meanwhile, and tell nothing.
+        bool savedMeanwhile;
+    };
+    const Case cases[] = {
+        {"a damaged mirror beside a whole save file, with no room for its copy", Form::Damaged, Form::Whole, false,
+         Refusal::NoRoomForTheCopy, 2, keptMirror, true},
+        {"a damaged mirror beside a whole save file, in a folder that takes no write", Form::Damaged, Form::Whole,
+         false, Refusal::ReadOnly, 2, keptMirror, false},
+        {"a damaged save file behind a whole mirror, in a folder that takes no write", Form::Whole, Form::Damaged,
+         false, Refusal::ReadOnly, 1, keptFile, false},
+        {"a damaged preferences file beside a whole save file, in a folder that takes no write", Form::Absent,
+         Form::Whole, true, Refusal::ReadOnly, 2, keptPreferences, false},
+    };
+    if (!platform::SmallDisk(1 << 20).mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    for (const Case& test : cases) {
+        const platform::SmallDisk disk(4 << 20, device().files.folder());
+        auto damaged = lay(test.mirror, test.file, Form::Absent, test.damagedPreferences);
+        if (test.mirror == Form::Damaged) {
+            // A mirror cut short is as long as a save's, which is three times the size of the save file.
+            platform::Preferences preferences(device().files);
+            damaged[keptMirror] = bytesToHexString(std::string(200000, 'Q')).substr(0, 300001);
+            preferences.setString(preferenceKey, damaged[keptMirror]);
+            preferences.flush();
+        }
+        const std::string bytes = damaged.at(test.kept);
+        const std::string_view form = test.kept == keptFile ? saveFileName : platform::Preferences::fileName;
+        const auto stillThere = [&] {
+            if (test.kept != keptMirror) return device().files.read(form) == bytes;
+            return platform::Preferences(device().files).getString(preferenceKey) == bytes;
+        };
+        {
+            std::optional<platform::FullDisk> full;
+            if (test.refusal == Refusal::NoRoomForTheCopy) full.emplace(150000);
+            if (test.refusal == Refusal::ReadOnly) disk.setReadOnly(true);
+            restartWithoutSaving();
+            EXPECT_EQ(player().gem, test.gems) << test.name;
+            EXPECT_FALSE(takeSaveNews().unreadableKept) << test.name;
+            player().gem = 4;
+            Save();
+            SaveInBackground();
+            // The wipes of the developer panel and the clear button, and a cloud download.
+            SDDataManager::ResetDatas();
+            const bool downloaded = SaveByLeanCloudDData(bytesToHexString(saveWithGems(8)));
+            if (test.kept == keptFile) EXPECT_FALSE(downloaded) << test.name;
+            SDDataManager::SetupDatas();
+            player().gem = 4;
+            Save();
+            device().files.settle();
+            EXPECT_TRUE(stillThere()) << test.name;
+            EXPECT_FALSE(device().files.exists(test.kept)) << test.name;
+            EXPECT_EQ(takeSaveNews().failure,
+                      test.savedMeanwhile ? std::nullopt : std::optional(SaveFailure::CannotWrite))
+                << test.name;
+            disk.setReadOnly(false);
+        }
+        if (test.savedMeanwhile) {
+            restartWithoutSaving();
+            EXPECT_EQ(player().gem, 4) << test.name;
+        }
+        // Once the folder takes it, the next save keeps it aside first, byte for byte.
+        player().gem = 5;
+        test.refusal == Refusal::ReadOnly ? SaveInBackground() : Save();
+        device().files.settle();
+        EXPECT_TRUE(device().files.exists(test.kept) && device().files.read(test.kept) == bytes) << test.name;
+        restartWithoutSaving();
+        EXPECT_EQ(player().gem, 5) << test.name;
+        EXPECT_EQ(keptForms().size(), 1u) << test.name;
+        Save();
+        EXPECT_EQ(device().preferences.getString(preferenceKey), bytesToHexString(device().files.read(saveFileName)))
+            << test.name;
+        for (const auto& [name, kept] : keptForms()) fs::remove(device().files.path(name));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "data/rules/store/record_store.h"
 #include "data/rules/store/save_format.h"
@@ -80,6 +82,26 @@ void attemptSave(SaveOutcome& outcome, Step step) {
         fileWritten ? outcome.keptInTheFileAlone() : outcome.failed(error);
     };
     if (attempt(savingFailed, "DovrelQVR save1 error:", [&] { step(fileWritten); }, failed)) outcome.succeeded();
+}
+
+/// A save file that the start could not keep aside is not written over: the save fails as one whose file cannot be
+/// written does, for the same reason.
+void refuseOverAnUnkeptFile(const Unkept& unkept) {
+    if (unkept.saveFile) throw *unkept.error;
+}
+
+/// The text that a save leaves in the mirror's preference entry: its own, unless the entry holds a mirror that could
+/// not be kept aside yet.
+std::string mirrorOf(const std::string& bytes, const Unkept& unkept) {
+    return unkept.mirror ? *unkept.mirror : bytesToHexString(bytes);
+}
+
+/// While the preferences hold what could not be kept aside, a save reaches the save file alone.
+void refuseAHeldMirror(const Unkept& unkept) {
+    if (unkept.mirror || unkept.preferencesFile) {
+        throw std::runtime_error(std::string("the preferences hold a save that could not be kept aside yet: ") +
+                                 unkept.error->what());
+    }
 }
 
 /// A store that did not open holds defaults, which must not replace the player's save.
@@ -188,6 +210,7 @@ void loadFirstForm(UnreadableSaves& unreadable) {
 
 void LoadModData() {
     device().files.settle();
+    forgetWhatIsOwed();
     UnreadableSaves unreadable;
     loadFirstForm(unreadable);
     if (!unreadable.any()) return;
@@ -202,10 +225,15 @@ void LoadModData() {
 void Save() {
     attemptSave(*saveOutcome(), [](bool& fileWritten) {
         const std::string bytes = encodeSave(openState(), nextGeneration());
+        const Unkept unkept = keepAsideWhatIsOwed();
+        refuseOverAnUnkeptFile(unkept);
         device().files.write(saveFileName, bytes);
         fileWritten = true;
-        device().preferences.setString(preferenceKey, bytesToHexString(bytes));
-        device().preferences.flush();
+        if (!unkept.preferencesFile) {
+            device().preferences.setString(preferenceKey, mirrorOf(bytes, unkept));
+            device().preferences.flush();
+        }
+        refuseAHeldMirror(unkept);
         logDebug("DovrelQVR PlayerPrefs success");
         logDebug("DovrelQVR save1 success");
     });
@@ -216,14 +244,22 @@ void SaveInBackground() {
     const auto encode = [&] { bytes = encodeSave(openState(), nextGeneration()); };
     const auto failed = [](const std::exception& error) { saveOutcome()->failed(error); };
     if (!attempt(savingFailed, "DovrelQVR save1 error:", encode, failed)) return;
+    // Here, and not on the folder's thread, since keeping a mirror aside takes it out of the preferences.
+    Unkept unkept = keepAsideWhatIsOwed();
     // The mirror is up to date at once, and reaches the disk only after the save file, as in `Save`.
-    device().preferences.setString(preferenceKey, bytesToHexString(bytes));
-    auto write = [bytes = std::move(bytes), mirror = device().preferences.takeChanges(),
+    std::function<void(const platform::Files&)> mirror = [](const platform::Files&) {};
+    if (!unkept.preferencesFile) {
+        device().preferences.setString(preferenceKey, mirrorOf(bytes, unkept));
+        mirror = device().preferences.takeChanges();
+    }
+    auto write = [bytes = std::move(bytes), mirror = std::move(mirror), unkept = std::move(unkept),
                   outcome = saveOutcome()](const platform::Files& folder) {
         attemptSave(*outcome, [&](bool& fileWritten) {
+            refuseOverAnUnkeptFile(unkept);
             folder.write(saveFileName, bytes);
             fileWritten = true;
             mirror(folder);
+            refuseAHeldMirror(unkept);
             logDebug("DovrelQVR PlayerPrefs success");
             logDebug("DovrelQVR save1 success");
         });
@@ -242,7 +278,7 @@ void SaveDownloadingBackup() {
 void ClearSaved() {
     device().analytics->event("QVRClearSaved");
     attempt(savingFailed, "DovrelQVR clear error:", [] {
-        device().files.remove(saveFileName);
+        if (!keepAsideWhatIsOwed().saveFile) device().files.remove(saveFileName);
         device().files.remove(backupFileName);
     });
     ModifiedData().clear();
@@ -263,6 +299,7 @@ bool SaveByLeanCloudDData(std::string_view s) {
     };
     // The next save must be numbered above the file that this leaves.
     const auto replace = [&] {
+        refuseOverAnUnkeptFile(keepAsideWhatIsOwed());
         device().files.write(saveFileName, bytes);
         take(std::move(save));
     };

@@ -30,6 +30,8 @@ void LoadModData();
 /// Writes the save file and its mirror in the preferences: they are on the disk when it returns. Saves that fail are
 /// told to the player once, and again only after one has worked (`takeSaveNews`). A save whose file reached the disk
 /// has worked for the player, whether or not its mirror followed, since the next start takes the later of the two.
+/// Before it writes, a save keeps aside what the start could not; while it still cannot, it writes over none of it: a
+/// save file that could not be kept aside fails the save, and a mirror or preferences file leaves the save in the file.
 void Save();
 /// The same save for the middle of a frame: the state is taken at once, and written on the folder's own thread, after
 /// the saves asked for before it. A kill before it is written leaves the save before it, whole. A newer one that comes

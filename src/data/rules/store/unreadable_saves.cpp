@@ -5,8 +5,8 @@
 #include "data/rules/store/save_files.h"
 #include "data/rules/store/save_news.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "frame/rules/device.h"
-#include "platform/files.h"
 
 namespace game::QVRDataManager {
 
@@ -24,6 +24,25 @@ bool UnreadableSaves::any() const {
 
 namespace {
 
+/// What the start could not keep aside, and why.
+struct Owed {
+    UnreadableSaves saves;
+    std::optional<platform::FileError> error;
+};
+
+Owed& owed() {
+    return world().state<Owed>();
+}
+
+platform::FileError asFileError(const std::exception& error) {
+    const auto* file = dynamic_cast<const platform::FileError*>(&error);
+    return file ? *file : platform::FileError(error.what());
+}
+
+void logNotKept(const std::exception& error) {
+    logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
+}
+
 /// Once its copy is on the disk, the mirror that could not be read leaves the preferences, or every start until the
 /// first save would keep it aside and tell of it again. A folder that takes no write leaves it there, kept already.
 void forgetMirror() {
@@ -37,41 +56,71 @@ void forgetMirror() {
 
 }  // namespace
 
-void UnreadableSaves::keepAside() const {
+void UnreadableSaves::keepAside() {
     // Whatever the game leaves unread it will never write: the player can be told that it was kept, even if it could
     // not be moved aside.
     announceUnreadableKept();
     try {
         moveAside();
     } catch (const std::exception& error) {
-        logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
+        logNotKept(error);
         saveOutcome()->failed(error);
         throw;
     }
 }
 
-void UnreadableSaves::keepAsideQuietly() const {
+void UnreadableSaves::keepAsideQuietly() {
     try {
         moveAside();
     } catch (const std::exception& error) {
-        logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
+        logNotKept(error);
+        owed() = {.saves = *this, .error = asFileError(error)};
     }
 }
 
-void UnreadableSaves::moveAside() const {
+void UnreadableSaves::moveAside() {
     const platform::Files& folder = device().files;
-    for (const std::string& name : files_) {
-        if (std::filesystem::path(name).is_absolute() || !folder.exists(name)) continue;
-        const std::string kept = keptAsideName(name);
-        folder.rename(name, kept);
-        logError("DovrelQVR kept an unreadable save aside as " + kept);
+    while (!files_.empty()) {
+        const std::string& name = files_.front();
+        if (!std::filesystem::path(name).is_absolute() && folder.exists(name)) {
+            const std::string kept = keptAsideName(name);
+            folder.rename(name, kept);
+            logError("DovrelQVR kept an unreadable save aside as " + kept);
+        }
+        files_.erase(files_.begin());
     }
-    for (const std::string& text : mirrors_) {
+    const bool anyMirror = !mirrors_.empty();
+    while (!mirrors_.empty()) {
         const std::string kept = keptAsideName(preferenceKey);
-        folder.write(kept, text);
+        folder.write(kept, mirrors_.front());
         logError("DovrelQVR kept an unreadable save aside as " + kept);
+        mirrors_.erase(mirrors_.begin());
     }
-    if (!mirrors_.empty()) forgetMirror();
+    if (anyMirror) forgetMirror();
+}
+
+Unkept keepAsideWhatIsOwed() {
+    Owed& debt = owed();
+    if (!debt.saves.any()) return {};
+    try {
+        debt.saves.moveAside();
+        debt.error.reset();
+        return {};
+    } catch (const std::exception& error) {
+        logNotKept(error);
+        debt.error = asFileError(error);
+    }
+    Unkept unkept{.error = debt.error};
+    for (const std::string& name : debt.saves.files_) {
+        unkept.saveFile |= name == saveFileName;
+        unkept.preferencesFile |= name == platform::Preferences::fileName;
+    }
+    if (!debt.saves.mirrors_.empty()) unkept.mirror = debt.saves.mirrors_.back();
+    return unkept;
+}
+
+void forgetWhatIsOwed() {
+    owed() = {};
 }
 
 std::string keptAsideName(const std::string& name) {
