@@ -442,6 +442,23 @@ TEST_F(LocalServicesTest, EveryAnswerIsWholeWhateverRangeTheCallerAsksFor) {
                   std::pair(200, std::string("ON")))
             << range;
     }
+
+    // Heads that the HTTP library reads on through: a line that ends in LF alone, and many lines before the range.
+    const std::string padding = [] {
+        std::string lines;
+        for (int line = 0; line < 12; ++line)
+            lines += "X-Padding-" + std::to_string(line) + ": " + std::string(1000, 'a') + "\r\n";
+        return lines;
+    }();
+    for (const std::string& head : {std::string("GET /time HTTP/1.1\r\nHost: a\r\n\nRange: bytes=0-3\r\n\r\n"),
+                                    "GET /time HTTP/1.1\r\n" + padding + "Range: bytes=0-3\r\n\r\n",
+                                    std::string("GET /time HTTP/1.1\r\nHost: a\r\n\nRange: bytes=x\r\n\r\n")}) {
+        SlowCallers caller(services->address(), 1);
+        caller.send(0, head);
+        ASSERT_TRUE(caller.hungUpBy(0, std::chrono::steady_clock::now() + 5s));
+        EXPECT_TRUE(caller.heard(0).starts_with("HTTP/1.1 200 ")) << caller.heard(0);
+        EXPECT_TRUE(caller.heard(0).ends_with("\r\n\r\n" + timePage)) << caller.heard(0);
+    }
 }
 
 TEST_F(LocalServicesTest, SmsCodeWorksOnceForItsOwnPhoneAndExpires) {

@@ -8,9 +8,6 @@
 namespace desktop {
 namespace {
 
-/// As long as the library takes a head to be.
-constexpr std::size_t longestHead = CPPHTTPLIB_HEADER_MAX_LENGTH;
-
 bool isRange(std::string_view line) {
     constexpr std::string_view name = "range:";
     return line.size() >= name.size() &&
@@ -30,16 +27,20 @@ ssize_t WithoutRanges::read(char* bytes, std::size_t size) {
     return static_cast<ssize_t>(count);
 }
 
-/// A byte at a time, as the library reads it, so that none of the body is taken with it.
+/// A byte at a time, as the library reads it, so that none of the body is taken with it. The head ends where the
+/// library ends it: at a line of CR LF alone after the request line. The library passes over a line that ends in LF
+/// alone and reads on, and so does this, however long the head: the listener has bounded it already.
 void WithoutRanges::readHead() {
     headRead_ = true;
     std::string line;
+    bool requestLine = true;
     char byte = 0;
-    while (head_.size() + line.size() < longestHead && request_.read(&byte, 1) == 1) {
+    while (request_.read(&byte, 1) == 1) {
         line += byte;
         if (byte != '\n') continue;
-        if (!isRange(line)) head_ += line;
-        if (line == "\r\n" || line == "\n") return;
+        if (requestLine || !isRange(line)) head_ += line;
+        if (!requestLine && line == "\r\n") return;
+        requestLine = false;
         line.clear();
     }
     head_ += line;
