@@ -217,6 +217,22 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     saveAndRestart("at last");
     EXPECT_EQ(read(base.string() + ".unreadable-4"), header);
     EXPECT_TRUE(fs::is_regular_file(base));
+
+    // A whole first page, which lists the tables, and every page after it damaged.
+    for (int save = 0; save < 20; ++save) {
+        BackendObject filler("gameData");
+        filler.set("userName", "filler " + std::to_string(save));
+        filler.set("QVRData", std::string(3000, 'A'));
+        ASSERT_TRUE(succeeds(&platform::Backend::save, filler));
+    }
+    services.reset();
+    std::string pages = read(base);
+    ASSERT_GT(pages.size(), 8192U);
+    std::fill(pages.begin() + 4096, pages.end(), '\x5a');
+    std::ofstream(base, std::ios::binary) << pages;
+    restart();
+    saveAndRestart("once more");
+    EXPECT_TRUE(read(base.string() + ".unreadable-5") == pages);
 }
 
 TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {

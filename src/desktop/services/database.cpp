@@ -164,8 +164,12 @@ Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close), 
     if (status != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, busyTimeoutMs);
     // A file that is not a database is found out only once something is read from it, which must come before
-    // anything that would write beside it.
-    execute("SELECT count(*) FROM sqlite_schema", {}, false);
+    // anything that would write beside it. Every page is read, since damage past the list of tables would otherwise
+    // be found only by the first change, and the services would not start.
+    const auto checked = execute("PRAGMA quick_check", {}, false);
+    if (checked.size() != 1 || checked[0] != Row{"ok"}) {
+        throw Damaged("services database: " + (checked.empty() ? std::string("it fails its check") : checked[0].at(0)));
+    }
     execute("PRAGMA journal_mode = WAL", {}, false);
     // A change is answered once it is on the disk, not when the system has it to write: a kill or a power cut after
     // the answer keeps it.
