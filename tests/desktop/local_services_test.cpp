@@ -287,9 +287,29 @@ TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsG
     EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["data"][0]["state"], "1");
     noWrites(order);
 
+    // One whose last change is in its journal alone, as a kill leaves it, with no index to read the journal by.
     services.reset();
     disk.readOnly(false);
     restart();
+    ASSERT_TRUE(game("journalled"));
+    const std::filesystem::path base = std::filesystem::path(folder) / "services.sqlite";
+    for (const std::string& name : {base.string(), base.string() + "-wal"}) {
+        std::filesystem::copy_file(name, name + ".as killed");
+    }
+    services.reset();
+    for (const std::string& name : {base.string(), base.string() + "-wal"}) {
+        std::filesystem::rename(name + ".as killed", name);
+    }
+    ASSERT_FALSE(std::filesystem::exists(base.string() + "-shm"));
+    disk.readOnly(true);
+    restart();
+    EXPECT_TRUE(find("journalled").first);
+    EXPECT_TRUE(find("kept").first);
+
+    services.reset();
+    disk.readOnly(false);
+    restart();
+    EXPECT_TRUE(find("journalled").first);
     EXPECT_FALSE(find("later").first);
     EXPECT_FALSE(find("kept").first->has("gem"));
     EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}")["size"], 1);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -224,18 +225,41 @@ std::vector<Database::Row> Database::execute(const char* statement, std::initial
 }
 
 void Database::copyFrom(const fs::path& file) {
-    // With its journal, if that can be read; otherwise the file alone, as one that nobody writes, which needs no lock.
-    for (const char* options : {"?mode=ro", "?immutable=1"}) {
-        sqlite3* opened = nullptr;
-        const int status =
-            sqlite3_open_v2((uriOf(file) + options).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> stored(opened, sqlite3_close);
-        sqlite3_backup* backup =
-            status == SQLITE_OK ? sqlite3_backup_init(connection_.get(), "main", opened, "main") : nullptr;
-        if (backup) sqlite3_backup_step(backup, -1);
-        if (backup && sqlite3_backup_finish(backup) == SQLITE_OK) return;
+    // With its journal, if that can be read in place.
+    if (copiedFrom(uriOf(file) + "?mode=ro", SQLITE_OPEN_READONLY)) return;
+    // A journal that a run cut short left behind, with no index beside it that SQLite could read it by, where none can
+    // be made: read from a copy of both, in a folder where SQLite may make one.
+    const std::string journal = file.string() + "-wal";
+    std::error_code absent;
+    const bool journalled = fs::is_regular_file(journal, absent) && fs::file_size(journal, absent) > 0;
+    if (journalled) {
+        std::string scratch = (fs::temp_directory_path(absent) / "quillmarch-services-copy-XXXXXX").string();
+        if (::mkdtemp(scratch.data()) != nullptr) {
+            const fs::path copy = fs::path(scratch) / "services.sqlite";
+            std::error_code failed;
+            const bool copied = fs::copy_file(file, copy, failed) &&
+                                fs::copy_file(journal, copy.string() + "-wal", failed) &&
+                                copiedFrom(uriOf(copy), SQLITE_OPEN_READWRITE);
+            fs::remove_all(scratch, failed);
+            if (copied) return;
+        }
+    }
+    // The file alone, as one that nobody writes, which needs no lock.
+    if (copiedFrom(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY)) {
+        if (journalled) engine::logWarning(journal + " cannot be read: the local services answer from the file alone");
+        return;
     }
     engine::logWarning(file.string() + " cannot be read either: the local services start empty");
+}
+
+bool Database::copiedFrom(const std::string& uri, int flags) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> stored(opened, sqlite3_close);
+    sqlite3_backup* backup =
+        status == SQLITE_OK ? sqlite3_backup_init(connection_.get(), "main", opened, "main") : nullptr;
+    if (backup) sqlite3_backup_step(backup, -1);
+    return backup && sqlite3_backup_finish(backup) == SQLITE_OK;
 }
 
 void Database::fail() const {

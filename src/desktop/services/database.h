@@ -46,6 +46,8 @@ private:
 
     std::vector<Row> execute(const char* statement, std::initializer_list<Parameter> parameters, bool refuseChanges);
     void copyFrom(const std::filesystem::path& file);
+    /// Whether the database at `uri`, opened with `flags`, was copied whole.
+    bool copiedFrom(const std::string& uri, int flags);
     [[noreturn]] void fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
