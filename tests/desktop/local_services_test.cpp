@@ -191,12 +191,16 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     EXPECT_EQ(read(base.string() + ".unreadable"), "these are not the services' objects");
     EXPECT_EQ(read(base.string() + ".unreadable-wal"), "nor is this their journal");
 
-    // A name that is taken goes on to the next; what was kept is never touched again.
+    // A name that is taken, by a file or by a journal alone, goes on to the next; what was kept is never touched again.
     services.reset();
     write(base, "damaged again");
+    write(base.string() + "-wal", "its journal");
+    write(base.string() + ".unreadable-2-wal", "a journal whose file is gone");
     restart();
     saveAndRestart("later");
-    EXPECT_EQ(read(base.string() + ".unreadable-2"), "damaged again");
+    EXPECT_EQ(read(base.string() + ".unreadable-3"), "damaged again");
+    EXPECT_EQ(read(base.string() + ".unreadable-3-wal"), "its journal");
+    EXPECT_EQ(read(base.string() + ".unreadable-2-wal"), "a journal whose file is gone");
     EXPECT_EQ(read(base.string() + ".unreadable"), "these are not the services' objects");
 
     // Something other than a file.
@@ -206,7 +210,7 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     write(base / "inside", "kept");
     restart();
     saveAndRestart("last");
-    EXPECT_EQ(read(base.string() + ".unreadable-3/inside"), "kept");
+    EXPECT_EQ(read(base.string() + ".unreadable-4/inside"), "kept");
 
     // A database's first line, and nothing of one after it.
     services.reset();
@@ -215,7 +219,7 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     write(base, header);
     restart();
     saveAndRestart("at last");
-    EXPECT_EQ(read(base.string() + ".unreadable-4"), header);
+    EXPECT_EQ(read(base.string() + ".unreadable-5"), header);
     EXPECT_TRUE(fs::is_regular_file(base));
 
     // A whole first page, which lists the tables, and every page after it damaged.
@@ -232,7 +236,7 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     std::ofstream(base, std::ios::binary) << pages;
     restart();
     saveAndRestart("once more");
-    EXPECT_TRUE(read(base.string() + ".unreadable-5") == pages);
+    EXPECT_TRUE(read(base.string() + ".unreadable-6") == pages);
 }
 
 TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -64,8 +65,13 @@ bool taken(const fs::path& name) {
 /// applied to the new one.
 void keepAside(const fs::path& file, const std::string& why) {
     const std::string kept = file.string() + ".unreadable";
+    // A journal may outlast its kept file, and a rename would write over it.
+    const auto isFree = [](const std::string& name) {
+        return !taken(name) &&
+               std::ranges::none_of(journals, [&](const char* journal) { return taken(name + journal); });
+    };
     std::string free = kept;
-    for (int number = 2; taken(free); ++number) free = kept + "-" + std::to_string(number);
+    for (int number = 2; !isFree(free); ++number) free = kept + "-" + std::to_string(number);
     for (const char* journal : journals) {
         if (taken(file.string() + journal)) fs::rename(file.string() + journal, free + journal);
     }
