@@ -239,6 +239,42 @@ TEST_F(LocalServicesTest, ADatabaseThatCannotBeReadIsKeptAsideAndANewOneKeepsWha
     EXPECT_TRUE(read(base.string() + ".unreadable-6") == pages);
 }
 
+TEST_F(LocalServicesTest, ADamagedJournalIsCopiedAsideBeforeAnythingIsWrittenOverIt) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    const std::string journal = base.string() + "-wal";
+    const auto read = [](const fs::path& file) {
+        std::ifstream opened(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(opened), {});
+    };
+    const auto save = [&](const std::string& name) {
+        BackendObject made("gameData");
+        made.set("userName", name);
+        return succeeds(&platform::Backend::save, made);
+    };
+    // Its head, and the page of its first change, with more changes after it.
+    const std::pair<std::size_t, std::string> damages[] = {{16, ".unreadable"}, {32 + 24 + 100, ".unreadable-2"}};
+    for (const auto& [at, kept] : damages) {
+        restart();
+        for (const char* name : {"ann", "bob", "cy"}) ASSERT_TRUE(save(name));
+        // As a kill leaves them.
+        for (const std::string& name : {base.string(), journal}) fs::copy_file(name, name + ".as killed");
+        services.reset();
+        for (const std::string& name : {base.string(), journal}) fs::rename(name + ".as killed", name);
+        std::string damaged = read(journal);
+        ASSERT_GT(damaged.size(), at);
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+        std::ofstream(journal, std::ios::binary) << damaged;
+
+        restart();
+        EXPECT_TRUE(read(journal + kept) == damaged) << at;
+        EXPECT_TRUE(save("after"));
+        restart();
+        EXPECT_TRUE(find("after").first);
+    }
+    EXPECT_FALSE(fs::exists(journal + ".unreadable-3"));
+}
+
 TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {
     if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a read-only disk takes the administrator";
     services.reset();

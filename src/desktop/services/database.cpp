@@ -9,9 +9,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -80,6 +82,83 @@ void keepAside(const fs::path& file, const std::string& why) {
                        " and start a new one");
 }
 
+/// A journal as SQLite takes one: a file of its own, not a link to one, and not empty.
+bool holdsChanges(const fs::path& journal) {
+    std::error_code absent;
+    return fs::is_regular_file(fs::symlink_status(journal, absent)) && fs::file_size(journal, absent) > 0;
+}
+
+/// Whether SQLite would pass over changes in the journal beside a database as it reads it, and write over them at the
+/// next change: a head that is not a journal's, or a change that fails its check with a later change of the same run
+/// after it. The last change of a run cut short, which fails its check with none after it, was never answered.
+bool journalDamaged(const fs::path& journal) {
+    if (!holdsChanges(journal)) return false;
+    std::ifstream opened(journal, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(opened), {});
+    constexpr std::size_t headSize = 32;
+    constexpr std::size_t frameHeadSize = 24;
+    // Every field is written with its most significant byte first; the sums are of words in the order that the head
+    // names.
+    const auto field = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+        return value;
+    };
+    if (bytes.size() < headSize) return true;
+    const std::uint32_t magic = field(0);
+    const std::uint32_t pageSize = field(8);
+    if ((magic & ~1U) != 0x377f0682 || field(4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0) {
+        return true;
+    }
+    const bool mostFirst = (magic & 1U) != 0;
+    const auto word = [&](std::size_t at) {
+        const std::uint32_t value = field(at);
+        return mostFirst ? value : __builtin_bswap32(value);
+    };
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    const auto add = [&](std::size_t from, std::size_t count) {
+        for (std::size_t at = from; at < from + count; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+    };
+    add(0, 24);
+    if (first != field(24) || second != field(28)) return true;
+
+    const std::uint32_t salts[] = {field(16), field(20)};
+    bool broken = false;
+    for (std::size_t at = headSize; at + frameHeadSize + pageSize <= bytes.size(); at += frameHeadSize + pageSize) {
+        const bool sameRun = field(at + 8) == salts[0] && field(at + 12) == salts[1];
+        if (broken) {
+            if (sameRun && field(at + 4) != 0) return true;
+            continue;
+        }
+        add(at, 8);
+        add(at + frameHeadSize, pageSize);
+        broken = !sameRun || first != field(at + 16) || second != field(at + 20);
+    }
+    return false;
+}
+
+/// A copy, beside it under a name that says why, made before SQLite passes over what it cannot read and writes over
+/// it. Without room for the copy, nothing is written beside the database.
+void keepACopyOfJournal(const fs::path& journal) {
+    const std::string kept = journal.string() + ".unreadable";
+    std::string free = kept;
+    for (int number = 2; taken(free); ++number) free = kept + "-" + std::to_string(number);
+    std::error_code failed;
+    if (!fs::copy_file(journal, free, failed)) {
+        std::error_code ignored;
+        if (failed != std::errc::file_exists) fs::remove(free, ignored);
+        throw Database::Unstored("services database: " + journal.string() +
+                                 " is damaged, and no copy of it can be kept (" + failed.message() + ")");
+    }
+    engine::logWarning(journal.string() + " is damaged: the local services keep a copy of it as " + free +
+                       " and go on without what they cannot read of it");
+}
+
 int bind(sqlite3_stmt* statement, int position, std::int64_t number) {
     return sqlite3_bind_int64(statement, position, number);
 }
@@ -140,6 +219,8 @@ Database Database::open(const fs::path& file) {
             keepAside(file, "it is not a file");
         } else if (fs::exists(status) && !looksLikeADatabase(file)) {
             keepAside(file, "it is not a database");
+        } else if (journalDamaged(file.string() + "-wal")) {
+            keepACopyOfJournal(file.string() + "-wal");
         }
         try {
             return Database(file);
@@ -236,8 +317,8 @@ void Database::copyFrom(const fs::path& file) {
     // A journal that a run cut short left behind, with no index beside it that SQLite could read it by, where none can
     // be made: read from a copy of both, in a folder where SQLite may make one.
     const std::string journal = file.string() + "-wal";
+    const bool journalled = holdsChanges(journal);
     std::error_code absent;
-    const bool journalled = fs::is_regular_file(journal, absent) && fs::file_size(journal, absent) > 0;
     if (journalled) {
         std::string scratch = (fs::temp_directory_path(absent) / "quillmarch-services-copy-XXXXXX").string();
         if (::mkdtemp(scratch.data()) != nullptr) {
