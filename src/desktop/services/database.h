@@ -29,9 +29,10 @@ public:
     };
 
     /// The file, made where it is missing. One that cannot be read as a database is kept aside beside it, never
-    /// deleted, and a new one is made. Where the folder takes no file (read-only, or full already), a copy in memory
-    /// of what the file holds answers reads and refuses every change, until the services start again. Says so in the
-    /// log.
+    /// deleted, and a new one is made; a damaged journal beside a whole one is copied aside before it is opened. Where
+    /// the folder takes no file (read-only, full already, or without room for that copy), a copy in memory of what the
+    /// file and its journal hold answers reads and refuses every change, until the services start again. Says so in
+    /// the log.
     static Database open(const std::filesystem::path& file);
 
     /// Reads, or changes the file.
