@@ -75,5 +75,42 @@ TEST(Bitmap, APartIsOpaqueOnlyIfWhatItsSmallestSizeBlendsIs) {
     EXPECT_FALSE(opacity.within({{0, 0}, {0.8425F, 1}}, mostReductions));
 }
 
+// A picture clear round its middle changes what is under it only where it draws from the middle, or from as near it as
+// filtering reaches, which is further from a smaller size; a part clear throughout changes nothing.
+TEST(Bitmap, APictureInksOnlyWhereItIsNotClearAndAsFarAsFilteringReaches) {
+    // Cells of 10 pixels, the middle four of them across and down not clear, one of them only faintly.
+    Bitmap picture{160, 160};
+    for (int y = 60; y < 100; ++y) {
+        for (int x = 60; x < 100; ++x) picture.at(x, y) = {200, 100, 50, 255};
+    }
+    picture.at(99, 99).a = 1;
+    const Opacity opacity = opacityOf(picture);
+    EXPECT_FALSE(opacity.clear[9 * Opacity::cells + 9]);
+    EXPECT_TRUE(opacity.clear[10 * Opacity::cells + 9]);
+    const auto inked = [&](Rect part, int level) {
+        std::vector<Rect> found;
+        opacity.inkedWithin(part, level, found);
+        return found;
+    };
+    const float reach = 2.5F / 160;
+    const std::vector<Rect> whole = inked({{0, 0}, {1, 1}}, 0);
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_NEAR(whole[0].min.x, 0.375F - reach, 1e-6F);
+    EXPECT_NEAR(whole[0].min.y, 0.375F - reach, 1e-6F);
+    EXPECT_NEAR(whole[0].max.x, 0.625F + reach, 1e-6F);
+    EXPECT_NEAR(whole[0].max.y, 0.625F + reach, 1e-6F);
+    // A part short of the middle by more than filtering reaches, and by less.
+    EXPECT_TRUE(inked({{0, 0}, {1, 0.35F}}, 0).empty());
+    const std::vector<Rect> edge = inked({{0, 0}, {1, 0.37F}}, 0);
+    ASSERT_EQ(edge.size(), 1U);
+    EXPECT_EQ(edge[0].max.y, 0.37F);
+    EXPECT_FALSE(inked({{0, 0}, {1, 0.3F}}, mostReductions).empty());
+    // Rows of cells alike make one area, and each run of them its own.
+    picture.at(0, 159).a = 255;
+    std::vector<Rect> both;
+    opacityOf(picture).inkedWithin({{0, 0}, {1, 1}}, 0, both);
+    EXPECT_EQ(both.size(), 2U);
+}
+
 }  // namespace
 }  // namespace engine

@@ -139,6 +139,33 @@ TEST(Damage, JoiningAreasNeverHeapsWasteOnWaste) {
     EXPECT_LT(damage.areas.size(), 64U);
 }
 
+// Two areas a few rows apart would make a rectangle with a sixth more pixels than they: few by their share, but more
+// than a pass over the list costs, so they stay two.
+TEST(Damage, LargeAreasAreNotJoinedForManyPixelsBetweenThem) {
+    const Rect upper{{0, 0}, {640, 96}};
+    const Rect lower{{0, 128}, {640, 224}};
+    const Damage damage = between(frameOf({{still}}), frameOf({{still}, {upper}, {lower}}));
+    EXPECT_EQ(repainted(damage), 2 * 640 * 96);
+    EXPECT_FALSE(touches(damage, {300, 110}));
+}
+
+// Where a frame says where each quad can change what is under it, as a picture clear in places does, a quad that comes,
+// goes or changes damages only there, and not the rest of its bounds.
+TEST(Damage, AQuadThatIsClearInPlacesDamagesOnlyWhereItInks) {
+    const Rect picture{{100, 100}, {500, 420}};
+    const DrawList before = frameOf({{still}});
+    const DrawList after = frameOf({{still}, {picture}});
+    const std::vector<Rect> corners{{{100, 100}, {180, 180}}, {{420, 340}, {500, 420}}};
+    const Ink ink{.areas = {still, corners[0], corners[1]}, .first = {0, 1, 3}};
+    const Damage damage = damageBetween(before, {}, after, {}, nullptr, &ink);
+    for (const Rect corner : corners) EXPECT_TRUE(covers(damage, corner));
+    EXPECT_FALSE(touches(damage, {300, 260}));
+    EXPECT_LE(repainted(damage), 2 * 96 * 96);
+    // Gone again, as the frame before it says.
+    const Damage gone = damageBetween(after, {}, before, {}, &ink, nullptr);
+    EXPECT_EQ(repainted(gone), repainted(damage));
+}
+
 // A quad is hidden where an opaque one drawn after it covers all its pixels.
 TEST(Damage, WhatAnOpaqueQuadCoversWhollyIsHidden) {
     const Rect cover{{0, 0}, {200, 200}};

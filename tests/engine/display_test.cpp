@@ -122,6 +122,10 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
     Node& card = test.add("card", {300, 375});
     card.position = {-120, 60};
     card.add<Image>(Sprite("Kit/card/0"));
+    // A picture clear round its middle, growing, which repaints only where it is not clear.
+    Node& logo = test.add("logo", {340, 200});
+    logo.position = {150, -300};
+    logo.add<Image>(Sprite("Start/logo_english"));
     Node& dimmer = test.add("dimmer", {720, 1280});
     dimmer.add<Image>(Color{0, 0, 0, 0.5F});
     // A bright plate over the dimmer, sliding half a pixel a frame: in every other frame its top and bottom edges fall
@@ -159,6 +163,7 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
         walker.position = {-300.F + 13.F * static_cast<float>(frame), 200.F - 7.F * static_cast<float>(frame)};
         walker.rotation = 3.F * static_cast<float>(frame);
         plate.position = {0, -400.F + static_cast<float>(frame)};
+        logo.scale = Vec2{1, 1} * (1 + 0.004F * static_cast<float>(frame % 5));
         if (frame % 5 == 0) counter.setText(std::to_string(frame * 37));
         if (frame == 30) dimmer.setActive(false);
         test.step();
@@ -253,6 +258,33 @@ TEST_F(DisplayTest, AnOpaqueQuadReplacesWhatIsUnderItThoughTheRestOfItsPictureBl
     // The walker alone, at two canvas units to the pixel.
     EXPECT_LE(drawn.blended, 21 * 21);
     EXPECT_EQ(display.shownPng(), display.capturePng(stage));
+}
+
+// A picture that is clear in places, as the title's logo is round its shield and banner, repaints only where it is not
+// as it grows by a pixel, mirrored or not; and what is shown is what drawing the whole frame gives.
+TEST_F(DisplayTest, APictureThatChangesRepaintsOnlyWhereItIsNotClear) {
+    // As large as a phone of 1080 by 1920 shows it, where the grid that damage is gathered on is fine beside it.
+    stage.setScreenSize({1080, 1920});
+    add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
+    Node& logo = add("logo", {680, 400});
+    logo.add<Image>(Sprite("Start/logo_english"));
+    Display& display = offscreen();
+    for (const float across : {1.F, -1.F}) {
+        logo.scale = {across, 1};
+        step();
+        display.capturePng(stage);
+        ASSERT_TRUE(display.present(stage));
+        for (int frame = 1; frame <= 3; ++frame) {
+            const float grown = 1 + 0.003F * static_cast<float>(frame);
+            logo.scale = {across * grown, grown};
+            step();
+            ASSERT_TRUE(display.present(stage));
+            // The first frame that changes a part of the screen paints the whole canvas that frames are repainted on.
+            // Then no more than three quarters of the logo's bounds, 1,020 by 600 pixels at one and a half to a unit.
+            if (frame > 1) EXPECT_LT(display.drawn().repainted, 0.75F * 1020 * 600) << across;
+            EXPECT_EQ(display.shownPng(), display.capturePng(stage)) << across;
+        }
+    }
 }
 
 // A quad replaces what is under it only where blending would give the same pixels, however it is drawn. Each pair of

@@ -116,16 +116,19 @@ Bitmap twoThirds(const Bitmap& source) {
 
 Opacity opaqueOfSize(int width, int height) {
     Opacity opacity{.width = width, .height = height};
-    if (width > 0 && height > 0) opacity.opaque.set();
+    if (width > 0 && height > 0) {
+        opacity.opaque.set();
+        opacity.clear.set();
+    }
     return opacity;
 }
 
 void learnRow(Opacity& opacity, const Pixel* row, int y) {
     const int cells = Opacity::cells;
     for (int x = 0; x < opacity.width; ++x) {
-        if (row[x].a != 255)
-            opacity.opaque.reset(
-                static_cast<std::size_t>(y * cells / opacity.height * cells + x * cells / opacity.width));
+        const auto cell = static_cast<std::size_t>(y * cells / opacity.height * cells + x * cells / opacity.width);
+        if (row[x].a != 255) opacity.opaque.reset(cell);
+        if (row[x].a != 0) opacity.clear.reset(cell);
     }
 }
 
@@ -160,6 +163,41 @@ bool Opacity::within(Rect part, int level) const {
         }
     }
     return true;
+}
+
+void Opacity::inkedWithin(Rect part, int level, std::vector<Rect>& inked) const {
+    if (width <= 0 || height <= 0 || part.empty()) return;
+    // The margin of `within`, in fractions of the picture.
+    const float margin = 2.5F * pixelsPerTexel(level);
+    const Vec2 by{margin / static_cast<float>(width), margin / static_cast<float>(height)};
+    const auto first = [](float at) { return std::clamp(static_cast<int>(std::floor(at * cells)), 0, cells - 1); };
+    const auto last = [](float at) { return std::clamp(static_cast<int>(std::ceil(at * cells)), 1, cells); };
+    const int left = first(part.min.x - by.x);
+    const int right = last(part.max.x + by.x);
+    const int top = first(part.min.y - by.y);
+    const int bottom = last(part.max.y + by.y);
+    const auto span = [&](int row) {
+        int from = right;
+        int to = left;
+        for (int column = left; column < right; ++column) {
+            if (clear[static_cast<std::size_t>(row * cells + column)]) continue;
+            from = std::min(from, column);
+            to = column + 1;
+        }
+        return std::pair{from, to};
+    };
+    const auto fraction = [](int cell) { return static_cast<float>(cell) / cells; };
+    for (int row = top; row < bottom;) {
+        const auto [from, to] = span(row);
+        int end = row + 1;
+        while (end < bottom && span(end) == std::pair{from, to}) ++end;
+        if (from < to) {
+            const Rect reached{{fraction(from) - by.x, fraction(row) - by.y},
+                               {fraction(to) + by.x, fraction(end) + by.y}};
+            if (const Rect kept = reached.intersect(part); !kept.empty()) inked.push_back(kept);
+        }
+        row = end;
+    }
 }
 
 Strips::Strips(int width, int level, bool grey, Give give) : grey_(grey), give_(std::move(give)) {

@@ -35,16 +35,21 @@ struct Bitmap {
     Pixel nearest(int x, int y) { return at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
 };
 
-/// Where a picture is opaque: a grid of cells over it, each set if every pixel in it is.
+/// Where a picture is opaque, and where it is clear: a grid of cells over it, each set if every pixel in it is.
 struct Opacity {
     static constexpr int cells = 16;
     int width = 0;
     int height = 0;
     std::bitset<cells * cells> opaque;
+    std::bitset<cells * cells> clear;
 
     /// Whether every pixel that drawing that part of the picture, at that level, can blend is opaque. The part runs
     /// from the picture's top left, in fractions of its size.
     bool within(Rect part, int level) const;
+    /// Where drawing that part at that level can blend a pixel that is not clear, and so change what is under it: for
+    /// each run of rows of cells alike, the span from the first cell that is not clear to the last, widened as far as
+    /// filtering reaches. Adds them to `inked`, in the part's fractions; none for a part clear throughout.
+    void inkedWithin(Rect part, int level, std::vector<Rect>& inked) const;
 };
 
 /// A PNG file, decoded straight into the bitmap, for a panorama is tens of megabytes; none if it cannot be read.

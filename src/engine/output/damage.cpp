@@ -18,6 +18,8 @@ constexpr std::size_t mostAreas = 64;
 constexpr int finestGrid = 16;
 /// Two areas are repainted as one while the rectangle round them has at most this share more pixels than they.
 constexpr float joinedWaste = 1.3F;
+/// Nor more than this many pixels besides theirs.
+constexpr float mostJoinedWaste = 128 * 128;
 /// An opaque quad narrower or lower than this many pixels is not looked at for what it hides.
 constexpr float smallestCover = 48;
 /// Past this share of the screen, one pass over all of it is cheaper.
@@ -30,6 +32,7 @@ struct Quad {
     const DrawList::Batch* batch;
     int vertex;
     std::uint64_t version;
+    const Ink* ink;
 
     bool operator==(const Quad& other) const {
         return hash == other.hash && version == other.version && batch->texture == other.batch->texture &&
@@ -54,7 +57,7 @@ std::uint64_t bitsOf(float value) {
     return bits;
 }
 
-std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> versions) {
+std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> versions, const Ink* ink) {
     std::vector<Quad> quads;
     quads.reserve(list.vertices.size() / cornersOfAQuad);
     for (std::size_t index = 0; index < list.batches.size(); ++index) {
@@ -77,7 +80,7 @@ std::vector<Quad> quadsOf(const DrawList& list, std::span<const std::uint64_t> v
                 hash = mix(hash, bitsOf(at.uv.x) << 32 | bitsOf(at.uv.y));
                 hash = mix(hash, colour);
             }
-            quads.push_back({hash, &list, &batch, vertex, version});
+            quads.push_back({hash, &list, &batch, vertex, version, ink});
         }
     }
     return quads;
@@ -94,6 +97,11 @@ std::vector<const Quad*> shared(const std::vector<Quad>& from, const std::vector
         if (const auto found = counts.find(quad); found != counts.end() && found->second > 0) {
             --found->second;
             kept.push_back(&quad);
+        } else if (const auto index = static_cast<std::size_t>(quad.vertex / cornersOfAQuad);
+                   quad.ink && index + 1 < quad.ink->first.size()) {
+            for (int area = quad.ink->first[index]; area < quad.ink->first[index + 1]; ++area) {
+                damaged.push_back(quad.ink->areas[static_cast<std::size_t>(area)]);
+            }
         } else if (const Rect bounds = pixelBounds(*quad.list, *quad.batch, quad.vertex); !bounds.empty()) {
             damaged.push_back(bounds);
         }
@@ -175,7 +183,7 @@ void joinNeighbours(std::vector<Rect>& areas) {
                 const Rect both = unite(areas[i], areas[j]);
                 // Where two overlap, some of either may be waste; counting the overlap once errs towards not joining.
                 const float mine = std::max({own[i], own[j], own[i] + own[j] - area(areas[i].intersect(areas[j]))});
-                if (area(both) > joinedWaste * mine) continue;
+                if (area(both) > std::min(joinedWaste * mine, mine + mostJoinedWaste)) continue;
                 areas[i] = both;
                 own[i] = mine;
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
@@ -225,14 +233,54 @@ Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVe
     return wholePixels(bounds).intersect(roundedPixels(batch.clip)).intersect(roundedPixels(list.screen));
 }
 
+bool pixelsDrawingFrom(const DrawList& list, const DrawList::Batch& batch, int firstVertex, std::span<const Rect> parts,
+                       std::vector<Rect>& pixels) {
+    const DrawList::Vertex* corners = &list.vertices[firstVertex];
+    Rect bounds{corners[0].position, corners[0].position};
+    for (int corner = 1; corner < cornersOfAQuad; ++corner) {
+        bounds = unite(bounds, {corners[corner].position, corners[corner].position});
+    }
+    // Upright, with the picture's coordinates at its top left corner and at its bottom right, which every corner
+    // shares across or down.
+    const DrawList::Vertex* first = nullptr;
+    const DrawList::Vertex* last = nullptr;
+    for (int corner = 0; corner < cornersOfAQuad; ++corner) {
+        if (corners[corner].position == bounds.min) first = &corners[corner];
+        if (corners[corner].position == bounds.max) last = &corners[corner];
+    }
+    if (!first || !last || first->uv.x == last->uv.x || first->uv.y == last->uv.y) return false;
+    for (int corner = 0; corner < cornersOfAQuad; ++corner) {
+        const DrawList::Vertex& at = corners[corner];
+        const bool left = at.position.x == bounds.min.x;
+        const bool top = at.position.y == bounds.min.y;
+        if ((!left && at.position.x != bounds.max.x) || (!top && at.position.y != bounds.max.y) ||
+            at.uv.x != (left ? first : last)->uv.x || at.uv.y != (top ? first : last)->uv.y) {
+            return false;
+        }
+    }
+    const Rect within = pixelBounds(list, batch, firstVertex);
+    const Vec2 from = first->uv;
+    const Vec2 to = last->uv;
+    const auto across = [&](float u) { return bounds.min.x + (u - from.x) / (to.x - from.x) * bounds.width(); };
+    const auto down = [&](float v) { return bounds.min.y + (v - from.y) / (to.y - from.y) * bounds.height(); };
+    for (const Rect part : parts) {
+        const auto [left, right] = std::minmax(across(part.min.x), across(part.max.x));
+        const auto [top, bottom] = std::minmax(down(part.min.y), down(part.max.y));
+        if (const Rect drawn = wholePixels({{left, top}, {right, bottom}}).intersect(within); !drawn.empty()) {
+            pixels.push_back(drawn);
+        }
+    }
+    return true;
+}
+
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
-                     std::span<const std::uint64_t> afterVersions) {
+                     std::span<const std::uint64_t> afterVersions, const Ink* beforeInk, const Ink* afterInk) {
     const Rect screen = roundedPixels(after.screen);
     const Damage whole{{screen}};
     if (before.screen != after.screen || before.background != after.background) return whole;
 
-    const std::vector<Quad> old = quadsOf(before, beforeVersions);
-    const std::vector<Quad> now = quadsOf(after, afterVersions);
+    const std::vector<Quad> old = quadsOf(before, beforeVersions, beforeInk);
+    const std::vector<Quad> now = quadsOf(after, afterVersions, afterInk);
     std::vector<Rect> damaged;
     const std::vector<const Quad*> oldKept = shared(old, now, damaged);
     const std::vector<const Quad*> nowKept = shared(now, old, damaged);

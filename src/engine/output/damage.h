@@ -21,12 +21,22 @@ struct Damage {
 /// The same key and the same version always give the same pixels.
 using TextureVersions = std::vector<std::uint64_t>;
 
+/// Where each quad of a list can change the pixels under it, in whole pixels: quad `q` (first vertex over four) in
+/// `areas[first[q]]` up to `areas[first[q + 1]]`. A picture that is clear in places, as a logo round its letters,
+/// changes nothing there.
+struct Ink {
+    std::vector<Rect> areas;
+    std::vector<int> first;
+};
+
 /// Compares a frame with the one before it, both with the versions of their batches' textures. A quad that is in one
-/// frame and not the other damages its bounds; the quads that are in both must keep their order, or the whole screen
-/// is damaged, as it is when the screen or the background differ. The areas are whole squares of a grid, joined into
-/// rectangles: a finer grid repaints fewer pixels, a coarser one makes fewer rectangles.
+/// frame and not the other damages its bounds, or only its ink where the frame's ink is given; the quads that are in
+/// both must keep their order, or the whole screen is damaged, as it is when the screen or the background differ. The
+/// areas are whole squares of a grid, joined into rectangles: a finer grid repaints fewer pixels, a coarser one makes
+/// fewer rectangles.
 Damage damageBetween(const DrawList& before, std::span<const std::uint64_t> beforeVersions, const DrawList& after,
-                     std::span<const std::uint64_t> afterVersions);
+                     std::span<const std::uint64_t> afterVersions, const Ink* beforeInk = nullptr,
+                     const Ink* afterInk = nullptr);
 
 /// An opaque quad of a list, large enough to hide much: its first vertex, and the whole pixels that it covers.
 struct Cover {
@@ -49,5 +59,11 @@ std::vector<std::uint8_t> replacingQuads(const DrawList& list, std::span<const s
 
 /// The whole pixels that a quad of the list can touch: the bounds of its corners within its batch's clip.
 Rect pixelBounds(const DrawList& list, const DrawList::Batch& batch, int firstVertex);
+
+/// Adds to `pixels` the whole pixels of a quad of the list that can draw from each of those parts of its picture, in
+/// the fractions of its texture coordinates. False, adding none, for a turned quad, or one whose picture is turned on
+/// it.
+bool pixelsDrawingFrom(const DrawList& list, const DrawList::Batch& batch, int firstVertex, std::span<const Rect> parts,
+                       std::vector<Rect>& pixels);
 
 }  // namespace engine

@@ -138,6 +138,10 @@ struct Display::Backend {
     std::vector<std::uint8_t> opaque;
     /// Which of the list's quads replace what is under them rather than blend with it (`replacingQuads`).
     std::vector<std::uint8_t> replacing;
+    /// Where the list's quads can change what is under them, and that of the frame on the canvas.
+    Ink ink;
+    Ink shownInk;
+    std::vector<Rect> inkedParts;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
@@ -210,7 +214,43 @@ struct Display::Backend {
         }));
         replacing = replacingQuads(list, opaque);
         covers = coversOf(list, opaque);
+        findInk();
         fitToTextures();
+    }
+
+    /// Finds where each quad can change what is under it: its bounds, or, for a large picture with clear cells, as a
+    /// logo has round its letters, only where what it draws from is not clear.
+    void findInk() {
+        // Smaller pictures gain little, and are most of a list.
+        constexpr float smallest = 48;
+        ink.areas.clear();
+        ink.first.clear();
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            // Quads are counted by their first vertex, which the batches take in turn.
+            if (batch.firstVertex != static_cast<int>(ink.first.size()) * 4) return ink.first.clear();
+            const bool picture = batch.texture.sprite && batch.texture.glyphPage < 0 && made[index];
+            const Opacity opacity = picture ? textures.opacity(batch.texture) : Opacity{};
+            const int level = textures.holds(batch.texture) ? batch.texture.reduction : mostReductions;
+            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
+                ink.first.push_back(static_cast<int>(ink.areas.size()));
+                const Rect bounds = pixelBounds(list, batch, vertex);
+                if (bounds.empty()) continue;
+                if (opacity.width > 0 && bounds.width() >= smallest && bounds.height() >= smallest) {
+                    Rect part{list.vertices[vertex].uv, list.vertices[vertex].uv};
+                    for (int corner = vertex + 1; corner < vertex + 4; ++corner) {
+                        const Vec2 uv = list.vertices[corner].uv;
+                        part = {{std::min(part.min.x, uv.x), std::min(part.min.y, uv.y)},
+                                {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
+                    }
+                    inkedParts.clear();
+                    opacity.inkedWithin(part, level, inkedParts);
+                    if (pixelsDrawingFrom(list, batch, vertex, inkedParts, ink.areas)) continue;
+                }
+                ink.areas.push_back(bounds);
+            }
+        }
+        ink.first.push_back(static_cast<int>(ink.areas.size()));
     }
 
     /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
@@ -374,6 +414,15 @@ struct Display::Backend {
         }
     }
 
+    /// Whether the quad can change a pixel of the area: where its picture is clear, it draws nothing to see.
+    bool inksWithin(int quad, Rect area) const {
+        if (quadBounds[quad].intersect(area).empty()) return false;
+        if (static_cast<std::size_t>(quad) + 1 >= ink.first.size()) return true;
+        const auto from = ink.areas.begin() + ink.first[quad];
+        return std::any_of(from, ink.areas.begin() + ink.first[quad + 1],
+                           [area](Rect inked) { return !inked.intersect(area).empty(); });
+    }
+
     /// Draws the batch, or only its quads that reach into the area, clipped to it.
     void submit(const DrawList::Batch& batch, SDL_Texture* texture, const Rect* area) {
         const auto index = static_cast<std::size_t>(&batch - list.batches.data());
@@ -390,7 +439,7 @@ struct Display::Backend {
         if (area) {
             picked.clear();
             for (int quad = std::max(0, firstSeen - batch.firstVertex); quad < batch.vertexCount; quad += 4) {
-                if (!quadBounds[(batch.firstVertex + quad) / 4].intersect(*area).empty()) {
+                if (inksWithin((batch.firstVertex + quad) / 4, *area)) {
                     picked.insert(picked.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
                 }
             }
@@ -435,13 +484,15 @@ struct Display::Backend {
     /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
     /// window still shows the frame.
     bool show() {
-        Damage damage = shown ? damageBetween(*shown, shownVersions, list, versions) : Damage{{list.screen}};
+        Damage damage =
+            shown ? damageBetween(*shown, shownVersions, list, versions, &shownInk, &ink) : Damage{{list.screen}};
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
         // The window lost its picture: it is shown whole, whatever changed.
         const bool lost = std::exchange(exposed, false);
         if (!damage.none()) {
             shown = list;
             shownVersions = versions;
+            shownInk = ink;
         }
         if (damage.none() && !lost) return false;
         drawn = {};
