@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "data/rules/store/record_store.h"
+#include "data/rules/store/save_files.h"
 #include "data/views/save_notice.h"
 #include "desktop/local_services.h"
 #include "desktop/stand_ins.h"
@@ -56,7 +57,7 @@ void Game::close() {
     world_.announceQuit();
     if (game::QVRDataManager::isOpen()) game::QVRDataManager::Save();
     try {
-        device_.preferences.flush();
+        game::QVRDataManager::FlushPreferences();
     } catch (const platform::FileError& error) {
         // A full or read-only folder keeps the preferences that it last took, and the game still leaves.
         engine::logError(error.what());

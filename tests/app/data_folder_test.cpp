@@ -235,6 +235,26 @@ TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWritt
                 game::bytesToHexString(game.device().files.read(game::QVRDataManager::saveFileName)));
 }
 
+TEST(UnreadableSave, APreferencesFileThatANewGameCouldNotKeepAsideOutlivesTheGame) {
+    platform::SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    const std::string damaged = "{\"PlayerPrefsSaveData\": \"0A-F";
+    platform::Files(disk.folder()).write(platform::Preferences::fileName, damaged);
+    disk.setReadOnly(true);
+    {
+        Driver game({.options = {.language = "en", .dataDir = disk.folder()}});
+        game.play("expect \"Save could not be read\"");
+        // The folder takes writes again while the new game is played, as a cooldown's time reaches the preferences.
+        disk.setReadOnly(false);
+        game.device().preferences.setString("uploadRefreshTime", "20260101000000");
+        game.close();
+    }
+    const platform::Files folder(disk.folder());
+    const std::string kept = std::string(platform::Preferences::fileName) + ".unreadable";
+    EXPECT_TRUE((folder.exists(kept) && folder.read(kept) == damaged) ||
+                folder.read(platform::Preferences::fileName) == damaged);
+}
+
 TEST(UnreadableSave, IsToldOverTheOpeningKeptAsideAndANewGameBegins) {
     const platform::TemporaryFolder folder;
     const std::string damaged = "not a save";

@@ -407,6 +407,45 @@ TEST_F(UnreadableSaveTest, WhatTheStartCouldNotKeepAsideIsKeptBeforeASaveWritesO
     }
 }
 
+TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWrittenOverOnceTheFolderTakesWrites) {
+    struct Case {
+        const char* name;
+        Form mirror, file, backup;
+        bool damagedPreferences;
+        /// Whether the folder takes no write at the start, or only has no room for a copy of the mirror.
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"a damaged preferences file", Form::Absent, Form::Absent, Form::Absent, true, true},
+        {"a damaged save file and backup", Form::Absent, Form::Damaged, Form::Damaged, false, true},
+        {"a damaged mirror and save file", Form::Damaged, Form::Damaged, Form::Absent, false, false},
+    };
+    if (!platform::SmallDisk(1 << 20).mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    for (const Case& test : cases) {
+        const platform::SmallDisk disk(1 << 20, device().files.folder());
+        const auto damaged = lay(test.mirror, test.file, test.backup, test.damagedPreferences);
+        {
+            std::optional<platform::FullDisk> full;
+            if (test.readOnly) {
+                disk.setReadOnly(true);
+            } else {
+                full.emplace(2);
+            }
+            restartWithoutSaving();
+            EXPECT_FALSE(isOpen()) << test.name;
+            EXPECT_TRUE(takeSaveNews().unreadableKept) << test.name;
+        }
+        disk.setReadOnly(false);
+        // While the new game goes on, the folder takes writes again: a wipe, a download and the quit come to the forms.
+        SDDataManager::ResetDatas();
+        SaveByLeanCloudDData(bytesToHexString(saveWithGems(8)));
+        device().preferences.setString("uploadRefreshTime", "20260101000000");
+        FlushPreferences();
+        EXPECT_EQ(keptForms(), damaged) << test.name;
+        for (const auto& [name, kept] : keptForms()) fs::remove(device().files.path(name));
+    }
+}
+
 TEST_F(UnreadableSaveTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
     const std::string mirror = lay(Form::Damaged, Form::Damaged, Form::Absent, false).at(keptMirror);
     {

@@ -278,10 +278,19 @@ void SaveDownloadingBackup() {
 void ClearSaved() {
     device().analytics->event("QVRClearSaved");
     attempt(savingFailed, "DovrelQVR clear error:", [] {
-        if (!keepAsideWhatIsOwed().saveFile) device().files.remove(saveFileName);
-        device().files.remove(backupFileName);
+        const Unkept unkept = keepAsideWhatIsOwed();
+        if (!unkept.saveFile) device().files.remove(saveFileName);
+        if (!unkept.backupFile) device().files.remove(backupFileName);
     });
     ModifiedData().clear();
+}
+
+void FlushPreferences() {
+    const Unkept unkept = keepAsideWhatIsOwed();
+    if (unkept.preferencesFile) throw *unkept.error;
+    // A wipe takes every entry out of the preferences, the mirror that is owed too.
+    if (unkept.mirror) device().preferences.setString(preferenceKey, *unkept.mirror);
+    device().preferences.flush();
 }
 
 std::string GetSavedData() {

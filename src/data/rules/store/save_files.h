@@ -42,6 +42,10 @@ void SaveBackup();
 void SaveDownloadingBackup();
 /// Deletes the save file and the backup and empties the store. The preference entry and the download backup stay.
 void ClearSaved();
+/// Writes the preferences to the disk, as the game does when it quits, whether or not the store is open. It first keeps
+/// aside what the start could not, and writes over none of what it still cannot: it throws FileError rather than write
+/// over a preferences file, and leaves a mirror's text in its entry.
+void FlushPreferences();
 
 /// The state as hex text ("0A-FF-00"), which is its cloud form; empty on a failure.
 std::string GetSavedData();

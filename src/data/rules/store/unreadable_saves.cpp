@@ -43,6 +43,12 @@ void logNotKept(const std::exception& error) {
     logError(std::string("DovrelQVR could not keep an unreadable save aside: ") + error.what());
 }
 
+/// What is left of `saves` is owed: nothing may write over it until it is kept.
+void owe(const UnreadableSaves& saves, const std::exception& error) {
+    logNotKept(error);
+    owed() = {.saves = saves, .error = asFileError(error)};
+}
+
 /// Once its copy is on the disk, the mirror that could not be read leaves the preferences, or every start until the
 /// first save would keep it aside and tell of it again. A folder that takes no write leaves it there, kept already.
 void forgetMirror() {
@@ -63,7 +69,8 @@ void UnreadableSaves::keepAside() {
     try {
         moveAside();
     } catch (const std::exception& error) {
-        logNotKept(error);
+        // The store does not open, yet a wipe, a download or the preferences at quit may still come to these forms.
+        owe(*this, error);
         saveOutcome()->failed(error);
         throw;
     }
@@ -73,8 +80,7 @@ void UnreadableSaves::keepAsideQuietly() {
     try {
         moveAside();
     } catch (const std::exception& error) {
-        logNotKept(error);
-        owed() = {.saves = *this, .error = asFileError(error)};
+        owe(*this, error);
     }
 }
 
@@ -113,6 +119,7 @@ Unkept keepAsideWhatIsOwed() {
     Unkept unkept{.error = debt.error};
     for (const std::string& name : debt.saves.files_) {
         unkept.saveFile |= name == saveFileName;
+        unkept.backupFile |= name == backupFileName;
         unkept.preferencesFile |= name == platform::Preferences::fileName;
     }
     if (!debt.saves.mirrors_.empty()) unkept.mirror = debt.saves.mirrors_.back();

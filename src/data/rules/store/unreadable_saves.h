@@ -23,7 +23,8 @@ public:
 
     /// Gives each file of the data folder a name that says that it could not be read, and writes the mirror's text
     /// beside them, taking it out of the preferences; then the player is told. A name already taken is never reused.
-    /// Throws FileError when one cannot be kept, having kept what it could: nothing may then write over the rest.
+    /// Throws FileError when one cannot be kept, having kept what it could: the rest is owed, as below, and the store
+    /// does not open.
     void keepAside();
     /// The same, when another saved form has loaded and the game goes on with it: the player is not told. What cannot
     /// be kept yet is owed: each save first tries again to keep it aside, and writes over none of it meanwhile
@@ -43,6 +44,7 @@ private:
 /// What the start owes to keep aside and still could not: the forms that nothing may write over.
 struct Unkept {
     bool saveFile = false;
+    bool backupFile = false;
     bool preferencesFile = false;
     /// The text that the mirror's preference entry must go on holding.
     std::optional<std::string> mirror;
