@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "data/rules/store/save_files.h"
 #include "data/rules/store/save_format.h"
@@ -12,7 +13,7 @@
 #include "platform/temporary_folder.h"
 #include "playtest/driver.h"
 #include "support/full_disk.h"
-#include "support/small_disk.h"
+#include "support/mounted_disk.h"
 
 namespace playtest {
 namespace {
@@ -155,19 +156,20 @@ INSTANTIATE_TEST_SUITE_P(Refusing, DataFolder, testing::ValuesIn(folderStates),
 class NearlyFullDisk : public testing::Test {
 protected:
     void SetUp() override {
-        if (!disk.mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+        if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+        disk.emplace(3 << 20);
         Driver game(setup());
         game.play("include steps/late-game.play\n set playerData gem 1000\n save");
     }
 
-    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = disk.folder() + "/game"}}; }
-    std::string path(const char* name) const { return disk.folder() + "/game/" + name; }
+    playtest::Setup setup() const { return {.options = {.language = "en", .dataDir = disk->folder() + "/game"}}; }
+    std::string path(const char* name) const { return disk->folder() + "/game/" + name; }
 
-    platform::SmallDisk disk{3 << 20};
+    std::optional<platform::MountedDisk> disk;
 };
 
 TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatDoesNotIs) {
-    disk.leave(150 << 10);
+    disk->fill(150 << 10);
     {
         Driver game(setup());
         game.play(R"(
@@ -186,7 +188,7 @@ TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatD
         game.play("set playerData gem 1121\n wait 62\n expect not \"Progress not saved\"");
 
         // A save that the disk cannot take at all is told.
-        disk.leave(0);
+        disk->fill(0);
         game.play(R"(
             set playerData gem 1122
             save
@@ -195,7 +197,7 @@ TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatD
             tap PopoutConfirm/okayButton)");
         game.close();
     }
-    disk.makeRoom();
+    disk->makeRoom();
     Driver game(setup());
     game.play("get playerData gem == 1121\n expect not \"Progress not saved\"");
 }
@@ -203,7 +205,7 @@ TEST_F(NearlyFullDisk, APurchaseThatReachesTheSaveFileIsNotToldAsLostAndOneThatD
 TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWrittenOverIt) {
     std::string damaged;
     {
-        platform::Preferences preferences(platform::Files(disk.folder() + "/game"));
+        platform::Preferences preferences(platform::Files(disk->folder() + "/game"));
         const std::string mirror = preferences.getString(game::QVRDataManager::preferenceKey);
         ASSERT_GT(mirror.size(), 200000u);
         damaged = mirror.substr(0, mirror.size() / 2);
@@ -211,24 +213,24 @@ TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWritt
         preferences.flush();
     }
     // No room for a copy of the damaged mirror, which is half as long as a whole one.
-    disk.leave(100 << 10);
+    disk->fill(100 << 10);
     std::string log;
     {
         const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
         Driver game(setup());
         // Room for the save file beside what the running game holds, but still not for the copy.
-        disk.leave(120 << 10);
+        disk->fill(120 << 10);
         game.play(
             "get playerData gem == 1000\n set playerData gem 1010\n save\n wait 1\n expect not \"Progress not saved\"");
         EXPECT_EQ(platform::Preferences(game.device().files).getString(game::QVRDataManager::preferenceKey), damaged);
 
         // Once there is room, the next save keeps it aside before it writes the preferences.
-        disk.makeRoom();
+        disk->makeRoom();
         game.play("set playerData gem 1011\n save");
         game.close();
     }
     EXPECT_NE(log.find("could not keep an unreadable save aside"), std::string::npos);
-    EXPECT_EQ(platform::Files(disk.folder()).read(path("PlayerPrefsSaveData.unreadable")), damaged);
+    EXPECT_EQ(platform::Files(disk->folder()).read(path("PlayerPrefsSaveData.unreadable")), damaged);
     Driver game(setup());
     game.play("get playerData gem == 1011\n expect not \"Save could not be read\"");
     EXPECT_TRUE(game.device().preferences.getString(game::QVRDataManager::preferenceKey) ==
@@ -236,16 +238,16 @@ TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWritt
 }
 
 TEST(UnreadableSave, APreferencesFileThatANewGameCouldNotKeepAsideOutlivesTheGame) {
-    platform::SmallDisk disk(1 << 20);
-    if (!disk.mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    const platform::MountedDisk disk(1 << 20);
     const std::string damaged = "{\"PlayerPrefsSaveData\": \"0A-F";
     platform::Files(disk.folder()).write(platform::Preferences::fileName, damaged);
-    disk.setReadOnly(true);
+    disk.readOnly(true);
     {
         Driver game({.options = {.language = "en", .dataDir = disk.folder()}});
         game.play("expect \"Save could not be read\"");
         // The folder takes writes again while the new game is played, as a cooldown's time reaches the preferences.
-        disk.setReadOnly(false);
+        disk.readOnly(false);
         game.device().preferences.setString("uploadRefreshTime", "20260101000000");
         game.close();
     }

@@ -20,7 +20,7 @@
 #include "engine/core/log.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
-#include "support/small_disk.h"
+#include "support/mounted_disk.h"
 
 namespace game {
 namespace {
@@ -346,9 +346,9 @@ TEST_F(UnreadableSaveTest, WhatTheStartCouldNotKeepAsideIsKeptBeforeASaveWritesO
         {"a damaged preferences file beside a whole save file, in a folder that takes no write", Form::Absent,
          Form::Whole, true, Refusal::ReadOnly, 2, keptPreferences, false},
     };
-    if (!platform::SmallDisk(1 << 20).mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
     for (const Case& test : cases) {
-        const platform::SmallDisk disk(4 << 20, device().files.folder());
+        const platform::MountedDisk disk(device().files.folder(), 4 << 20);
         auto damaged = lay(test.mirror, test.file, Form::Absent, test.damagedPreferences);
         if (test.mirror == Form::Damaged) {
             // A mirror cut short is as long as a save's, which is three times the size of the save file.
@@ -366,7 +366,7 @@ TEST_F(UnreadableSaveTest, WhatTheStartCouldNotKeepAsideIsKeptBeforeASaveWritesO
         {
             std::optional<platform::FullDisk> full;
             if (test.refusal == Refusal::NoRoomForTheCopy) full.emplace(150000);
-            if (test.refusal == Refusal::ReadOnly) disk.setReadOnly(true);
+            if (test.refusal == Refusal::ReadOnly) disk.readOnly(true);
             restartWithoutSaving();
             EXPECT_EQ(player().gem, test.gems) << test.name;
             EXPECT_FALSE(takeSaveNews().unreadableKept) << test.name;
@@ -386,7 +386,7 @@ TEST_F(UnreadableSaveTest, WhatTheStartCouldNotKeepAsideIsKeptBeforeASaveWritesO
             EXPECT_EQ(takeSaveNews().failure,
                       test.savedMeanwhile ? std::nullopt : std::optional(SaveFailure::CannotWrite))
                 << test.name;
-            disk.setReadOnly(false);
+            disk.readOnly(false);
         }
         if (test.savedMeanwhile) {
             restartWithoutSaving();
@@ -420,14 +420,14 @@ TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWritten
         {"a damaged save file and backup", Form::Absent, Form::Damaged, Form::Damaged, false, true},
         {"a damaged mirror and save file", Form::Damaged, Form::Damaged, Form::Absent, false, false},
     };
-    if (!platform::SmallDisk(1 << 20).mounted()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
     for (const Case& test : cases) {
-        const platform::SmallDisk disk(1 << 20, device().files.folder());
+        const platform::MountedDisk disk(device().files.folder(), 1 << 20);
         const auto damaged = lay(test.mirror, test.file, test.backup, test.damagedPreferences);
         {
             std::optional<platform::FullDisk> full;
             if (test.readOnly) {
-                disk.setReadOnly(true);
+                disk.readOnly(true);
             } else {
                 full.emplace(2);
             }
@@ -435,7 +435,7 @@ TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWritten
             EXPECT_FALSE(isOpen()) << test.name;
             EXPECT_TRUE(takeSaveNews().unreadableKept) << test.name;
         }
-        disk.setReadOnly(false);
+        disk.readOnly(false);
         // While the new game goes on, the folder takes writes again: a wipe, a download and the quit come to the forms.
         SDDataManager::ResetDatas();
         SaveByLeanCloudDData(bytesToHexString(saveWithGems(8)));
