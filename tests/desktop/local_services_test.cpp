@@ -710,7 +710,7 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
     ASSERT_EQ(device.http->send(timePage).status, 200);
 
     // Some send nothing, some a line of their request's head each second, and some a head whose body never comes: one
-    // too large to take, one of two lengths, and bodies as large as may be, more than there is room to read ahead.
+    // too large to take, one of two lengths, and bodies as large as may be without the backend's key.
     SlowCallers callers(services->address(), 50);
     const auto connected = Clock::now();
     const char* const heads[] = {
@@ -756,6 +756,7 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
     // Those whose head alone is wrong are told what is.
     EXPECT_THAT(callers.heard(2), testing::StartsWith("HTTP/1.1 413 "));
     EXPECT_THAT(callers.heard(3), testing::StartsWith("HTTP/1.1 400 "));
+    EXPECT_THAT(callers.heard(4), testing::StartsWith("HTTP/1.1 401 "));
 }
 
 TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {

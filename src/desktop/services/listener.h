@@ -1,10 +1,9 @@
 #pragma once
 
-// Private to the local services: how connections come in and reach a worker.
+// Private to the local services: how connections come in and reach a worker, and how answers go back out.
 
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -12,11 +11,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace desktop {
+
+class RequestHead;
 
 /// A file descriptor, closed with its owner.
 struct Descriptor {
@@ -30,20 +33,29 @@ struct Descriptor {
 
 /// How long a caller has to send its whole request, head and body, from the moment it connects.
 inline constexpr std::chrono::milliseconds timeToSend{2000};
+/// How long a caller has to take in its whole answer, from the moment it is ready.
+inline constexpr std::chrono::milliseconds timeToTakeAnswer{5000};
 
-/// Listens on the loopback interface. One thread takes every connection and reads its request as it comes in, so that
-/// a caller who is slow to send, or sends nothing, holds no worker: a request goes to a worker only once it has come
-/// whole, or once the caller has stopped sending. A body too large for the room that the others leave waits, unread,
-/// for room. The worker answers it and closes the connection. A caller who has not sent its request within `timeToSend`
-/// is answered 408 and cut off; one whose head gives a body too large, or no clear length, is answered at once.
+/// Listens on the loopback interface. One thread takes every connection, reads its request as it comes in and writes
+/// its answer as the caller takes it in, so that a caller who is slow to send or to read, or does neither, holds no
+/// worker: a request goes to a worker only once it has come whole, or once the caller has stopped sending, and the
+/// worker hands its answer back whole. A caller who has not sent its request within `timeToSend` is answered 408 and
+/// cut off, and one who has not taken in its answer within `timeToTakeAnswer` is cut off; one whose head gives a body
+/// too large, or no clear length, is answered at once, as is one that `screen` answers from its head.
+///
+/// Connections are kept below the process's limit of descriptors, so that a caller is always taken at once. When they
+/// reach it, one that has sent nothing, or else the least of a request, makes room for the next; never one whose
+/// request has come whole or waits to be read. Answers that callers have not taken in are kept within a bound too.
 class Listener {
 public:
     /// Reads the request from the stream and writes the answer to it.
     using Answer = std::function<void(httplib::Stream&)>;
+    /// The whole answer to give a request from its head alone, before any of its body is read, or none to read it.
+    using Screen = std::function<std::optional<std::string>(const RequestHead&)>;
 
     /// Port 0 takes any free one. Throws `std::runtime_error` when it cannot listen.
-    Listener(int port, std::size_t workers, std::size_t largestBody, Answer answer);
-    /// Stops taking connections and lets the answers under way end.
+    Listener(int port, std::size_t workers, std::size_t largestBody, Answer answer, Screen screen = {});
+    /// Stops taking connections, lets the answers under way end, and gives each what fits in its socket at once.
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -51,26 +63,26 @@ public:
     int port() const { return port_; }
 
     struct Connection;
+    class Loop;
 
 private:
-    void takeConnections();
     void answerConnections();
 
     std::size_t largestBody_;
     Answer answer_;
+    Screen screen_;
     Descriptor listening_;
     Descriptor events_;
-    /// Wakes the thread that takes connections, and the workers that wait for a caller, when the listener stops.
+    /// Wakes the thread that takes connections when the listener stops.
     Descriptor stopping_;
-    /// Wakes the thread that takes connections when a body read ahead has been answered.
-    Descriptor roomFreed_;
+    /// Wakes the thread that takes connections when a worker has an answer ready.
+    Descriptor answerReady_;
     int port_ = 0;
-    /// Bytes of bodies read ahead and not yet answered, over every connection.
-    std::atomic<std::size_t> bodiesHeld_ = 0;
 
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<std::unique_ptr<Connection>> whole_;
+    std::deque<std::unique_ptr<Connection>> answered_;
     bool stopped_ = false;
 
     std::thread taker_;

@@ -8,9 +8,11 @@
 #include <array>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "desktop/services/entry.h"
 #include "desktop/services/listener.h"
+#include "desktop/services/request_head.h"
 #include "desktop/services/routes.h"
 #include "desktop/services/whole_answers.h"
 
@@ -37,13 +39,6 @@ platform::Settings withBackendKey(platform::Settings settings) {
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random source for the backend's key");
     key = fmt::format("{:02x}", fmt::join(bytes, ""));
     return settings;
-}
-
-json parseRequest(const std::string& body) {
-    return json::parse(body, [](int depth, json::parse_event_t, const json&) {
-        if (depth > deepestJson) throw Refusal("the request is nested too deeply");
-        return true;
-    });
 }
 
 void reply(httplib::Response& response, int status, const json& body) {
@@ -89,9 +84,9 @@ public:
     }
 
     void backend(const std::string& path, JsonHandler handler, Locking locking) override {
+        backendPaths_.insert(path);
         post(path, [this, locking, handler = std::move(handler)](const httplib::Request& request) {
-            if (request.get_header_value("X-App-Id") != context_.settings.keys.backendAppId ||
-                !sameSecret(request.get_header_value("X-App-Key"), context_.settings.keys.backendAppKey)) {
+            if (!knownApplication(request.get_header_value("X-App-Id"), request.get_header_value("X-App-Key"))) {
                 throw Refusal("unknown application", 401);
             }
             const json body = parseRequest(request.body);
@@ -137,18 +132,49 @@ private:
         });
     }
 
+    bool knownApplication(const std::string& id, const std::string& key) const {
+        return id == context_.settings.keys.backendAppId && sameSecret(key, context_.settings.keys.backendAppKey);
+    }
+
+    /// A backend request without the key is refused from its head, before its body takes any room. One that the head
+    /// alone does not settle is read and refused as usual.
+    std::optional<std::string> screen(const RequestHead& head) const {
+        if (head.method() != "POST" || !backendPaths_.contains(std::string(head.path()))) return std::nullopt;
+        const auto id = head.header("X-App-Id");
+        const auto key = head.header("X-App-Key");
+        if ((id && id->unclear) || (key && key->unclear)) return std::nullopt;
+        if (knownApplication(std::string(id ? id->text : ""), std::string(key ? key->text : ""))) return std::nullopt;
+        const std::string body = json{{"error", "unknown application"}}.dump();
+        return fmt::format(
+            "HTTP/1.1 401 Unauthorized\r\nConnection: close\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            body.size(), body);
+    }
+
     void listen() {
-        listener_.emplace(port_, workerCount, largestBody, [this](httplib::Stream& request) { http_.answer(request); });
+        listener_.emplace(
+            port_, workerCount, largestBody, [this](httplib::Stream& request) { http_.answer(request); },
+            [this](const RequestHead& head) { return screen(head); });
     }
 
     Context context_;
     int port_;
+    /// The paths open only to callers with the backend's key.
+    std::set<std::string> backendPaths_;
     Answerer http_;
     /// Last, so that it stops before what its workers use goes.
     std::optional<Listener> listener_;
 };
 
 }  // namespace
+
+json parseRequest(const std::string& body) {
+    return json::parse(body, [](int depth, json::parse_event_t, const json&) {
+        if (depth > deepestJson) throw Refusal("the request is nested too deeply");
+        return true;
+    });
+}
+
 }  // namespace desktop
 
 extern "C" desktop::LocalServices* quillmarchStartLocalServices(const platform::Settings& settings,

@@ -40,6 +40,10 @@ private:
     std::map<std::string, std::string> entries_;
 };
 
+/// A JSON request's body. Throws `Refusal` for one nested too deeply and `nlohmann::json::exception` for one that is
+/// not JSON.
+nlohmann::json parseRequest(const std::string& body);
+
 /// Where the services hang their paths. Handlers run one at a time, under `Context::oneAtATime`, unless they say
 /// that they take it themselves.
 class Routes {

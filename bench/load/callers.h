@@ -1,0 +1,120 @@
+#pragma once
+
+// Callers of an HTTP server that plays the local services, good and hostile, each on connections of its own: what
+// the services' figures under hostile callers are taken with, and what their test holds them to.
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace load {
+
+using Clock = std::chrono::steady_clock;
+
+/// Where the server listens, and the backend's application id and key.
+struct Target {
+    /// From an address such as `http://127.0.0.1:8080`, with or without a path. Throws `std::invalid_argument`.
+    static Target at(const std::string& address, std::string key, std::string appId = "");
+
+    std::string host;
+    int port = 0;
+    std::string key;
+    std::string appId;
+};
+
+/// What one request on a connection of its own got: status 0 when the connection ended, or the time ran out, before
+/// a whole answer came.
+struct Answer {
+    int status = 0;
+    std::string body;
+    Clock::duration took{};
+};
+
+/// Sends `body` by POST, or asks by GET where `body` is empty, with the key if `keyed`.
+Answer ask(const Target& target, const std::string& path, const std::string& body, bool keyed,
+           std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+/// The hostile callers of a scenario. Each one that is cut off comes back at once, on a new connection.
+enum class Hostility {
+    /// Connect and send nothing.
+    Idle,
+    /// Send a head one line a second.
+    Trickle,
+    /// Four every half second: a head without the key that announces a 16 MiB body, held three seconds, with no body.
+    Heads,
+    /// Ask, with the key, for a large object, and read none of the answer. They ask once, and do not come back.
+    Readers,
+};
+
+struct Scenario {
+    std::string name;
+    Hostility hostility = Hostility::Idle;
+    /// Callers at once; for `Heads`, the number sent every half second.
+    std::size_t callers = 0;
+    /// For `Readers`, the size of the object's field that they ask for.
+    std::size_t objectSize = std::size_t{15} << 20;
+};
+
+/// The scenarios of the figures: at the sizes that stalled the services once.
+std::vector<Scenario> fullScenarios();
+
+/// Times of one kind of good request, and how each ended.
+struct Timing {
+    std::vector<Clock::duration> times;
+    /// By status; 0 counts those that got no whole answer.
+    std::map<int, int> statuses;
+
+    Clock::duration median() const;
+    Clock::duration worst() const;
+    /// Whether every one got 200.
+    bool allFine() const;
+};
+
+struct Figures {
+    Timing timePage;
+    Timing save;
+    /// A save of 200 KiB.
+    Timing largeSave;
+    /// Connections that the hostile callers made.
+    std::size_t hostileConnections = 0;
+    /// Of those, the ones that the server cut off, by hanging up or by a reset.
+    std::size_t cutOff = 0;
+    /// The longest that one of them was held before it was cut off, or until the end of the scenario, or until a
+    /// caller of `Heads` let it go: from the moment it was made, or for `Readers`, from when the answer began to come.
+    Clock::duration longestHeld{};
+    /// What the longest held one was doing: `cut off`, `let go` or `still open`.
+    std::string longestHeldEnd;
+};
+
+/// Lets the scenario's hostile callers take hold for `settle`, and for `Readers` until every answer has begun to come,
+/// and then runs a good caller among them for `duration`: a time page, a keyed save and a keyed save of 200 KiB in
+/// turn, each on a connection of its own, the next a moment after the last has been answered.
+Figures run(const Target& target, const Scenario& scenario, Clock::duration duration, Clock::duration settle);
+
+/// Raises this process's limit of descriptors to as many as it may have, for its hostile callers.
+void raiseDescriptorLimit();
+
+/// The machine's load, as `uptime` gives it: the averages over 1, 5 and 15 minutes.
+std::string loadAverages();
+
+/// Services run as a program of their own, with `--serve 0`, under a limit of descriptors, on a data folder of their
+/// own that goes with them, and with a key of their own. Stops them when it goes.
+class ServedAlone {
+public:
+    ServedAlone(const std::string& program, std::size_t descriptorLimit);
+    ~ServedAlone();
+    ServedAlone(const ServedAlone&) = delete;
+    ServedAlone& operator=(const ServedAlone&) = delete;
+
+    const Target& target() const { return target_; }
+
+private:
+    std::string folder_;
+    int process_ = -1;
+    int output_ = -1;
+    Target target_;
+};
+
+}  // namespace load

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "load/callers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using load::Hostility;
+
+std::string described(const load::Timing& timing) {
+    std::string text = std::to_string(timing.times.size()) + " in a median " +
+                       std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(timing.median()).count()) +
+                       " µs:";
+    for (const auto& [status, count] : timing.statuses)
+        text += " " + std::to_string(count) + " x " + std::to_string(status);
+    return text;
+}
+
+// The services alone, as `./run services` runs them, under a limit of 256 descriptors, which the callers below press
+// on from a process of their own.
+TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
+    load::raiseDescriptorLimit();
+    const load::ServedAlone services(
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256);
+    // Each case runs past the deadline of its callers, to see them cut off: two seconds to send a request, five to take
+    // an answer in. A connection is held from the moment it is made, in the queue of those not taken yet too.
+    struct Case {
+        load::Scenario scenario;
+        load::Clock::duration runs;
+        load::Clock::duration deadline;
+    };
+    for (const auto& [scenario, runs, deadline] : {
+             Case{{"idle callers who come back when cut off", Hostility::Idle, 300}, 3s, 2s},
+             Case{{"callers who send a line a second", Hostility::Trickle, 300}, 3s, 2s},
+             Case{{"heads of 16 MiB bodies without the key", Hostility::Heads, 4}, 3500ms, 2s},
+             Case{{"callers who take in none of an 8 MiB answer", Hostility::Readers, 6, 8 << 20}, 6s, 5s},
+         }) {
+        SCOPED_TRACE(scenario.name);
+        const load::Figures figures = load::run(services.target(), scenario, runs, 500ms);
+        for (const load::Timing* timing : {&figures.timePage, &figures.save, &figures.largeSave}) {
+            EXPECT_TRUE(timing->allFine()) << described(*timing);
+        }
+        EXPECT_LT(figures.timePage.worst(), 100ms) << described(figures.timePage);
+        EXPECT_LT(figures.save.worst(), 100ms) << described(figures.save);
+        EXPECT_LT(figures.largeSave.worst(), 250ms) << described(figures.largeSave);
+        EXPECT_GE(figures.hostileConnections, scenario.callers);
+        EXPECT_GT(figures.cutOff, 0U);
+        EXPECT_LT(figures.longestHeld, deadline + 300ms) << figures.longestHeldEnd;
+    }
+}
+
+}  // namespace
