@@ -4,6 +4,8 @@
 #include <map>
 
 #include "data/rules/store/save_format.h"
+#include "desktop/services/request_head.h"
+#include "desktop/services/routes.h"
 #include "engine/engine.h"
 #include "engine/output/painter.h"
 #include "frame/rules/csv.h"
@@ -95,6 +97,38 @@ void fuzzReplies(std::string_view input) {
     backend.verifySmsCode("13800000000", "123456", [](bool) {});
 }
 
+/// A request as the services read it: its head as the listener does, whole and in two pieces alike, and its body as a
+/// form and as JSON.
+void fuzzRequests(std::string_view input) {
+    constexpr std::size_t largestBody = std::size_t{1} << 20;
+    const desktop::HeadReading whole = desktop::readHead(input, largestBody);
+    const std::size_t split = input.empty() ? 0 : static_cast<unsigned char>(input[0]) * input.size() / 256;
+    // Read again from where the first piece left off, as the listener does while the head is coming.
+    const desktop::HeadReading first = desktop::readHead(input.substr(0, split), largestBody);
+    const desktop::HeadReading pieces =
+        first.outcome == desktop::HeadReading::Outcome::Coming ? desktop::readHead(input, largestBody, split) : first;
+    require(pieces.outcome == whole.outcome && pieces.headLength == whole.headLength &&
+            pieces.bodyLength == whole.bodyLength && pieces.expectLine == whole.expectLine);
+    if (whole.outcome != desktop::HeadReading::Outcome::Read) return;
+    require(whole.headLength <= std::min(input.size(), desktop::largestHead) && whole.bodyLength <= largestBody);
+    if (whole.expectLine)
+        require(whole.expectLine->first < whole.expectLine->second && whole.expectLine->second <= whole.headLength);
+
+    const desktop::RequestHead head(input.substr(0, whole.headLength));
+    require(head.path().size() <= whole.headLength && head.method().size() <= whole.headLength);
+    for (const std::string_view name : {"X-App-Id", "X-App-Key", "Content-Length"}) {
+        if (const auto value = head.header(name)) require(value->text.size() < whole.headLength);
+    }
+    const std::string body(input.substr(whole.headLength));
+    mayRefuse<desktop::Refusal>([&body] {
+        const desktop::Form form(body);
+        form.text("orderID");
+        form.number("money");
+    });
+    mayRefuse<desktop::Refusal>(
+        [&body] { mayRefuse<nlohmann::json::exception>([&body] { desktop::parseRequest(body).dump(); }); });
+}
+
 struct Bench {
     Bench() {
         setLogLevel(LogLevel::Off);
@@ -114,8 +148,8 @@ struct Bench {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static const std::map<std::string_view, void (*)(std::string_view)> targets{
-        {"save", fuzzSave},          {"hex", fuzzHex},        {"table", fuzzTable}, {"number", fuzzNumber},
-        {"rich-text", fuzzRichText}, {"replies", fuzzReplies}};
+        {"save", fuzzSave},          {"hex", fuzzHex},         {"table", fuzzTable},      {"number", fuzzNumber},
+        {"rich-text", fuzzRichText}, {"replies", fuzzReplies}, {"requests", fuzzRequests}};
     static const char* name = std::getenv("QUILLMARCH_FUZZ");
     static const auto target = targets.at(name ? name : "save");
     static Bench bench;
