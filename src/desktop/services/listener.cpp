@@ -277,12 +277,11 @@ private:
     Order toSend_;
     /// Those whose answers go out, in the order they were ready, which is the order of their deadlines.
     Order toTake_;
-    /// Those that make room for a new connection when there is none: first those answered from their heads and those
-    /// that have sent nothing, in the order they came; then those that have sent part of a head, and then those that
-    /// have sent part of a body, the one heard from longest ago first. A caller who sends its request as fast as it
-    /// can so has its head read before it is cut off, and is cut off during its body only by as many others who send
-    /// theirs. Those whose requests have come whole, or wait for room, or wait to be read, make room for no one.
-    Order silent_;
+    /// Those that make room for a new connection when there is none: first those answered from their heads, then those
+    /// whose heads are coming, the one heard from longest ago first (one that has sent nothing since it was taken
+    /// counts from then), and last those whose bodies are coming, in the same order. A caller who sends its request as
+    /// fast as it can is so never cut off while a slower one is there. Those whose requests have come whole, or wait
+    /// for room, make room for no one, nor does one whose bytes wait to be read.
     Order heads_;
     Order bodies_;
     std::size_t waiting_ = 0;
@@ -353,7 +352,7 @@ void Listener::Loop::tell(Connection& connection, std::string_view answer) {
     std::string().swap(connection.received);
     release(connection);
     // The first to make room for others: it has its answer.
-    makeRoomFrom(connection, &silent_, true);
+    makeRoomFrom(connection, &heads_, true);
     dropWhatComes(connection);
 }
 
@@ -377,7 +376,7 @@ void Listener::Loop::handOver(Connection& connection) {
 bool Listener::Loop::makeRoom() {
     for (;;) {
         Order* order = nullptr;
-        for (Order* candidates : {&silent_, &heads_, &bodies_}) {
+        for (Order* candidates : {&heads_, &bodies_}) {
             if (!candidates->empty()) {
                 order = candidates;
                 break;
@@ -434,7 +433,7 @@ void Listener::Loop::accept() {
         if (::epoll_ctl(listener_.events_.fd, EPOLL_CTL_ADD, fd, &interest) != 0) continue;
         connections_[fd] = std::move(owned);
         awaitDeadline(connection, toSend_, connection.deadline);
-        makeRoomFrom(connection, &silent_);
+        heard(connection);
         // A caller sends its request as soon as it is connected, often before it is taken: read it at once.
         readFrom(connection);
     }
