@@ -435,7 +435,9 @@ ServedAlone::ServedAlone(const std::string& program, std::size_t descriptorLimit
         ::dup2(output[1], STDOUT_FILENO);
         rlimit limit{};
         ::getrlimit(RLIMIT_NOFILE, &limit);
+        // Both limits, as `ulimit -n` sets them.
         limit.rlim_cur = descriptorLimit;
+        limit.rlim_max = std::min<rlim_t>(limit.rlim_max, descriptorLimit);
         ::setrlimit(RLIMIT_NOFILE, &limit);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);

@@ -32,8 +32,8 @@ TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
         load::Clock::duration deadline;
     };
     for (const auto& [scenario, runs, deadline] : {
-             Case{{"idle callers who come back when cut off", Hostility::Idle, 300}, 3s, 2s},
-             Case{{"callers who send a line a second", Hostility::Trickle, 300}, 3s, 2s},
+             Case{{"idle callers who come back when cut off", Hostility::Idle, 1000}, 3s, 2s},
+             Case{{"callers who send a line a second", Hostility::Trickle, 1000}, 3s, 2s},
              Case{{"heads of 16 MiB bodies without the key", Hostility::Heads, 4}, 3500ms, 2s},
              Case{{"callers who take in none of an 8 MiB answer", Hostility::Readers, 6, 8 << 20}, 6s, 5s},
          }) {

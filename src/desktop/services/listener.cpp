@@ -42,6 +42,9 @@ constexpr std::chrono::milliseconds restAfterFailedAccept{100};
 constexpr std::size_t readChunk = std::size_t{64} << 10;
 /// Connections taken in one go, before the requests that have come on others are read.
 constexpr int acceptsAtOnce = 32;
+/// How long the system keeps a connection on which nothing has come before it hands it over. A caller who sends nothing
+/// so holds no descriptor meanwhile, and one who sends its request is taken only once the request has begun to come.
+constexpr std::chrono::seconds deferUntilData{1};
 /// Descriptors left to the rest of the process, at least: its database, its log, and a game's own files.
 constexpr rlim_t descriptorsForOthers = 32;
 
@@ -83,6 +86,8 @@ Descriptor listenOnLoopback(int port) {
     // Lets a restarted server take its port at once; a second server still cannot share it and split the players.
     const int on = 1;
     ::setsockopt(listening.fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const int defer = static_cast<int>(deferUntilData.count());
+    ::setsockopt(listening.fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &defer, sizeof defer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -273,8 +278,10 @@ private:
     std::unordered_map<int, std::unique_ptr<Connection>> connections_;
     std::uint64_t connectionsTaken_ = 0;
     std::size_t withWorkers_ = 0;
-    /// Those that send their requests, in the order they came, which is the order of their deadlines.
+    /// Those that send their requests, in the order they came, which is the order of their deadlines...
     Order toSend_;
+    /// ...and apart, those that came with nothing sent after the system had kept them, whose time counts from then.
+    Order toSendAfterWaiting_;
     /// Those whose answers go out, in the order they were ready, which is the order of their deadlines.
     Order toTake_;
     /// Those that make room for a new connection when there is none: first those answered from their heads, then those
@@ -290,6 +297,7 @@ private:
 
     bool accepting_ = true;
     std::optional<Clock::time_point> acceptAgainAt_;
+    std::vector<char> scratch_ = std::vector<char>(readChunk);
 };
 
 void Listener::Loop::awaitDeadline(Connection& connection, Order& order, Clock::time_point deadline) {
@@ -432,7 +440,12 @@ void Listener::Loop::accept() {
         epoll_event interest{.events = EPOLLIN, .data = {.u64 = key(connection)}};
         if (::epoll_ctl(listener_.events_.fd, EPOLL_CTL_ADD, fd, &interest) != 0) continue;
         connections_[fd] = std::move(owned);
-        awaitDeadline(connection, toSend_, connection.deadline);
+        int unread = 0;
+        if (::ioctl(fd, FIONREAD, &unread) == 0 && unread == 0) {
+            awaitDeadline(connection, toSendAfterWaiting_, Clock::now() + timeToSend - deferUntilData);
+        } else {
+            awaitDeadline(connection, toSend_, connection.deadline);
+        }
         heard(connection);
         // A caller sends its request as soon as it is connected, often before it is taken: read it at once.
         readFrom(connection);
@@ -487,10 +500,9 @@ void Listener::Loop::readFrom(Connection& connection) {
             listenTo(connection, 0);
             return;
         }
-        const std::size_t before = received.size();
-        received.resize(before + wanted);
-        const ssize_t count = ::recv(connection.socket.fd, received.data() + before, wanted, 0);
-        received.resize(before + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        // Through a buffer of the loop's own, so that a connection holds only what has come.
+        const ssize_t count = ::recv(connection.socket.fd, scratch_.data(), wanted, 0);
+        if (count > 0) received.append(scratch_.data(), static_cast<std::size_t>(count));
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
             if (errno != EAGAIN && errno != EWOULDBLOCK) close(connection);
@@ -532,13 +544,15 @@ void Listener::Loop::dropWhatComes(Connection& connection) {
 
 void Listener::Loop::admitWaiting() {
     if (waiting_ == 0 || bodiesHeld_ >= bodyRoom_) return;
-    // In the order they came; each takes what room is left, and waits again once there is none.
-    for (Connection* connection : toSend_) {
-        if (connection->stage != Stage::Waiting) continue;
-        connection->stage = Stage::Coming;
-        --waiting_;
-        heard(*connection);
-        listenTo(*connection, EPOLLIN);
+    // Each takes what room is left, and waits again once there is none.
+    for (const Order* order : {&toSend_, &toSendAfterWaiting_}) {
+        for (Connection* connection : *order) {
+            if (connection->stage != Stage::Waiting) continue;
+            connection->stage = Stage::Coming;
+            --waiting_;
+            heard(*connection);
+            listenTo(*connection, EPOLLIN);
+        }
     }
 }
 
@@ -599,7 +613,9 @@ void Listener::Loop::keepAnswersInRoom() {
 
 void Listener::Loop::meetDeadlines() {
     const auto now = Clock::now();
-    while (!toSend_.empty() && toSend_.front()->deadline <= now) cutOff(*toSend_.front(), timeoutAnswer);
+    for (Order* order : {&toSend_, &toSendAfterWaiting_}) {
+        while (!order->empty() && order->front()->deadline <= now) cutOff(*order->front(), timeoutAnswer);
+    }
     while (!toTake_.empty() && toTake_.front()->deadline <= now) {
         cutShort(*toTake_.front());
         close(*toTake_.front());
@@ -611,7 +627,7 @@ void Listener::Loop::run() {
     std::array<epoll_event, 64> events{};
     for (;;) {
         std::optional<Clock::time_point> next = acceptAgainAt_;
-        for (const Order* order : {&toSend_, &toTake_}) {
+        for (const Order* order : {&toSend_, &toSendAfterWaiting_, &toTake_}) {
             if (!order->empty() && (!next || order->front()->deadline < *next)) next = order->front()->deadline;
         }
         const int count =
