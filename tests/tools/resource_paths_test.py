@@ -11,8 +11,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "build/assets"
 PATH = re.compile(r'"([A-Z][A-Za-z]+/[\w/.]*)"')
-# Written alike: a window's style, a node on the screen, and a figure's part within its model's own folder.
-NOT_RESOURCES = re.compile(r"Windows/|(HL|SD|SL)[A-Z]|\w+Image/")
+# Written alike: a window's style, a node on the screen, a figure's part within its model's own folder, and the version
+# of HTTP that a request gives.
+NOT_RESOURCES = re.compile(r"Windows/|(HL|SD|SL)[A-Z]|\w+Image/|HTTP/")
 
 
 def code_lines():
