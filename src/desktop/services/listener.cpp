@@ -420,8 +420,8 @@ void Listener::Loop::resumeAccepting() {
 
 void Listener::Loop::accept() {
     for (int taken = 0; taken < acceptsAtOnce && accepting_;) {
-        // Full: the connection that has waited in the queue longest is taken in the place of one that sends nothing.
-        // With none to make room, the queue waits until a connection ends.
+        // Full: the next in the queue is taken in the place of one that has sent the least. With none that can make
+        // room, the queue waits until a connection ends.
         if (open() >= mostOpen_ && !makeRoom()) return pauseAccepting(std::nullopt);
         const int fd = ::accept4(listener_.listening_.fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
@@ -440,6 +440,7 @@ void Listener::Loop::accept() {
         epoll_event interest{.events = EPOLLIN, .data = {.u64 = key(connection)}};
         if (::epoll_ctl(listener_.events_.fd, EPOLL_CTL_ADD, fd, &interest) != 0) continue;
         connections_[fd] = std::move(owned);
+        // One on which nothing has come was kept by the system first, which counts against its time to send.
         int unread = 0;
         if (::ioctl(fd, FIONREAD, &unread) == 0 && unread == 0) {
             awaitDeadline(connection, toSendAfterWaiting_, Clock::now() + timeToSend - deferUntilData);
