@@ -759,6 +759,28 @@ TEST_F(LocalServicesTest, CallersWhoAreSlowToSendHoldUpNoOneAndAreCutOffSoon) {
     EXPECT_THAT(callers.heard(4), testing::StartsWith("HTTP/1.1 401 "));
 }
 
+TEST_F(LocalServicesTest, HeadsOfLargeBodiesTakeNoRoomBeforeTheirBodiesCome) {
+    // More keyed callers than there is room for bodies as large as may be, who send their heads and a little more.
+    SlowCallers callers(services->address(), 8);
+    for (std::size_t caller = 0; caller < callers.size(); ++caller) {
+        callers.send(caller,
+                     "POST /backend/save HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: 16777216\r\n\r\n" +
+                         std::string(4096, 'x'));
+    }
+    const std::string body =
+        json{{"class", "gameData"}, {"fields", {{"userName", "ann"}, {"QVRData", std::string(200 << 10, 'A')}}}}.dump();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(device.http
+                  ->send({.url = services->address() + "/backend/save",
+                          .method = "POST",
+                          .headers = {{"X-App-Key", "key-of-the-test"}},
+                          .body = body,
+                          .timeout = 1s})
+                  .status,
+              200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+}
+
 TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {
     BackendObject large("gameData");
     large.set("userName", "large");
