@@ -25,7 +25,9 @@ TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
     const load::ServedAlone services(
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256);
     // Each case runs past the deadline of its callers, to see them cut off: two seconds to send a request, five to take
-    // an answer in. A connection is held from the moment it is made, in the queue of those not taken yet too.
+    // an answer in. A connection is held from the moment it is made, while the system keeps it too, and a reader's from
+    // the moment its answer begins to come. The readers' object is smaller than the figures' 15 MiB, since building
+    // six answers of 15 MiB takes the sanitised services long, but larger than the sockets hold.
     struct Case {
         load::Scenario scenario;
         load::Clock::duration runs;
