@@ -57,6 +57,11 @@ public:
         [[maybe_unused]] const ssize_t sent = ::send(sockets_[caller], text.data(), text.size(), MSG_NOSIGNAL);
     }
 
+    /// What of the text the socket takes without waiting.
+    ssize_t sendAtOnce(std::size_t caller, std::string_view text) {
+        return ::send(sockets_[caller], text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
     /// Whether the services hang up on the caller by `deadline`, after whatever they answer.
     bool hungUpBy(std::size_t caller, std::chrono::steady_clock::time_point deadline) {
         pollfd watched{.fd = sockets_[caller], .events = POLLIN, .revents = 0};
@@ -779,6 +784,43 @@ TEST_F(LocalServicesTest, HeadsOfLargeBodiesTakeNoRoomBeforeTheirBodiesCome) {
                   .status,
               200);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+}
+
+TEST_F(LocalServicesTest, LargeBodiesWithoutTheKeyAreRefusedFromTheirHeads) {
+    // Callers without the key, who send as much as they may of bodies as large as may be, where the services take no
+    // large body but a keyed backend request's: forms, an unknown path and the time page.
+    const std::vector<std::string> heads = {"POST /partner/pay", "POST /tamberluxstudio/tamberlux/verify",
+                                            "POST /nowhere", "GET /time", "POST /partner/pay"};
+    constexpr std::size_t length = std::size_t{16} << 20;
+    SlowCallers callers(services->address(), heads.size());
+    for (std::size_t caller = 0; caller < callers.size(); ++caller) {
+        callers.send(caller, heads[caller] + " HTTP/1.1\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n");
+    }
+    const std::string chunk(std::size_t{1} << 20, 'x');
+    std::vector<std::size_t> sent(callers.size());
+    for (const auto until = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < until;) {
+        for (std::size_t caller = 0; caller < callers.size(); ++caller) {
+            const std::size_t count = std::min(chunk.size(), length - 1 - sent[caller]);
+            const ssize_t taken = callers.sendAtOnce(caller, std::string_view(chunk).substr(0, count));
+            if (taken > 0) sent[caller] += static_cast<std::size_t>(taken);
+        }
+    }
+    const std::string body =
+        json{{"class", "gameData"}, {"fields", {{"userName", "ann"}, {"QVRData", std::string(200 << 10, 'A')}}}}.dump();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(device.http
+                  ->send({.url = services->address() + "/backend/save",
+                          .method = "POST",
+                          .headers = {{"X-App-Key", "key-of-the-test"}},
+                          .body = body,
+                          .timeout = 1s})
+                  .status,
+              200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    for (std::size_t caller = 0; caller < callers.size(); ++caller) {
+        EXPECT_TRUE(callers.hungUpBy(caller, std::chrono::steady_clock::now() + 2500ms)) << heads[caller];
+        EXPECT_THAT(callers.heard(caller), testing::StartsWith("HTTP/1.1 413 ")) << heads[caller];
+    }
 }
 
 TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {

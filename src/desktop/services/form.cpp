@@ -4,11 +4,6 @@
 #include "desktop/services/routes.h"
 
 namespace desktop {
-namespace {
-
-constexpr std::size_t largestForm = 4096;
-
-}  // namespace
 
 Form::Form(std::string_view body) {
     if (body.size() > largestForm) throw Refusal("the form is too large", 413);

@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <charconv>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -136,19 +137,34 @@ private:
         return id == context_.settings.keys.backendAppId && sameSecret(key, context_.settings.keys.backendAppKey);
     }
 
-    /// A backend request without the key is refused from its head, before its body takes any room. One that the head
-    /// alone does not settle is read and refused as usual.
+    /// A backend request without the key is refused from its head, before its body takes any room, and so is any other
+    /// request with a body larger than a form: only a backend request carries more. One that the head alone does not
+    /// settle is read and refused as usual.
     std::optional<std::string> screen(const RequestHead& head) const {
-        if (head.method() != "POST" || !backendPaths_.contains(std::string(head.path()))) return std::nullopt;
+        if (head.method() != "POST" || !backendPaths_.contains(std::string(head.path()))) {
+            // A coded body is refused by the server anyway, for that.
+            const auto length = head.header("Content-Length");
+            std::size_t given = 0;
+            if (!length || head.header("Transfer-Encoding")) return std::nullopt;
+            const auto [end, error] =
+                std::from_chars(length->text.data(), length->text.data() + length->text.size(), given);
+            if (error != std::errc::result_out_of_range && (error != std::errc() || given <= largestForm)) {
+                return std::nullopt;
+            }
+            return refusedFromHead("413 Payload Too Large", "the body is too large");
+        }
         const auto id = head.header("X-App-Id");
         const auto key = head.header("X-App-Key");
         if ((id && id->unclear) || (key && key->unclear)) return std::nullopt;
         if (knownApplication(std::string(id ? id->text : ""), std::string(key ? key->text : ""))) return std::nullopt;
-        const std::string body = json{{"error", "unknown application"}}.dump();
+        return refusedFromHead("401 Unauthorized", "unknown application");
+    }
+
+    static std::string refusedFromHead(std::string_view status, std::string_view error) {
+        const std::string body = json{{"error", error}}.dump();
         return fmt::format(
-            "HTTP/1.1 401 Unauthorized\r\nConnection: close\r\nContent-Type: application/json\r\n"
-            "Content-Length: {}\r\n\r\n{}",
-            body.size(), body);
+            "HTTP/1.1 {}\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+            status, body.size(), body);
     }
 
     void listen() {

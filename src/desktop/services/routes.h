@@ -27,6 +27,9 @@ struct Refusal : std::runtime_error {
     int status;
 };
 
+/// The largest form, and the largest body of any request but a backend one.
+inline constexpr std::size_t largestForm = 4096;
+
 /// A request body in the game's own form, `{key:value;key:value;}`.
 class Form {
 public:
