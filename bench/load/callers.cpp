@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace load {
 namespace {
@@ -175,7 +176,8 @@ public:
                 for (std::size_t index = 0; index < scenario_.callers; ++index) open();
                 nextHeads += headsEvery;
             }
-            for (; reopen_ > 0; --reopen_) open();
+            // Those that found no descriptor try again on the next round, so that the callers that hold one are heard.
+            for (std::size_t again = std::exchange(reopen_, 0); again > 0; --again) open();
             tick(now);
             const int count = ::epoll_wait(events_, events.data(), events.size(), 20);
             for (int index = 0; index < count; ++index) heard(events[index].data.fd, events[index].events);
@@ -206,6 +208,7 @@ private:
     }
 
     void close(int fd, bool again) {
+        if (callers_.at(fd).connected) --connected_;
         ::epoll_ctl(events_, EPOLL_CTL_DEL, fd, nullptr);
         ::close(fd);
         callers_.erase(fd);
@@ -234,6 +237,7 @@ private:
             if (error != 0 || (events & (EPOLLERR | EPOLLHUP)) != 0) return close(fd, true);
             caller = {.connected = true, .since = now, .next = now + trickleEvery};
             ++figures_->hostileConnections;
+            figures_->mostAtOnce = std::max(figures_->mostAtOnce, ++connected_);
             send(fd, sent_);
             epoll_event changed{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = fd}};
             ::epoll_ctl(events_, EPOLL_CTL_MOD, fd, &changed);
@@ -288,6 +292,7 @@ private:
     std::string sent_;
     std::unordered_map<int, Caller> callers_;
     std::size_t reopen_ = 0;
+    std::size_t connected_ = 0;
     Figures* figures_ = nullptr;
 };
 

@@ -79,6 +79,8 @@ struct Figures {
     Timing largeSave;
     /// Connections that the hostile callers made.
     std::size_t hostileConnections = 0;
+    /// The most of them that were connected at once.
+    std::size_t mostAtOnce = 0;
     /// Of those, the ones that the server cut off, by hanging up or by a reset.
     std::size_t cutOff = 0;
     /// The longest that one of them was held before it was cut off, or until the end of the scenario, or until a

@@ -48,6 +48,8 @@ TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
         EXPECT_LT(figures.save.worst(), 100ms) << described(figures.save);
         EXPECT_LT(figures.largeSave.worst(), 250ms) << described(figures.largeSave);
         EXPECT_GE(figures.hostileConnections, scenario.callers);
+        // All at once, as this process has the descriptors for them; heads come a few at a time and go at once.
+        if (scenario.hostility != Hostility::Heads) EXPECT_GE(figures.mostAtOnce, scenario.callers);
         EXPECT_GT(figures.cutOff, 0U);
         EXPECT_LT(figures.longestHeld, deadline + 300ms) << figures.longestHeldEnd;
     }
