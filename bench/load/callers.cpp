@@ -418,8 +418,9 @@ std::string loadAverages() {
     return one + " " + five + " " + fifteen;
 }
 
-ServedAlone::ServedAlone(const std::string& program, std::size_t descriptorLimit) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillmarch-load-XXXXXX").string();
+ServedAlone::ServedAlone(const std::string& program, std::size_t descriptorLimit, const std::filesystem::path& parent) {
+    std::string pattern =
+        ((parent.empty() ? std::filesystem::temp_directory_path() : parent) / "quillmarch-load-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no folder for the services");
     folder_ = pattern;
     std::random_device random;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,7 +106,8 @@ std::string loadAverages();
 /// own that goes with them, and with a key of their own. Stops them when it goes.
 class ServedAlone {
 public:
-    ServedAlone(const std::string& program, std::size_t descriptorLimit);
+    /// The services keep their data in a new folder under `parent`, the temporary folder unless given.
+    ServedAlone(const std::string& program, std::size_t descriptorLimit, const std::filesystem::path& parent = {});
     ~ServedAlone();
     ServedAlone(const ServedAlone&) = delete;
     ServedAlone& operator=(const ServedAlone&) = delete;

@@ -22,8 +22,14 @@ std::string described(const load::Timing& timing) {
 // on from a process of their own.
 TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
     load::raiseDescriptorLimit();
+    // The services sync every save to the disk before they answer it, and on a disk that the rest of the machine has
+    // just written much to, as the whole suite does before this test, one sync alone waited past 100 ms. Their data
+    // is kept in memory here, so that only what the callers do is measured.
+    std::error_code absent;
+    const std::filesystem::path memory = "/dev/shm";
     const load::ServedAlone services(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256);
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256,
+        std::filesystem::is_directory(memory, absent) ? memory : std::filesystem::path());
     // Each case runs past the deadline of its callers, to see them cut off: two seconds to send a request, five to take
     // an answer in. A connection is held from the moment it is made, while the system keeps it too, and a reader's from
     // the moment its answer begins to come. The readers' object is smaller than the figures' 15 MiB, since building
