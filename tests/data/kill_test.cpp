@@ -42,6 +42,21 @@ struct Saving {
     }
 }
 
+/// Kills the child at a random moment once it has reported its first save, after which it spends all its time saving
+/// however slow the machine is, and gives the last count that it reported; 0 when it reported none.
+int killAtRandomWhileSaving(pid_t child, int reports, Random& moments) {
+    int finished = 0;
+    const bool reported = read(reports, &finished, sizeof finished) == sizeof finished;
+    EXPECT_TRUE(reported) << "the child reported no save";
+    if (reported) usleep(moments.range(0, 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(reports, &finished, sizeof finished) > 0) {
+    }
+    ::close(reports);
+    return finished;
+}
+
 /// The count in a saved form, whose two records must agree; -1 when the form is damaged.
 int countIn(const char* name) {
     try {
@@ -68,16 +83,8 @@ protected:
             ASSERT_GE(child, 0);
             if (child == 0) saveForever(saving, ends[1]);
             ::close(ends[1]);
-
-            // After the first report the child spends all its time saving, however slow the machine is.
-            int finished = 0;
-            ASSERT_EQ(read(ends[0], &finished, sizeof finished), sizeof finished);
-            usleep(moments.range(0, 20000));
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            while (read(ends[0], &finished, sizeof finished) > 0) {
-            }
-            ::close(ends[0]);
+            const int finished = killAtRandomWhileSaving(child, ends[0], moments);
+            ASSERT_GT(finished, 0);
 
             restartWithoutSaving();
             const int found = player().gem;
@@ -134,14 +141,8 @@ TEST_F(KilledWhileSaving, AMirrorThatCouldNotBeKeptAsideOutlivesEveryKill) {
             saveForever({round % 2 == 0 ? QVRDataManager::Save : QVRDataManager::SaveInBackground, 1}, ends[1]);
         }
         ::close(ends[1]);
-        int finished = 0;
-        ASSERT_EQ(read(ends[0], &finished, sizeof finished), sizeof finished);
-        usleep(moments.range(0, 20000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(ends[0], &finished, sizeof finished) > 0) {
-        }
-        ::close(ends[0]);
+        const int finished = killAtRandomWhileSaving(child, ends[0], moments);
+        ASSERT_GT(finished, 0);
 
         ASSERT_TRUE(mirrorIn() == damaged) << "the mirror was written over in round " << round;
         ASSERT_FALSE(device().files.exists("PlayerPrefsSaveData.unreadable")) << round;

@@ -114,6 +114,23 @@ protected:
 
     json ask(const std::string& path, const std::string& body) { return json::parse(send(path, body).body); }
 
+    /// A keyed save of 200 KiB, as a player's upload is, answered 200 within the services' goal beside any callers.
+    void expectALargeKeyedSaveAnsweredSoon() {
+        const std::string body =
+            json{{"class", "gameData"}, {"fields", {{"userName", "ann"}, {"QVRData", std::string(200 << 10, 'A')}}}}
+                .dump();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(device.http
+                      ->send({.url = services->address() + "/backend/save",
+                              .method = "POST",
+                              .headers = {{"X-App-Key", "key-of-the-test"}},
+                              .body = body,
+                              .timeout = 1s})
+                      .status,
+                  200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    }
+
     platform::QueryAnswer find(const std::string& userName) {
         platform::QueryAnswer answer{.failed = true};
         device.backend->query("gameData", "userName", userName, [&](auto given) { answer = std::move(given); });
@@ -772,18 +789,7 @@ TEST_F(LocalServicesTest, HeadsOfLargeBodiesTakeNoRoomBeforeTheirBodiesCome) {
                      "POST /backend/save HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: 16777216\r\n\r\n" +
                          std::string(4096, 'x'));
     }
-    const std::string body =
-        json{{"class", "gameData"}, {"fields", {{"userName", "ann"}, {"QVRData", std::string(200 << 10, 'A')}}}}.dump();
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(device.http
-                  ->send({.url = services->address() + "/backend/save",
-                          .method = "POST",
-                          .headers = {{"X-App-Key", "key-of-the-test"}},
-                          .body = body,
-                          .timeout = 1s})
-                  .status,
-              200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    expectALargeKeyedSaveAnsweredSoon();
 }
 
 TEST_F(LocalServicesTest, LargeBodiesWithoutTheKeyAreRefusedFromTheirHeads) {
@@ -805,18 +811,7 @@ TEST_F(LocalServicesTest, LargeBodiesWithoutTheKeyAreRefusedFromTheirHeads) {
             if (taken > 0) sent[caller] += static_cast<std::size_t>(taken);
         }
     }
-    const std::string body =
-        json{{"class", "gameData"}, {"fields", {{"userName", "ann"}, {"QVRData", std::string(200 << 10, 'A')}}}}.dump();
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(device.http
-                  ->send({.url = services->address() + "/backend/save",
-                          .method = "POST",
-                          .headers = {{"X-App-Key", "key-of-the-test"}},
-                          .body = body,
-                          .timeout = 1s})
-                  .status,
-              200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    expectALargeKeyedSaveAnsweredSoon();
     for (std::size_t caller = 0; caller < callers.size(); ++caller) {
         EXPECT_TRUE(callers.hungUpBy(caller, std::chrono::steady_clock::now() + 2500ms)) << heads[caller];
         EXPECT_THAT(callers.heard(caller), testing::StartsWith("HTTP/1.1 413 ")) << heads[caller];
