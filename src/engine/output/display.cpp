@@ -9,9 +9,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/output/back_buffer.h"
-#include "engine/output/damage.h"
 #include "engine/output/pixels.h"
 #include "engine/output/png.h"
+#include "engine/output/repaint_plan.h"
 #include "engine/output/textures.h"
 #include "engine/output/ways_of_drawing.h"
 #include "engine/output/window_input.h"
@@ -119,9 +119,6 @@ struct Display::Backend {
     /// Elsewhere, what the window shows. A frame repaints on it only what changed since the last, and it is then
     /// copied to the window whole, since what the window held before a present is lost.
     OwnedTexture canvas;
-    /// The frame on the canvas, as it was recorded, and the versions of its textures; none while the canvas is blank.
-    std::optional<DrawList> shown;
-    TextureVersions shownVersions;
     /// Whether the canvas holds the frame shown.
     bool canvasCurrent = false;
     /// The window lost its picture, and must be shown again even though no frame changes it.
@@ -134,24 +131,12 @@ struct Display::Backend {
     /// The list's texture coordinates, fitted to the textures that hold only the top rows of a glyph page.
     std::vector<Vec2> uvs;
     TextureVersions versions;
-    /// Which of the list's quads are opaque, by first vertex over four.
-    std::vector<std::uint8_t> opaque;
-    /// Which of the list's quads replace what is under them rather than blend with it (`replacingQuads`).
-    std::vector<std::uint8_t> replacing;
-    /// Where the list's quads can change what is under them, and that of the frame on the canvas.
-    Ink ink;
-    Ink shownInk;
-    std::vector<Rect> inkedParts;
+    /// What is opaque in the list, what changed since the frame shown, and how an area of it is painted.
+    RepaintPlan plan;
     /// A frame recorded ahead, until it is drawn or the world moves on.
     std::optional<DrawList> held;
     std::vector<int> indices;
     std::vector<int> picked;
-    /// While a frame is painted in parts: the pixels that each of the list's quads can touch, and each batch's.
-    std::vector<Rect> quadBounds;
-    std::vector<Rect> batchBounds;
-    /// The list's opaque quads that may cover an area wholly, and the first vertex drawn in the area being painted.
-    std::vector<Cover> covers;
-    int firstSeen = 0;
     Drawn drawn;
     bool focused = true;
     bool minimised = false;
@@ -206,114 +191,17 @@ struct Display::Backend {
                                    ? pages[page].revision
                                    : reinterpret_cast<std::uintptr_t>(texture) * 2 + textures.holds(batch.texture));
         }
-        findOpaqueQuads();
-        dropHidden();
+        plan.learn(list, made, versions, textures);
         // What a window covers wholly is not missed.
         missing = static_cast<int>(std::ranges::count_if(list.batches, [this](const DrawList::Batch& batch) {
             return batch.texture.sprite && !textures.sharp(batch.texture);
         }));
-        replacing = replacingQuads(list, opaque);
-        covers = coversOf(list, opaque);
-        findInk();
         fitToTextures();
     }
 
-    /// Finds where each quad can change what is under it: its bounds, or, for a large picture with clear cells, as a
-    /// logo has round its letters, only where what it draws from is not clear.
-    void findInk() {
-        // Smaller pictures gain little, and are most of a list.
-        constexpr float smallest = 48;
-        ink.areas.clear();
-        ink.first.clear();
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
-            const DrawList::Batch& batch = list.batches[index];
-            // Quads are counted by their first vertex, which the batches take in turn.
-            if (batch.firstVertex != static_cast<int>(ink.first.size()) * 4) return ink.first.clear();
-            const bool picture = batch.texture.sprite && batch.texture.glyphPage < 0 && made[index];
-            const Opacity opacity = picture ? textures.opacity(batch.texture) : Opacity{};
-            const int level = textures.holds(batch.texture) ? batch.texture.reduction : mostReductions;
-            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
-                ink.first.push_back(static_cast<int>(ink.areas.size()));
-                const Rect bounds = pixelBounds(list, batch, vertex);
-                if (bounds.empty()) continue;
-                if (opacity.width > 0 && bounds.width() >= smallest && bounds.height() >= smallest) {
-                    Rect part{list.vertices[vertex].uv, list.vertices[vertex].uv};
-                    for (int corner = vertex + 1; corner < vertex + 4; ++corner) {
-                        const Vec2 uv = list.vertices[corner].uv;
-                        part = {{std::min(part.min.x, uv.x), std::min(part.min.y, uv.y)},
-                                {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
-                    }
-                    inkedParts.clear();
-                    opacity.inkedWithin(part, level, inkedParts);
-                    if (pixelsDrawingFrom(list, batch, vertex, inkedParts, ink.areas)) continue;
-                }
-                ink.areas.push_back(bounds);
-            }
-        }
-        ink.first.push_back(static_cast<int>(ink.areas.size()));
-    }
-
-    /// Marks the quads whose every pixel is opaque: a plain fill, or a picture where it draws from, at full opacity.
-    void findOpaqueQuads() {
-        opaque.assign(list.vertices.size() / 4, 0);
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
-            const DrawList::Batch& batch = list.batches[index];
-            if (batch.additive || batch.texture.glyphPage >= 0 || (batch.texture.sprite && !made[index])) continue;
-            const Opacity opacity = batch.texture.sprite ? textures.opacity(batch.texture) : Opacity{};
-            // With the margin of the size drawn, or of the smallest that may stand in for it while it is read.
-            const int level = textures.holds(batch.texture) ? batch.texture.reduction : mostReductions;
-            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
-                Rect part{list.vertices[vertex].uv, list.vertices[vertex].uv};
-                bool solid = true;
-                for (int corner = vertex; corner < vertex + 4; ++corner) {
-                    const Vec2 uv = list.vertices[corner].uv;
-                    solid = solid && list.vertices[corner].color[3] == 255;
-                    part = {{std::min(part.min.x, uv.x), std::min(part.min.y, uv.y)},
-                            {std::max(part.max.x, uv.x), std::max(part.max.y, uv.y)}};
-                }
-                opaque[vertex / 4] = solid && (!batch.texture.sprite || opacity.within(part, level));
-            }
-        }
-    }
-
-    /// Drops the quads that an opaque one drawn after them covers wholly, as a window covers what is under it, or a
-    /// picture over the whole screen all of it: nobody could see them, and they would otherwise be painted, and
-    /// wherever they move, repainted. Their pictures are still in use.
-    void dropHidden() {
-        const std::vector<std::uint8_t> hidden = hiddenQuads(list, opaque);
-        if (std::ranges::find(hidden, 1) == hidden.end()) return;
-        std::vector<DrawList::Vertex> vertices;
-        std::vector<DrawList::Batch> batches;
-        std::vector<SDL_Texture*> seen;
-        TextureVersions seenVersions;
-        std::vector<std::uint8_t> seenOpaque;
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
-            const DrawList::Batch& batch = list.batches[index];
-            DrawList::Batch kept = batch;
-            kept.firstVertex = static_cast<int>(vertices.size());
-            kept.vertexCount = 0;
-            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
-                if (hidden[vertex / 4]) continue;
-                vertices.insert(vertices.end(), list.vertices.begin() + vertex, list.vertices.begin() + vertex + 4);
-                seenOpaque.push_back(opaque[vertex / 4]);
-                kept.vertexCount += 4;
-            }
-            if (kept.vertexCount == 0) continue;
-            batches.push_back(kept);
-            seen.push_back(made[index]);
-            seenVersions.push_back(versions[index]);
-        }
-        list.vertices = std::move(vertices);
-        list.batches = std::move(batches);
-        made = std::move(seen);
-        versions = std::move(seenVersions);
-        opaque = std::move(seenOpaque);
-    }
-
-    /// Paints the recorded frame over what the current target holds, within those areas.
+    /// Paints the recorded frame over what the current target holds, within those areas, in the plan's pieces.
     void paint(const std::vector<Rect>& areas) {
-        if (areas.size() > 1 || (areas.size() == 1 && areas[0] != list.screen)) measureQuads();
-        for (const Rect area : areas) paintArea(area, 0);
+        for (const RepaintPlan::Piece& piece : plan.pieces(list, areas)) paintPiece(piece);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
 
@@ -340,94 +228,30 @@ struct Display::Backend {
         return pixels;
     }
 
-    /// Whether more than one batch draws into the part between those vertices: a split that hides less costs more in
-    /// the pieces' own fills and draws than it saves.
-    bool hidesSeveral(int from, int to, Rect part) const {
-        int drawn = 0;
-        for (std::size_t index = 0; index < list.batches.size() && list.batches[index].firstVertex < to; ++index) {
-            const DrawList::Batch& batch = list.batches[index];
-            if (batch.firstVertex + batch.vertexCount > from && !batchBounds[index].intersect(part).empty() &&
-                ++drawn > 1)
-                return true;
-        }
-        return false;
-    }
-
-    /// Paints one area, from the last opaque quad that covers it whole. Where a later one covers a good part of it, as
-    /// a card in a window covers most of what changes on it, that part is painted from that one, and the rest apart.
-    void paintArea(const Rect area, int depth) {
-        constexpr int deepestSplit = 3;
-        const auto cover = std::ranges::find_if(covers.rbegin(), covers.rend(),
-                                                [&](const Cover& it) { return it.pixels.intersect(area) == area; });
-        const int under = cover == covers.rend() ? 0 : cover->vertex;
-        // The whole screen is painted whole, on the rare frames that do, with no quad picked out.
-        const bool splits = depth < deepestSplit && area != list.screen;
-        const auto over = std::ranges::find_if(covers.rbegin(), splits ? cover : covers.rbegin(), [&](const Cover& it) {
-            const Rect part = it.pixels.intersect(area);
-            return !part.empty() && 4 * part.width() * part.height() >= area.width() * area.height() &&
-                   hidesSeveral(under, it.vertex, part);
-        });
-        if (splits && over != cover) {
-            const Rect part = over->pixels.intersect(area);
-            for (const Rect piece :
-                 {part, Rect{area.min, {area.max.x, part.min.y}}, Rect{{area.min.x, part.max.y}, area.max},
-                  Rect{{area.min.x, part.min.y}, {part.min.x, part.max.y}},
-                  Rect{{part.max.x, part.min.y}, {area.max.x, part.max.y}}}) {
-                if (!piece.empty()) paintArea(piece, depth + 1);
-            }
-            return;
-        }
-        // Nothing under the last opaque quad that covers the whole area can be seen there.
-        firstSeen = cover == covers.rend() ? 0 : cover->vertex;
+    /// Paints one piece of the frame: the background unless an opaque quad covers it, and every batch that can be seen
+    /// there.
+    void paintPiece(const RepaintPlan::Piece& piece) {
         const auto [red, green, blue, opaque] = list.background;
-        const SDL_Rect pixels = pixelRect(area);
+        const SDL_Rect pixels = pixelRect(piece.area);
         drawn.repainted += static_cast<double>(pixels.w) * pixels.h;
         const SDL_Rect there = onTarget(pixels);
         SDL_RenderSetClipRect(renderer.get(), &there);
-        // Under a cover, the background is never seen.
-        if (cover == covers.rend()) {
+        if (piece.overBackground) {
             SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer.get(), red, green, blue, opaque);
             SDL_RenderFillRect(renderer.get(), &there);
         }
-        const bool everything = area == list.screen;
+        const bool everything = piece.area == list.screen;
         for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
-            submit(list.batches[batch], made[batch], everything ? nullptr : &area);
+            submit(list.batches[batch], made[batch], piece.firstSeen, everything ? nullptr : &piece.area);
         }
     }
 
-    /// Finds the pixels that each quad and each batch of the list can touch.
-    void measureQuads() {
-        quadBounds.resize(list.vertices.size() / 4);
-        batchBounds.clear();
-        for (const DrawList::Batch& batch : list.batches) {
-            Rect all{};
-            for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; vertex += 4) {
-                const Rect bounds = pixelBounds(list, batch, vertex);
-                quadBounds[vertex / 4] = bounds;
-                if (bounds.empty()) continue;
-                all = all.empty() ? bounds
-                                  : Rect{{std::min(all.min.x, bounds.min.x), std::min(all.min.y, bounds.min.y)},
-                                         {std::max(all.max.x, bounds.max.x), std::max(all.max.y, bounds.max.y)}};
-            }
-            batchBounds.push_back(all);
-        }
-    }
-
-    /// Whether the quad can change a pixel of the area: where its picture is clear, it draws nothing to see.
-    bool inksWithin(int quad, Rect area) const {
-        if (quadBounds[quad].intersect(area).empty()) return false;
-        if (static_cast<std::size_t>(quad) + 1 >= ink.first.size()) return true;
-        const auto from = ink.areas.begin() + ink.first[quad];
-        return std::any_of(from, ink.areas.begin() + ink.first[quad + 1],
-                           [area](Rect inked) { return !inked.intersect(area).empty(); });
-    }
-
-    /// Draws the batch, or only its quads that reach into the area, clipped to it.
-    void submit(const DrawList::Batch& batch, SDL_Texture* texture, const Rect* area) {
+    /// Draws the batch from that vertex of the list up, or only its quads that reach into the area, clipped to it.
+    void submit(const DrawList::Batch& batch, SDL_Texture* texture, int firstSeen, const Rect* area) {
         const auto index = static_cast<std::size_t>(&batch - list.batches.data());
         if (batch.firstVertex + batch.vertexCount <= firstSeen) return;
-        if (area && batchBounds[index].intersect(*area).empty()) return;
+        if (area && !plan.reaches(index, *area)) return;
         SDL_Rect clip = pixelRect(batch.clip);
         if (area) {
             const SDL_Rect within = pixelRect(*area);
@@ -439,7 +263,7 @@ struct Display::Backend {
         if (area) {
             picked.clear();
             for (int quad = std::max(0, firstSeen - batch.firstVertex); quad < batch.vertexCount; quad += 4) {
-                if (inksWithin((batch.firstVertex + quad) / 4, *area)) {
+                if (plan.inksWithin((batch.firstVertex + quad) / 4, *area)) {
                     picked.insert(picked.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
                 }
             }
@@ -453,12 +277,12 @@ struct Display::Backend {
                           {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
         for (int at = 0; at < count; at += 6) {
             const int vertex = batch.firstVertex + chosen[at];
-            const Rect bounds = (area ? quadBounds[vertex / 4] : pixelBounds(list, batch, vertex)).intersect(within);
-            (replacing[vertex / 4] ? drawn.replaced : drawn.blended) +=
+            const Rect bounds = (area ? plan.bounds(vertex / 4) : pixelBounds(list, batch, vertex)).intersect(within);
+            (plan.replaces(vertex / 4) ? drawn.replaced : drawn.blended) +=
                 bounds.empty() ? 0 : bounds.width() * bounds.height();
         }
         // In runs of quads that replace what is under them or blend with it, in the order drawn.
-        const auto replaces = [&](int at) { return replacing[(batch.firstVertex + chosen[at]) / 4] != 0; };
+        const auto replaces = [&](int at) { return plan.replaces((batch.firstVertex + chosen[at]) / 4); };
         for (int from = 0; from < count;) {
             int to = from + 6;
             while (to < count && replaces(to) == replaces(from)) to += 6;
@@ -484,16 +308,10 @@ struct Display::Backend {
     /// copy, and leaves the canvas to be repainted whole when it is next used. False when nothing changed and the
     /// window still shows the frame.
     bool show() {
-        Damage damage =
-            shown ? damageBetween(*shown, shownVersions, list, versions, &shownInk, &ink) : Damage{{list.screen}};
+        Damage damage = plan.changes(list, versions);
         const bool whole = damage.areas.size() == 1 && damage.areas[0] == list.screen;
         // The window lost its picture: it is shown whole, whatever changed.
         const bool lost = std::exchange(exposed, false);
-        if (!damage.none()) {
-            shown = list;
-            shownVersions = versions;
-            shownInk = ink;
-        }
         if (damage.none() && !lost) return false;
         drawn = {};
         // A frame that is shown meets the next way of drawing, and paints over the speck that it drew: the back buffer
@@ -584,7 +402,7 @@ struct Display::Backend {
                 // The canvas and the back buffer have lost what they held.
                 canvasCurrent = false;
                 backBufferCurrent = false;
-                shown.reset();
+                plan.forgetShown();
                 break;
             default: break;
         }
