@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/output/png.h"
 
@@ -206,7 +207,8 @@ void Decoder::run(std::unique_lock<std::mutex>& lock, Decoding& job, bool mayStr
     for (auto wanted = reductions.begin(); wanted != reductions.end(); ++wanted) {
         for (; halvings < *wanted / 2; ++halvings) bitmap = halved(std::move(bitmap));
         const bool last = wanted + 1 == reductions.end();
-        Bitmap made = *wanted % 2 != 0 ? twoThirds(bitmap) : last ? std::move(bitmap) : Bitmap(bitmap);
+        // The last size takes the picture itself rather than a copy.
+        Bitmap made = *wanted % 2 != 0 ? twoThirds(bitmap) : last ? std::exchange(bitmap, {}) : Bitmap(bitmap);
         job.bitmaps[*wanted] = finished(std::move(made), job.grey);
     }
     lock.lock();
