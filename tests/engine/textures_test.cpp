@@ -1,8 +1,6 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +27,7 @@
 #include "engine/output/textures.h"
 #include "platform/temporary_folder.h"
 #include "support/engine_test.h"
+#include "support/slow_file.h"
 
 namespace engine {
 namespace {
@@ -280,51 +279,31 @@ TEST_F(TexturesTest, AWindowNeverWaitsLongForAPictureFileThatIsSlowToCome) {
     const std::vector<std::uint8_t> grey(std::size_t{16} * 16 * 3, 128);
     const std::string png = encodePng(grey.data(), 16, 16, 16 * 3);
     std::ofstream(folder.path() + "/Quick.png", std::ios::binary) << png;
-    const std::string slowFile = folder.path() + "/Slow.png";
-    ASSERT_EQ(mkfifo(slowFile.c_str(), 0600), 0);
+    // It comes two seconds after the frames begin.
+    constexpr auto comes = std::chrono::seconds(2);
+    SlowFile slowFile(folder.path() + "/Slow.png", png);
     Assets assets(folder.path());
     const TextureKey slow{.sprite = assets.findSprite("Slow").info()};
     const TextureKey quick{.sprite = assets.findSprite("Quick").info()};
 
     const auto began = std::chrono::steady_clock::now();
-    std::atomic<bool> ended = false;
-    // From then on, the picture to whoever opens the file.
-    std::thread disk([&] {
-        // A reader that closes the pipe early, as one that only learns a picture's size does, fails the write rather
-        // than ending the program.
-        sigset_t pipeClosed;
-        sigemptyset(&pipeClosed);
-        sigaddset(&pipeClosed, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipeClosed, nullptr);
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        while (!ended) {
-            if (const int file = open(slowFile.c_str(), O_WRONLY | O_NONBLOCK); file >= 0) {
-                static_cast<void>(write(file, png.data(), png.size()));
-                close(file);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-    {
-        Textures textures(renderer_, {.waits = false});
-        // Frames go on without it, and other pictures come meanwhile.
-        std::chrono::steady_clock::duration longest{};
-        while (!textures.holds(slow) && std::chrono::steady_clock::now() < began + std::chrono::seconds(20)) {
-            const auto frame = std::chrono::steady_clock::now();
-            textures.beginFrame({});
-            textures.get(slow, assets);
-            textures.get(quick, assets);
-            textures.endFrame();
-            longest = std::max(longest, std::chrono::steady_clock::now() - frame);
-            if (std::chrono::steady_clock::now() < began + std::chrono::milliseconds(1500))
-                EXPECT_FALSE(textures.holds(slow));
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-        EXPECT_TRUE(textures.holds(slow) && textures.holds(quick));
-        EXPECT_LT(longest, std::chrono::milliseconds(500));
+    slowFile.send(comes);
+    Textures textures(renderer_, {.waits = false});
+    // Frames go on without it, and other pictures come meanwhile. A frame that waited for it would last until it came,
+    // however busy the machine; one that waits only as long as a frame can spare takes a few milliseconds.
+    std::chrono::steady_clock::duration longest{};
+    while (!textures.holds(slow) && std::chrono::steady_clock::now() < began + std::chrono::seconds(20)) {
+        const auto frame = std::chrono::steady_clock::now();
+        textures.beginFrame({});
+        textures.get(slow, assets);
+        textures.get(quick, assets);
+        textures.endFrame();
+        longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+        if (std::chrono::steady_clock::now() < began + comes) EXPECT_FALSE(textures.holds(slow));
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
-    ended = true;
-    disk.join();
+    EXPECT_TRUE(textures.holds(slow) && textures.holds(quick));
+    EXPECT_LT(longest, comes / 2);
 }
 
 // A large picture goes to the driver a strip at a time as it is read, reduced, bled and greyed on the way: the texture
