@@ -3,18 +3,23 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/output/painter.h"
 #include "engine/output/png.h"
+#include "platform/temporary_folder.h"
 
 #include "engine/animation/particles.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "support/slow_file.h"
 
 namespace engine {
 namespace {
@@ -354,31 +359,67 @@ TEST_F(DisplayTest, AWindowHasNoDepthOrStencilBuffer) {
     EXPECT_EQ(stencil, 0);
 }
 
+/// Assets of one picture, "Slow", whose file comes only once the test sends it, however the threads that read pictures
+/// are scheduled. They are new for each run of a test, since a display holds a picture once read, and last for the
+/// whole run, as the display that draws them does.
+class SlowPicture {
+public:
+    SlowPicture() {
+        std::ofstream(folder_.path() + "/sprites.json") << R"({"Slow": {"size": [16, 16]}})";
+        static std::vector<std::unique_ptr<Assets>> kept;
+        assets_ = kept.emplace_back(std::make_unique<Assets>(folder_.path())).get();
+    }
+
+    Assets& assets() const { return *assets_; }
+    void send() { file_.send(); }
+
+private:
+    static std::string picture() {
+        const std::vector<std::uint8_t> grey(std::size_t{16} * 16 * 3, 128);
+        return encodePng(grey.data(), 16, 16, 16 * 3);
+    }
+
+    platform::TemporaryFolder folder_;
+    SlowFile file_{folder_.path() + "/Slow.png", picture()};
+    Assets* assets_ = nullptr;
+};
+
 // Each frame that a window shows counts the pictures asked for ahead that are not ready to draw yet, and says which
 // frame it counted, so that what waits for them knows the count is of a frame that asked: a node being prepared has its
-// picture counted until it is read. A capture counts nothing.
+// picture counted until it is read, for as many frames as that takes. A capture counts nothing.
 TEST_F(DisplayTest, EachFrameShownCountsThePicturesAskedForAheadUntilTheyAreReady) {
-    Node& waiting = add("waiting", {200, 200});
-    waiting.add<Image>(Sprite("Icons/armor"));
+    SlowPicture picture;
+    World shown(picture.assets());
+    shown.setScreenSize(pixels);
+    Node& waiting = shown.scenes().active().addChild("waiting");
+    waiting.setSize({200, 200});
+    waiting.add<Image>(picture.assets().findSprite("Slow"));
     waiting.alpha = 0;
     waiting.preparesPictures = true;
-    const PicturesAhead& ahead = stage.state<PicturesAhead>();
+    const PicturesAhead& ahead = shown.state<PicturesAhead>();
     Display& display = offscreen();
-    step();
-    display.capturePng(stage);
+    shown.step();
+    display.capturePng(shown);
     EXPECT_FALSE(ahead.served);
     EXPECT_EQ(ahead.counted, -1);
-    display.present(stage);
-    EXPECT_TRUE(ahead.served);
-    EXPECT_EQ(ahead.waiting, 1);
-    for (int frame = 0; frame < 600 && ahead.waiting != 0; ++frame) {
-        EXPECT_EQ(ahead.counted, stage.time().frame);
+    for (int frame = 0; frame < 5; ++frame) {
+        if (frame > 0) shown.step();
+        display.present(shown);
+        EXPECT_TRUE(ahead.served);
+        EXPECT_EQ(ahead.waiting, 1);
+        EXPECT_EQ(ahead.counted, shown.time().frame);
+    }
+    picture.send();
+    // Bounded only so that a fault ends the test.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ahead.waiting != 0 && std::chrono::steady_clock::now() < giveUp) {
         usleep(1000);
-        step();
-        display.present(stage);
+        shown.step();
+        display.present(shown);
+        EXPECT_EQ(ahead.counted, shown.time().frame);
     }
     EXPECT_EQ(ahead.waiting, 0);
-    EXPECT_EQ(ahead.counted, stage.time().frame);
+    EXPECT_THAT(shown.problems(), testing::IsEmpty());
 }
 
 }  // namespace
