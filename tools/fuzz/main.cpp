@@ -4,7 +4,6 @@
 #include <map>
 
 #include "data/rules/store/save_format.h"
-#include "desktop/services/request_head.h"
 #include "desktop/services/routes.h"
 #include "engine/engine.h"
 #include "engine/output/painter.h"
@@ -97,29 +96,9 @@ void fuzzReplies(std::string_view input) {
     backend.verifySmsCode("13800000000", "123456", [](bool) {});
 }
 
-/// A request as the services read it: its head as the listener does, whole and in two pieces alike, and its body as a
-/// form and as JSON.
+/// A request's body as the services read it, as a form and as JSON. The HTTP library reads the heads.
 void fuzzRequests(std::string_view input) {
-    constexpr std::size_t largestBody = std::size_t{1} << 20;
-    const desktop::HeadReading whole = desktop::readHead(input, largestBody);
-    const std::size_t split = input.empty() ? 0 : static_cast<unsigned char>(input[0]) * input.size() / 256;
-    // Read again from where the first piece left off, as the listener does while the head is coming.
-    const desktop::HeadReading first = desktop::readHead(input.substr(0, split), largestBody);
-    const desktop::HeadReading pieces =
-        first.outcome == desktop::HeadReading::Outcome::Coming ? desktop::readHead(input, largestBody, split) : first;
-    require(pieces.outcome == whole.outcome && pieces.headLength == whole.headLength &&
-            pieces.bodyLength == whole.bodyLength && pieces.expectLine == whole.expectLine);
-    if (whole.outcome != desktop::HeadReading::Outcome::Read) return;
-    require(whole.headLength <= std::min(input.size(), desktop::largestHead) && whole.bodyLength <= largestBody);
-    if (whole.expectLine)
-        require(whole.expectLine->first < whole.expectLine->second && whole.expectLine->second <= whole.headLength);
-
-    const desktop::RequestHead head(input.substr(0, whole.headLength));
-    require(head.path().size() <= whole.headLength && head.method().size() <= whole.headLength);
-    for (const std::string_view name : {"X-App-Id", "X-App-Key", "Content-Length"}) {
-        if (const auto value = head.header(name)) require(value->text.size() < whole.headLength);
-    }
-    const std::string body(input.substr(whole.headLength));
+    const std::string body(input);
     mayRefuse<desktop::Refusal>([&body] {
         const desktop::Form form(body);
         form.text("orderID");

@@ -1,34 +1,63 @@
 // The local services' own library.
 
 #include <fmt/chrono.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <poll.h>
+#include <strings.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <list>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
+#include <thread>
 
 #include "desktop/services/entry.h"
-#include "desktop/services/listener.h"
-#include "desktop/services/request_head.h"
 #include "desktop/services/routes.h"
-#include "desktop/services/whole_answers.h"
 
 namespace desktop {
 namespace {
 
 using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 /// A save travels as three characters per byte; this leaves room for one of several megabytes.
 constexpr std::size_t largestBody = std::size_t{16} << 20;
-constexpr const char* loopback = "127.0.0.1";
+/// A body that a read or two takes in, which needs no room kept for it. Every request of the game but an upload is one.
+constexpr std::size_t smallBody = std::size_t{64} << 10;
+/// Room for the large bodies being read, over every connection.
+constexpr std::size_t bodyRoom = 4 * largestBody;
+/// A connection's memory in the library, which its request's head must fit in.
+constexpr std::size_t connectionMemory = std::size_t{128} << 10;
 constexpr int deepestJson = 4;
+/// How long a caller has to send its whole request, head and body, from the moment it is taken.
+constexpr Clock::duration timeToSend = 2s;
+/// How long a caller has to take in its whole answer, from the moment it is ready.
+constexpr Clock::duration timeToTakeAnswer = 5s;
+/// Descriptors left to the rest of the process, at least: the library's own, the database, the log, a game's files.
+constexpr rlim_t descriptorsForOthers = 48;
+/// Connections that the library may take beyond those that the services keep, while the ones cut off to make room
+/// close.
+constexpr unsigned connectionsClosing = 16;
 
-bool sameSecret(const std::string& given, const std::string& expected) {
-    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+bool sameSecret(const char* given, const std::string& expected) {
+    return given && std::strlen(given) == expected.size() &&
+           CRYPTO_memcmp(given, expected.data(), expected.size()) == 0;
 }
 
 /// The settings, with a backend key made for this run where they leave it empty: a backend without a key would let
@@ -42,144 +71,456 @@ platform::Settings withBackendKey(platform::Settings settings) {
     return settings;
 }
 
-void reply(httplib::Response& response, int status, const json& body) {
-    response.status = status;
-    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+/// Connections that the process's limit of descriptors leaves room for, with what the rest of it needs besides.
+std::size_t mostConnections() {
+    rlimit limit{};
+    constexpr rlim_t unlimited = 1 << 16;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) limit.rlim_cur = unlimited;
+    const rlim_t others = std::max(descriptorsForOthers, limit.rlim_cur / 8);
+    return limit.rlim_cur > others + 2 * connectionsClosing ? static_cast<std::size_t>(limit.rlim_cur - others) : 8;
 }
 
-/// The size limit sees only a declared length, which a chunked or compressed body would get around.
-httplib::Server::HandlerResponse refuseUnmeasuredBody(const httplib::Request& request, httplib::Response& response) {
-    const bool mayHaveBody = request.method != "GET" && request.method != "HEAD";
-    if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
-        (mayHaveBody && !request.has_header("Content-Length"))) {
-        reply(response, 411, {{"error", "a plain body of declared length is required"}});
-        return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
+int millisecondsUntil(Clock::time_point moment) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now()).count();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
+
+/// The body's length, where the head gives it in digits alone, and where it gives it more than once, the same each
+/// time; none otherwise. The library takes the first of several, and which bytes are the body is then anyone's guess.
+std::optional<std::size_t> clearLength(MHD_Connection* connection) {
+    struct Lengths {
+        const char* first = nullptr;
+        bool differ = false;
+    } lengths;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind, const char* name, const char* value) {
+            auto& lengths = *static_cast<Lengths*>(found);
+            if (::strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+            if (lengths.first && std::strcmp(lengths.first, value) != 0) lengths.differ = true;
+            if (!lengths.first) lengths.first = value;
+            return MHD_YES;
+        },
+        &lengths);
+    if (!lengths.first || lengths.differ) return std::nullopt;
+    const std::string_view digits = lengths.first;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::size_t length = 0;
+    // Digits beyond any size are a length too large.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ec != std::errc()) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return length;
+}
+
+struct Answer {
+    int status;
+    json body;
+};
 
 class Server final : public LocalServices, private Routes {
 public:
     Server(const platform::Settings& settings, const std::string& folder, const platform::Clock& clock, int port)
         : context_{withBackendKey(settings), clock, Database::open(std::filesystem::path(folder) / "services.sqlite")},
-          port_(port) {
-        http_.set_payload_max_length(largestBody);
-        http_.set_pre_routing_handler(refuseUnmeasuredBody);
-
-        serveTime();
+          mostOpen_(mostConnections()) {
         for (auto* serve : {serveParameters, servePayments, serveObjects, serveAccounts}) {
             serve(*this, context_);
         }
-        listen();
+        listen(port);
     }
 
-    std::string address() const override { return fmt::format("http://{}:{}", loopback, listener_->port()); }
+    ~Server() override {
+        stopping_ = true;
+        wake();
+        loop_.join();
+        {
+            const std::scoped_lock lock(jobsMutex_);
+            stopped_ = true;
+        }
+        jobsArrived_.notify_all();
+        // Requests that came whole before the stop are still answered; the library then lets every caller go.
+        for (std::thread& worker : workers_) worker.join();
+        for (Caller& caller : sending_) {
+            if (caller.stage == Stage::Waiting) MHD_resume_connection(caller.connection);
+        }
+        MHD_stop_daemon(daemon_);
+        ::close(wake_);
+    }
+
+    std::string address() const override { return fmt::format("http://127.0.0.1:{}", port_); }
     std::string backendKey() const override { return context_.settings.keys.backendAppKey; }
 
     void form(const std::string& path, FormHandler handler) override {
-        post(path, [this, handler = std::move(handler)](const httplib::Request& request) {
-            const Form form(request.body);
-            const std::scoped_lock lock(context_.oneAtATime);
-            return handler(form);
-        });
+        posts_[path] = {false, [this, handler = std::move(handler)](const std::string& body) {
+                            const Form form(body);
+                            const std::scoped_lock lock(context_.oneAtATime);
+                            return handler(form);
+                        }};
     }
 
     void backend(const std::string& path, JsonHandler handler, Locking locking) override {
-        backendPaths_.insert(path);
-        post(path, [this, locking, handler = std::move(handler)](const httplib::Request& request) {
-            if (!knownApplication(request.get_header_value("X-App-Id"), request.get_header_value("X-App-Key"))) {
-                throw Refusal("unknown application", 401);
-            }
-            const json body = parseRequest(request.body);
-            if (locking == Locking::ByHandler) return handler(body);
-            const std::scoped_lock lock(context_.oneAtATime);
-            return handler(body);
-        });
+        posts_[path] = {true, [this, locking, handler = std::move(handler)](const std::string& body) {
+                            const json request = parseRequest(body);
+                            if (locking == Locking::ByHandler) return handler(request);
+                            const std::scoped_lock lock(context_.oneAtATime);
+                            return handler(request);
+                        }};
     }
 
 private:
-    /// The library's server without a listener of its own: it answers requests that have come in already, one for each
-    /// connection.
-    class Answerer final : public httplib::Server {
-    public:
-        void answer(httplib::Stream& request) {
-            bool closed = false;
-            WithoutRanges whole(request);
-            process_request(whole, true, closed, nullptr);
-        }
+    struct Route {
+        /// Open only to callers with the backend's key.
+        bool keyed = false;
+        std::function<json(const std::string& body)> handle;
     };
 
-    void serveTime() {
-        http_.Get("/time", [this](const httplib::Request&, httplib::Response& response) {
-            const std::time_t utcPlus8 = context_.unixNow() + std::chrono::seconds(std::chrono::hours(8)).count();
-            reply(response, 200, {{"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(utcPlus8))}});
-        });
-    }
+    enum class Stage {
+        /// The request is coming in.
+        Coming,
+        /// Its body is not read until the others leave room for it.
+        Waiting,
+        /// With a worker.
+        Answering,
+        /// The answer goes out as the caller takes it in.
+        Sending,
+        /// Cut off; the library closes it next.
+        Gone,
+    };
+    struct Caller;
+    using Callers = std::list<Caller>;
+    /// A connection as the services keep it. Only the thread that runs the library touches these, so a socket never
+    /// closes under the services: the library closes it only after telling them, on that thread.
+    struct Caller {
+        MHD_Connection* connection;
+        int socket;
+        Clock::time_point deadline;
+        Stage stage = Stage::Coming;
+        bool headCame = false;
+        Callers* in = nullptr;
+        Callers::iterator at;
+    };
 
-    void post(const std::string& path, std::function<json(const httplib::Request&)> handler) {
-        http_.Post(path, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-            try {
-                reply(response, 200, handler(request));
-            } catch (const Refusal& refusal) {
-                reply(response, refusal.status, {{"error", refusal.what()}});
-            } catch (const Database::Unstored& error) {
-                reply(response, 503, {{"error", error.what()}});
-            } catch (const json::exception&) {
-                // The parser's own message quotes the request.
-                reply(response, 400, {{"error", "malformed request"}});
-            } catch (const std::exception& error) {
-                reply(response, 500, {{"error", error.what()}});
-            }
-        });
-    }
+    /// A request once its head has come.
+    struct Request {
+        const Route* route;
+        std::size_t length;
+        std::string body;
+        /// Of the room for bodies.
+        std::size_t held = 0;
+        std::optional<Answer> answer;
+    };
 
-    bool knownApplication(const std::string& id, const std::string& key) const {
-        return id == context_.settings.keys.backendAppId && sameSecret(key, context_.settings.keys.backendAppKey);
-    }
+    struct Job {
+        MHD_Connection* connection;
+        Request* request;
+    };
 
-    /// A backend request without the key is refused from its head, before its body takes any room, and so is any other
-    /// request with a body larger than a form: only a backend request carries more. One that the head alone does not
-    /// settle is read and refused as usual.
-    std::optional<std::string> screen(const RequestHead& head) const {
-        if (head.method() != "POST" || !backendPaths_.contains(std::string(head.path()))) {
-            // A coded body is refused by the server anyway, for that.
-            const auto length = head.header("Content-Length");
-            std::size_t given = 0;
-            if (!length || head.header("Transfer-Encoding")) return std::nullopt;
-            const auto [end, error] =
-                std::from_chars(length->text.data(), length->text.data() + length->text.size(), given);
-            if (error != std::errc::result_out_of_range && (error != std::errc() || given <= largestForm)) {
-                return std::nullopt;
-            }
-            return refusedFromHead("413 Payload Too Large", "the body is too large");
+    void listen(int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // Polled from a thread of the services' own, so that cutting callers off runs between the library's rounds.
+        daemon_ =
+            MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Server::onRequest, this,
+                             MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT,
+                             static_cast<unsigned>(mostOpen_ + connectionsClosing), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                             connectionMemory, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, this,
+                             MHD_OPTION_NOTIFY_COMPLETED, &Server::onCompleted, this, MHD_OPTION_END);
+        if (!daemon_) {
+            throw std::runtime_error(port == 0 ? "no port is free for the local services"
+                                               : "cannot listen on 127.0.0.1:" + std::to_string(port));
         }
-        const auto id = head.header("X-App-Id");
-        const auto key = head.header("X-App-Key");
-        if ((id && id->unclear) || (key && key->unclear)) return std::nullopt;
-        if (knownApplication(std::string(id ? id->text : ""), std::string(key ? key->text : ""))) return std::nullopt;
-        return refusedFromHead("401 Unauthorized", "unknown application");
+        port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
+        wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake_ < 0) {
+            MHD_stop_daemon(daemon_);
+            throw std::runtime_error("the local services cannot wait for connections");
+        }
+        loop_ = std::thread([this] { run(); });
+        for (std::size_t index = 0; index < workerCount; ++index) workers_.emplace_back([this] { work(); });
     }
 
-    static std::string refusedFromHead(std::string_view status, std::string_view error) {
-        const std::string body = json{{"error", error}}.dump();
-        return fmt::format(
-            "HTTP/1.1 {}\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-            status, body.size(), body);
+    void run() {
+        std::array<pollfd, 2> watched{{
+            {.fd = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, .events = POLLIN, .revents = 0},
+            {.fd = wake_, .events = POLLIN, .revents = 0},
+        }};
+        for (;;) {
+            int wait = -1;
+            MHD_UNSIGNED_LONG_LONG libraryWait = 0;
+            if (MHD_get_timeout(daemon_, &libraryWait) == MHD_YES) {
+                wait = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, 60'000));
+            }
+            for (const Callers* order : {&sending_, &sendingAnswers_}) {
+                if (order->empty()) continue;
+                const int untilDeadline = millisecondsUntil(order->front().deadline);
+                wait = wait < 0 ? untilDeadline : std::min(wait, untilDeadline);
+            }
+            if (::poll(watched.data(), watched.size(), wait) < 0 && errno != EINTR) return;
+            if (watched[1].revents != 0) {
+                std::uint64_t woken = 0;
+                [[maybe_unused]] const ssize_t read = ::read(wake_, &woken, sizeof woken);
+            }
+            if (stopping_) return;
+            MHD_run(daemon_);
+            meetDeadlines();
+        }
     }
 
-    void listen() {
-        listener_.emplace(
-            port_, workerCount, largestBody, [this](httplib::Stream& request) { http_.answer(request); },
-            [this](const RequestHead& head) { return screen(head); });
+    void work() {
+        for (;;) {
+            Job job{};
+            {
+                std::unique_lock lock(jobsMutex_);
+                jobsArrived_.wait(lock, [this] { return stopped_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = jobs_.front();
+                jobs_.pop_front();
+            }
+            job.request->answer = answerWhole(*job.request);
+            resume(job.connection);
+        }
+    }
+
+    static Answer answerWhole(const Request& request) {
+        try {
+            return {200, request.route->handle(request.body)};
+        } catch (const Refusal& refusal) {
+            return {refusal.status, {{"error", refusal.what()}}};
+        } catch (const Database::Unstored& error) {
+            return {503, {{"error", error.what()}}};
+        } catch (const json::exception&) {
+            // The parser's own message quotes the request.
+            return {400, {{"error", "malformed request"}}};
+        } catch (const std::exception& error) {
+            return {500, {{"error", error.what()}}};
+        }
+    }
+
+    static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
+                             MHD_ConnectionNotificationCode code) {
+        auto& server = *static_cast<Server*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *socketContext = &server.arrived(connection);
+        } else if (auto* caller = static_cast<Caller*>(*socketContext)) {
+            caller->in->erase(caller->at);
+        }
+    }
+
+    static void onCompleted(void* self, MHD_Connection* /*connection*/, void** context,
+                            MHD_RequestTerminationCode /*how*/) {
+        auto* request = static_cast<Request*>(*context);
+        if (!request) return;
+        static_cast<Server*>(self)->release(*request);
+        delete request;
+        *context = nullptr;
+    }
+
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char* /*version*/, const char* data, std::size_t* size, void** context) {
+        auto& server = *static_cast<Server*>(self);
+        auto& caller = *static_cast<Caller*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+        if (caller.stage == Stage::Gone) return MHD_NO;
+        auto*& request = reinterpret_cast<Request*&>(*context);
+        if (!request && caller.headCame) {
+            // Answered from its head: the rest is not read.
+            *size = 0;
+            return MHD_YES;
+        }
+        if (!request) return server.headCame(caller, method, url, request);
+        if (*size != 0) return server.bodyCame(caller, *request, data, *size);
+        if (request->answer) {
+            server.release(*request);
+            return server.send(caller, *request->answer);
+        }
+        // Whole: a worker answers it, and the library hears nothing from this caller meanwhile.
+        server.moveTo(caller, server.answering_, Stage::Answering);
+        MHD_suspend_connection(connection);
+        {
+            const std::scoped_lock lock(server.jobsMutex_);
+            server.jobs_.push_back({connection, request});
+        }
+        server.jobsArrived_.notify_one();
+        return MHD_YES;
+    }
+
+    Caller& arrived(MHD_Connection* connection) {
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        Caller& caller = sending_.emplace_back(Caller{connection, socket, Clock::now() + timeToSend});
+        caller.in = &sending_;
+        caller.at = std::prev(sending_.end());
+        if (sending_.size() + answering_.size() + sendingAnswers_.size() > mostOpen_) makeRoom();
+        return caller;
+    }
+
+    /// Cuts off the caller who has sent the least, the one that came first among equals, to make room for the one who
+    /// just came: first one whose head has not come and who has sent nothing that waits unread, else any whose head
+    /// has not come, else one whose body is coming. Never one whose request has come whole or waits for room.
+    void makeRoom() {
+        Caller* headless = nullptr;
+        Caller* sendingBody = nullptr;
+        for (Caller& caller : sending_) {
+            if (caller.stage != Stage::Coming || &caller == &sending_.back()) continue;
+            if (caller.headCame) {
+                if (!sendingBody) sendingBody = &caller;
+                continue;
+            }
+            int unread = 0;
+            if (::ioctl(caller.socket, FIONREAD, &unread) == 0 && unread == 0) return cutOff(caller);
+            if (!headless) headless = &caller;
+        }
+        if (Caller* chosen = headless ? headless : sendingBody) cutOff(*chosen);
+    }
+
+    /// Ends the connection without a word, as the library does on a timeout. The library closes the socket once it
+    /// sees it shut.
+    void cutOff(Caller& caller, bool reset = false) {
+        if (reset) {
+            // The rest of an answer that the caller does not take in is dropped, and the caller hears a reset.
+            const linger now{.l_onoff = 1, .l_linger = 0};
+            ::setsockopt(caller.socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
+        ::shutdown(caller.socket, SHUT_RDWR);
+        const bool waiting = caller.stage == Stage::Waiting;
+        moveTo(caller, gone_, Stage::Gone);
+        if (waiting) resume(caller.connection);
+    }
+
+    void meetDeadlines() {
+        const auto now = Clock::now();
+        while (!sending_.empty() && sending_.front().deadline <= now) cutOff(sending_.front());
+        while (!sendingAnswers_.empty() && sendingAnswers_.front().deadline <= now) {
+            cutOff(sendingAnswers_.front(), true);
+        }
+    }
+
+    /// The library takes up a connection again only when it is run next, which this asks for.
+    void resume(MHD_Connection* connection) {
+        MHD_resume_connection(connection);
+        wake();
+    }
+
+    void wake() {
+        const std::uint64_t once = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wake_, &once, sizeof once);
+    }
+
+    void moveTo(Caller& caller, Callers& order, Stage stage) {
+        order.splice(order.end(), *caller.in, caller.at);
+        caller.in = &order;
+        caller.stage = stage;
+    }
+
+    /// The head alone settles some requests, before any of the body is read.
+    MHD_Result headCame(Caller& caller, std::string_view method, const std::string& path, Request*& request) {
+        caller.headCame = true;
+        const auto header = [&caller](const char* name) {
+            return MHD_lookup_connection_value(caller.connection, MHD_HEADER_KIND, name);
+        };
+        const char* length = header(MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const std::optional<std::size_t> bodyLength = clearLength(caller.connection);
+        if (length && !bodyLength) return send(caller, {400, {{"error", "the body's length is unclear"}}});
+        if (bodyLength > largestBody) return send(caller, {413, {{"error", "the body is too large"}}});
+        const auto route = posts_.find(path);
+        if (method == "POST" && route != posts_.end() && route->second.keyed &&
+            !knownApplication(header("X-App-Id"), header("X-App-Key"))) {
+            return send(caller, {401, {{"error", "unknown application"}}});
+        }
+        // The size limit sees only a declared length, which a chunked or compressed body would get around.
+        const bool get = method == "GET" || method == "HEAD";
+        if (header(MHD_HTTP_HEADER_TRANSFER_ENCODING) || header(MHD_HTTP_HEADER_CONTENT_ENCODING) ||
+            (!get && !length)) {
+            return send(caller, {411, {{"error", "a plain body of declared length is required"}}});
+        }
+        if (get && path == "/time") return send(caller, {200, timePage()});
+        if (method != "POST" || route == posts_.end()) return send(caller, {404, {{"error", "no such path"}}});
+        request = new Request{&route->second, bodyLength.value_or(0), {}};
+        return MHD_YES;
+    }
+
+    /// A large body takes room as its bytes come, and waits unread while there is none.
+    MHD_Result bodyCame(Caller& caller, Request& request, const char* data, std::size_t& size) {
+        std::size_t taken = size;
+        if (request.length > smallBody) {
+            taken = std::min(size, bodyRoom - std::min(bodyRoom, bodiesHeld_));
+            if (taken == 0) {
+                caller.stage = Stage::Waiting;
+                ++waiting_;
+                MHD_suspend_connection(caller.connection);
+                return MHD_YES;
+            }
+            bodiesHeld_ += taken;
+            request.held += taken;
+        }
+        request.body.append(data, taken);
+        size -= taken;
+        return MHD_YES;
+    }
+
+    /// Gives back the room that a body took, to the bodies that wait for it.
+    void release(Request& request) {
+        bodiesHeld_ -= std::exchange(request.held, 0);
+        std::string().swap(request.body);
+        if (waiting_ == 0 || bodiesHeld_ >= bodyRoom) return;
+        for (Caller& caller : sending_) {
+            if (caller.stage != Stage::Waiting) continue;
+            caller.stage = Stage::Coming;
+            --waiting_;
+            resume(caller.connection);
+        }
+    }
+
+    MHD_Result send(Caller& caller, const Answer& answer) {
+        const std::string body = answer.body.dump(-1, ' ', false, json::error_handler_t::replace);
+        MHD_Response* response =
+            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response) return MHD_NO;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+        // One request for each connection.
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(caller.connection, static_cast<unsigned>(answer.status), response);
+        MHD_destroy_response(response);
+        caller.deadline = Clock::now() + timeToTakeAnswer;
+        moveTo(caller, sendingAnswers_, Stage::Sending);
+        return queued;
+    }
+
+    json timePage() const {
+        const std::time_t utcPlus8 = context_.unixNow() + std::chrono::seconds(std::chrono::hours(8)).count();
+        return {{"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(utcPlus8))}};
+    }
+
+    bool knownApplication(const char* id, const char* key) const {
+        return std::string_view(id ? id : "") == context_.settings.keys.backendAppId &&
+               sameSecret(key ? key : "", context_.settings.keys.backendAppKey);
     }
 
     Context context_;
-    int port_;
-    /// The paths open only to callers with the backend's key.
-    std::set<std::string> backendPaths_;
-    Answerer http_;
-    /// Last, so that it stops before what its workers use goes.
-    std::optional<Listener> listener_;
+    const std::size_t mostOpen_;
+    std::map<std::string, Route> posts_;
+
+    MHD_Daemon* daemon_ = nullptr;
+    int port_ = 0;
+    /// Wakes the thread that runs the library, to run it again or to stop.
+    int wake_ = -1;
+    std::atomic<bool> stopping_ = false;
+    /// Those whose requests are coming or wait for room, in the order they came, which is the order of their deadlines;
+    /// those with a worker; those whose answers go out, in the order they were ready, the order of their deadlines;
+    /// and those cut off, which the library is about to close.
+    Callers sending_, answering_, sendingAnswers_, gone_;
+    std::size_t bodiesHeld_ = 0;
+    std::size_t waiting_ = 0;
+
+    std::mutex jobsMutex_;
+    std::condition_variable jobsArrived_;
+    std::deque<Job> jobs_;
+    bool stopped_ = false;
+    std::thread loop_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace
