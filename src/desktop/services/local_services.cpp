@@ -42,6 +42,8 @@ constexpr std::size_t largestBody = std::size_t{16} << 20;
 constexpr std::size_t smallBody = std::size_t{64} << 10;
 /// Room for the large bodies being read, over every connection.
 constexpr std::size_t bodyRoom = 4 * largestBody;
+/// Room for the answers that callers have not taken in yet, over every connection.
+constexpr std::size_t answerRoom = 8 * largestBody;
 /// A connection's memory in the library, which its request's head must fit in.
 constexpr std::size_t connectionMemory = std::size_t{128} << 10;
 constexpr int deepestJson = 4;
@@ -143,8 +145,11 @@ public:
         // Requests that came whole before the stop are still answered; the library then lets every caller go.
         for (std::thread& worker : workers_) worker.join();
         for (Caller& caller : sending_) {
-            if (caller.stage == Stage::Waiting) MHD_resume_connection(caller.connection);
+            if (caller.stage != Stage::Waiting) continue;
+            caller.stage = Stage::Coming;
+            MHD_resume_connection(caller.connection);
         }
+        waiting_ = 0;
         MHD_stop_daemon(daemon_);
         ::close(wake_);
     }
@@ -198,6 +203,7 @@ private:
         Clock::time_point deadline;
         Stage stage = Stage::Coming;
         bool headCame = false;
+        std::size_t answerSize = 0;
         Callers* in = nullptr;
         Callers::iterator at;
     };
@@ -306,6 +312,7 @@ private:
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             *socketContext = &server.arrived(connection);
         } else if (auto* caller = static_cast<Caller*>(*socketContext)) {
+            server.forgetAnswer(*caller);
             caller->in->erase(caller->at);
         }
     }
@@ -385,9 +392,12 @@ private:
             ::setsockopt(caller.socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
         }
         ::shutdown(caller.socket, SHUT_RDWR);
+        forgetAnswer(caller);
         const bool waiting = caller.stage == Stage::Waiting;
         moveTo(caller, gone_, Stage::Gone);
-        if (waiting) resume(caller.connection);
+        if (!waiting) return;
+        --waiting_;
+        resume(caller.connection);
     }
 
     void meetDeadlines() {
@@ -407,6 +417,10 @@ private:
     void wake() {
         const std::uint64_t once = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake_, &once, sizeof once);
+    }
+
+    void forgetAnswer(Caller& caller) {
+        if (caller.stage == Stage::Sending) answersHeld_ -= std::exchange(caller.answerSize, 0);
     }
 
     void moveTo(Caller& caller, Callers& order, Stage stage) {
@@ -486,6 +500,10 @@ private:
         MHD_destroy_response(response);
         caller.deadline = Clock::now() + timeToTakeAnswer;
         moveTo(caller, sendingAnswers_, Stage::Sending);
+        caller.answerSize = body.size();
+        answersHeld_ += body.size();
+        // Over the room, the answers ready longest ago are dropped.
+        while (answersHeld_ > answerRoom && sendingAnswers_.size() > 1) cutOff(sendingAnswers_.front(), true);
         return queued;
     }
 
@@ -514,6 +532,7 @@ private:
     Callers sending_, answering_, sendingAnswers_, gone_;
     std::size_t bodiesHeld_ = 0;
     std::size_t waiting_ = 0;
+    std::size_t answersHeld_ = 0;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsArrived_;
