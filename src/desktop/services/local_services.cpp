@@ -44,8 +44,9 @@ constexpr std::size_t smallBody = std::size_t{64} << 10;
 constexpr std::size_t bodyRoom = 4 * largestBody;
 /// Room for the answers that callers have not taken in yet, over every connection.
 constexpr std::size_t answerRoom = 8 * largestBody;
-/// A connection's memory in the library, which its request's head must fit in.
-constexpr std::size_t connectionMemory = std::size_t{128} << 10;
+/// A connection's memory in the library, which its request's head must fit in. At this size it comes from the heap;
+/// above it, the library maps pages of its own for each connection, two more calls to the system for every caller.
+constexpr std::size_t connectionMemory = std::size_t{32} << 10;
 constexpr int deepestJson = 4;
 /// How long a caller has to send its whole request, head and body, from the moment it is taken.
 constexpr Clock::duration timeToSend = 2s;
