@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <poll.h>
@@ -52,6 +53,9 @@ constexpr int deepestJson = 4;
 constexpr Clock::duration timeToSend = 2s;
 /// How long a caller has to take in its whole answer, from the moment it is ready.
 constexpr Clock::duration timeToTakeAnswer = 5s;
+/// How long the system keeps a connection on which nothing has come before it hands it over. A caller who sends nothing
+/// so holds no descriptor meanwhile, and one who sends its request is taken only once the request has begun to come.
+constexpr std::chrono::seconds keptBySystem{1};
 /// Descriptors left to the rest of the process, at least: the library's own, the database, the log, a game's files.
 constexpr rlim_t descriptorsForOthers = 48;
 /// Connections that the library may take beyond those that the services keep, while the ones cut off to make room
@@ -81,6 +85,39 @@ std::size_t mostConnections() {
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) limit.rlim_cur = unlimited;
     const rlim_t others = std::max(descriptorsForOthers, limit.rlim_cur / 8);
     return limit.rlim_cur > others + 2 * connectionsClosing ? static_cast<std::size_t>(limit.rlim_cur - others) : 8;
+}
+
+/// A socket that listens on the loopback address, which takes a caller only once its first bytes have come or the
+/// system has kept it for its while.
+int listenOnLoopback(int port) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listening < 0) throw std::runtime_error("no socket for the local services");
+    // Lets a restarted server take its port at once; a second server still cannot share it and split the players.
+    const int on = 1;
+    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const int defer = static_cast<int>(keptBySystem.count());
+    ::setsockopt(listening, IPPROTO_TCP, TCP_DEFER_ACCEPT, &defer, sizeof defer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening, SOMAXCONN) != 0) {
+        ::close(listening);
+        throw std::runtime_error(port == 0 ? "no port is free for the local services"
+                                           : "cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
+    return listening;
+}
+
+int portOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(socket);
+        throw std::runtime_error("the services' port is unknown");
+    }
+    return ntohs(address.sin_port);
 }
 
 int millisecondsUntil(Clock::time_point moment) {
@@ -145,10 +182,12 @@ public:
         jobsArrived_.notify_all();
         // Requests that came whole before the stop are still answered; the library then lets every caller go.
         for (std::thread& worker : workers_) worker.join();
-        for (Caller& caller : sending_) {
-            if (caller.stage != Stage::Waiting) continue;
-            caller.stage = Stage::Coming;
-            MHD_resume_connection(caller.connection);
+        for (Callers* order : {&keptFirst_, &sending_}) {
+            for (Caller& caller : *order) {
+                if (caller.stage != Stage::Waiting) continue;
+                caller.stage = Stage::Coming;
+                MHD_resume_connection(caller.connection);
+            }
         }
         waiting_ = 0;
         MHD_stop_daemon(daemon_);
@@ -225,22 +264,20 @@ private:
     };
 
     void listen(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int listening = listenOnLoopback(port);
+        port_ = portOf(listening);
         // Polled from a thread of the services' own, so that cutting callers off runs between the library's rounds.
+        // The library closes the listening socket when it stops, or here if it cannot start.
         daemon_ =
             MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Server::onRequest, this,
-                             MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT,
+                             MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
                              static_cast<unsigned>(mostOpen_ + connectionsClosing), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
                              connectionMemory, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, this,
                              MHD_OPTION_NOTIFY_COMPLETED, &Server::onCompleted, this, MHD_OPTION_END);
         if (!daemon_) {
-            throw std::runtime_error(port == 0 ? "no port is free for the local services"
-                                               : "cannot listen on 127.0.0.1:" + std::to_string(port));
+            ::close(listening);
+            throw std::runtime_error("the local services cannot take connections");
         }
-        port_ = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
         wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake_ < 0) {
             MHD_stop_daemon(daemon_);
@@ -261,7 +298,7 @@ private:
             if (MHD_get_timeout(daemon_, &libraryWait) == MHD_YES) {
                 wait = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, 60'000));
             }
-            for (const Callers* order : {&sending_, &sendingAnswers_}) {
+            for (const Callers* order : {&keptFirst_, &sending_, &sendingAnswers_}) {
                 if (order->empty()) continue;
                 const int untilDeadline = millisecondsUntil(order->front().deadline);
                 wait = wait < 0 ? untilDeadline : std::min(wait, untilDeadline);
@@ -358,28 +395,37 @@ private:
 
     Caller& arrived(MHD_Connection* connection) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-        Caller& caller = sending_.emplace_back(Caller{connection, socket, Clock::now() + timeToSend});
-        caller.in = &sending_;
-        caller.at = std::prev(sending_.end());
-        if (sending_.size() + answering_.size() + sendingAnswers_.size() > mostOpen_) makeRoom();
+        // One on which nothing has come was kept by the system first, which counts against its time to send.
+        int unread = 0;
+        const bool keptFirst = ::ioctl(socket, FIONREAD, &unread) == 0 && unread == 0;
+        Callers& order = keptFirst ? keptFirst_ : sending_;
+        Caller& caller = order.emplace_back(
+            Caller{connection, socket, Clock::now() + timeToSend - (keptFirst ? keptBySystem : Clock::duration())});
+        caller.in = &order;
+        caller.at = std::prev(order.end());
+        if (keptFirst_.size() + sending_.size() + answering_.size() + sendingAnswers_.size() > mostOpen_) {
+            makeRoom(caller);
+        }
         return caller;
     }
 
     /// Cuts off the caller who has sent the least, the one that came first among equals, to make room for the one who
     /// just came: first one whose head has not come and who has sent nothing that waits unread, else any whose head
     /// has not come, else one whose body is coming. Never one whose request has come whole or waits for room.
-    void makeRoom() {
+    void makeRoom(const Caller& newcomer) {
         Caller* headless = nullptr;
         Caller* sendingBody = nullptr;
-        for (Caller& caller : sending_) {
-            if (caller.stage != Stage::Coming || &caller == &sending_.back()) continue;
-            if (caller.headCame) {
-                if (!sendingBody) sendingBody = &caller;
-                continue;
+        for (Callers* order : {&keptFirst_, &sending_}) {
+            for (Caller& caller : *order) {
+                if (caller.stage != Stage::Coming || &caller == &newcomer) continue;
+                if (caller.headCame) {
+                    if (!sendingBody) sendingBody = &caller;
+                    continue;
+                }
+                int unread = 0;
+                if (::ioctl(caller.socket, FIONREAD, &unread) == 0 && unread == 0) return cutOff(caller);
+                if (!headless) headless = &caller;
             }
-            int unread = 0;
-            if (::ioctl(caller.socket, FIONREAD, &unread) == 0 && unread == 0) return cutOff(caller);
-            if (!headless) headless = &caller;
         }
         if (Caller* chosen = headless ? headless : sendingBody) cutOff(*chosen);
     }
@@ -403,7 +449,9 @@ private:
 
     void meetDeadlines() {
         const auto now = Clock::now();
-        while (!sending_.empty() && sending_.front().deadline <= now) cutOff(sending_.front());
+        for (Callers* order : {&keptFirst_, &sending_}) {
+            while (!order->empty() && order->front().deadline <= now) cutOff(order->front());
+        }
         while (!sendingAnswers_.empty() && sendingAnswers_.front().deadline <= now) {
             cutOff(sendingAnswers_.front(), true);
         }
@@ -441,10 +489,12 @@ private:
         if (length && !bodyLength) return send(caller, {400, {{"error", "the body's length is unclear"}}});
         if (bodyLength > largestBody) return send(caller, {413, {{"error", "the body is too large"}}});
         const auto route = posts_.find(path);
-        if (method == "POST" && route != posts_.end() && route->second.keyed &&
-            !knownApplication(header("X-App-Id"), header("X-App-Key"))) {
+        const bool backend = method == "POST" && route != posts_.end() && route->second.keyed;
+        if (backend && !knownApplication(header("X-App-Id"), header("X-App-Key"))) {
             return send(caller, {401, {{"error", "unknown application"}}});
         }
+        // Only a backend request carries more than a form, so no other body takes room for itself.
+        if (!backend && bodyLength > largestForm) return send(caller, {413, {{"error", "the body is too large"}}});
         // The size limit sees only a declared length, which a chunked or compressed body would get around.
         const bool get = method == "GET" || method == "HEAD";
         if (header(MHD_HTTP_HEADER_TRANSFER_ENCODING) || header(MHD_HTTP_HEADER_CONTENT_ENCODING) ||
@@ -481,11 +531,13 @@ private:
         bodiesHeld_ -= std::exchange(request.held, 0);
         std::string().swap(request.body);
         if (waiting_ == 0 || bodiesHeld_ >= bodyRoom) return;
-        for (Caller& caller : sending_) {
-            if (caller.stage != Stage::Waiting) continue;
-            caller.stage = Stage::Coming;
-            --waiting_;
-            resume(caller.connection);
+        for (Callers* order : {&keptFirst_, &sending_}) {
+            for (Caller& caller : *order) {
+                if (caller.stage != Stage::Waiting) continue;
+                caller.stage = Stage::Coming;
+                --waiting_;
+                resume(caller.connection);
+            }
         }
     }
 
@@ -527,10 +579,11 @@ private:
     /// Wakes the thread that runs the library, to run it again or to stop.
     int wake_ = -1;
     std::atomic<bool> stopping_ = false;
-    /// Those whose requests are coming or wait for room, in the order they came, which is the order of their deadlines;
-    /// those with a worker; those whose answers go out, in the order they were ready, the order of their deadlines;
-    /// and those cut off, which the library is about to close.
-    Callers sending_, answering_, sendingAnswers_, gone_;
+    /// Those whose requests are coming or wait for room, in the order they came, which is the order of their deadlines:
+    /// apart, those on whom nothing had come when they were taken, whom the system had kept first; those with a worker;
+    /// those whose answers go out, in the order they were ready, the order of their deadlines; and those cut off, which
+    /// the library is about to close.
+    Callers keptFirst_, sending_, answering_, sendingAnswers_, gone_;
     std::size_t bodiesHeld_ = 0;
     std::size_t waiting_ = 0;
     std::size_t answersHeld_ = 0;
