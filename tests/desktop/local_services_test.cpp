@@ -841,6 +841,21 @@ TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
+TEST_F(LocalServicesTest, ARequestWithAWorkerWhenTheyStopIsStillAnsweredAsItWasDone) {
+    // A sign-up keeps its worker busy hashing for a good part of a second, past the stop.
+    const std::string signUp = json{{"userName", "ann"}, {"password", "open-sesame"}, {"email", "ann"}}.dump();
+    SlowCallers caller(services->address(), 1);
+    caller.send(0, "POST /backend/users HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: " +
+                       std::to_string(signUp.size()) + "\r\n\r\n" + signUp);
+    std::this_thread::sleep_for(100ms);
+    ASSERT_FALSE(caller.answeredBy(0, std::chrono::steady_clock::now())) << "the sign-up was answered before the stop";
+    services.reset();
+    ASSERT_TRUE(caller.hungUpBy(0, std::chrono::steady_clock::now() + 5s));
+    EXPECT_THAT(caller.heard(0), testing::StartsWith("HTTP/1.1 200 "));
+    restart();
+    EXPECT_EQ(send("/backend/users", signUp, {{"X-App-Key", "key-of-the-test"}}).status, 409);
+}
+
 TEST(LocalServices, WithoutAKeyInTheSettingsTheyMakeOneForEachRunAndRefuseCallersWithoutIt) {
     const platform::TemporaryFolder folder;
     const platform::VirtualClock clock{std::chrono::local_days(2026y / 1 / 2)};

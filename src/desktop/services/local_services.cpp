@@ -61,6 +61,8 @@ constexpr rlim_t descriptorsForOthers = 48;
 /// Connections that the library may take beyond those that the services keep, while the ones cut off to make room
 /// close.
 constexpr unsigned connectionsClosing = 16;
+/// How long the answers that the workers give while the services stop may take to go out.
+constexpr Clock::duration timeToSendLastAnswers = 100ms;
 
 bool sameSecret(const char* given, const std::string& expected) {
     return given && std::strlen(given) == expected.size() &&
@@ -182,6 +184,7 @@ public:
         jobsArrived_.notify_all();
         // Requests that came whole before the stop are still answered; the library then lets every caller go.
         for (std::thread& worker : workers_) worker.join();
+        sendLastAnswers();
         for (Callers* order : {&keptFirst_, &sending_}) {
             for (Caller& caller : *order) {
                 if (caller.stage != Stage::Waiting) continue;
@@ -369,7 +372,8 @@ private:
         auto& server = *static_cast<Server*>(self);
         auto& caller = *static_cast<Caller*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
-        if (caller.stage == Stage::Gone) return MHD_NO;
+        // While the services stop, only the answers that the workers have given still go out.
+        if (caller.stage == Stage::Gone || (server.closing_ && caller.stage != Stage::Answering)) return MHD_NO;
         auto*& request = reinterpret_cast<Request*&>(*context);
         if (!request && caller.headCame) {
             // Answered from its head: the rest is not read.
@@ -391,6 +395,25 @@ private:
         }
         server.jobsArrived_.notify_one();
         return MHD_YES;
+    }
+
+    /// Runs the library once more after its thread has stopped, so that the requests that the workers answered
+    /// meanwhile are told what was done, as far as their callers take their answers in within a moment.
+    void sendLastAnswers() {
+        closing_ = true;
+        const int events = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+        const auto until = Clock::now() + timeToSendLastAnswers;
+        for (;;) {
+            MHD_run(daemon_);
+            if ((answering_.empty() && sendingAnswers_.empty()) || Clock::now() >= until) return;
+            int wait = millisecondsUntil(until);
+            MHD_UNSIGNED_LONG_LONG libraryWait = 0;
+            if (MHD_get_timeout(daemon_, &libraryWait) == MHD_YES) {
+                wait = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, wait));
+            }
+            pollfd watched{.fd = events, .events = POLLIN, .revents = 0};
+            ::poll(&watched, 1, wait);
+        }
     }
 
     Caller& arrived(MHD_Connection* connection) {
@@ -579,6 +602,8 @@ private:
     /// Wakes the thread that runs the library, to run it again or to stop.
     int wake_ = -1;
     std::atomic<bool> stopping_ = false;
+    /// Set once the workers have stopped, on the thread that stops the services, which alone runs the library then.
+    bool closing_ = false;
     /// Those whose requests are coming or wait for room, in the order they came, which is the order of their deadlines:
     /// apart, those on whom nothing had come when they were taken, whom the system had kept first; those with a worker;
     /// those whose answers go out, in the order they were ready, the order of their deadlines; and those cut off, which
