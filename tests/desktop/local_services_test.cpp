@@ -17,6 +17,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/temporary_folder.h"
@@ -48,7 +49,9 @@ public:
     SlowCallers(const SlowCallers&) = delete;
     SlowCallers& operator=(const SlowCallers&) = delete;
     ~SlowCallers() {
-        for (const int fd : sockets_) ::close(fd);
+        for (const int fd : sockets_) {
+            if (fd >= 0) ::close(fd);
+        }
     }
 
     std::size_t size() const { return sockets_.size(); }
@@ -56,6 +59,9 @@ public:
     void send(std::size_t caller, std::string_view text) {
         [[maybe_unused]] const ssize_t sent = ::send(sockets_[caller], text.data(), text.size(), MSG_NOSIGNAL);
     }
+
+    /// Closes the caller's socket, whatever it has sent.
+    void hangUp(std::size_t caller) { ::close(std::exchange(sockets_[caller], -1)); }
 
     /// What of the text the socket takes without waiting.
     ssize_t sendAtOnce(std::size_t caller, std::string_view text) {
@@ -790,6 +796,38 @@ TEST_F(LocalServicesTest, HeadsOfLargeBodiesTakeNoRoomBeforeTheirBodiesCome) {
                          std::string(4096, 'x'));
     }
     expectALargeKeyedSaveAnsweredSoon();
+}
+
+TEST_F(LocalServicesTest, ABodyThatFindsRoomForPartOfWhatHasComeTakesTheRestOnceThereIsMore) {
+    // A save of 68 KiB, whose first 64 KiB come at once, and the rest once the room for bodies, 64 MiB, is full.
+    const std::string head = "POST /backend/save HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: ";
+    constexpr std::size_t room = std::size_t{64} << 20;
+    constexpr std::size_t first = std::size_t{64} << 10;
+    const std::string start = R"({"class":"gameData","fields":{"userName":"last","QVRData":")";
+    const std::string end = R"("}})";
+    const std::string save = start + std::string(first + 4096 - start.size() - end.size(), 'A') + end;
+    SlowCallers last(services->address(), 1);
+    const auto connected = std::chrono::steady_clock::now();
+    last.send(0, head + std::to_string(save.size()) + "\r\n\r\n" + save.substr(0, first));
+    // One who holds 2,000 bytes of the room, and four who hold the rest of it, with bodies that do not come whole.
+    SlowCallers small(services->address(), 1);
+    small.send(0, head + "100000\r\n\r\n" + std::string(2000, 'x'));
+    SlowCallers holders(services->address(), 4);
+    std::size_t left = room - first - 2000;
+    for (std::size_t holder = 0; holder < holders.size(); ++holder) {
+        const std::size_t held = holder + 1 < holders.size() ? (std::size_t{16} << 20) - 1 : left;
+        holders.send(holder, head + std::to_string(std::size_t{16} << 20) + "\r\n\r\n" + std::string(held, 'x'));
+        left -= held;
+    }
+    std::this_thread::sleep_for(200ms);
+    last.send(0, save.substr(first));
+    std::this_thread::sleep_for(100ms);
+    // Room for half of what waits, and then for all of it.
+    small.hangUp(0);
+    std::this_thread::sleep_for(100ms);
+    holders.hangUp(0);
+    ASSERT_TRUE(last.hungUpBy(0, connected + 2500ms));
+    EXPECT_THAT(last.heard(0), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST_F(LocalServicesTest, LargeBodiesWithoutTheKeyAreRefusedFromTheirHeads) {

@@ -530,22 +530,22 @@ private:
         return MHD_YES;
     }
 
-    /// A large body takes room as its bytes come, and waits unread while there is none.
+    /// A large body takes room as its bytes come, and waits while there is none for the rest of what has come: the
+    /// library hands over what is left of it again only once more bytes come or the connection is taken up again.
     MHD_Result bodyCame(Caller& caller, Request& request, const char* data, std::size_t& size) {
         std::size_t taken = size;
         if (request.length > smallBody) {
             taken = std::min(size, bodyRoom - std::min(bodyRoom, bodiesHeld_));
-            if (taken == 0) {
-                caller.stage = Stage::Waiting;
-                ++waiting_;
-                MHD_suspend_connection(caller.connection);
-                return MHD_YES;
-            }
             bodiesHeld_ += taken;
             request.held += taken;
         }
         request.body.append(data, taken);
         size -= taken;
+        if (size != 0) {
+            caller.stage = Stage::Waiting;
+            ++waiting_;
+            MHD_suspend_connection(caller.connection);
+        }
         return MHD_YES;
     }
 
