@@ -237,6 +237,60 @@ TEST_F(NearlyFullDisk, AMirrorThatCouldNotBeKeptAsideIsKeptBeforeAnythingIsWritt
                 game::bytesToHexString(game.device().files.read(game::QVRDataManager::saveFileName)));
 }
 
+TEST_F(NearlyFullDisk, ANewGameOverAnUnreadableSaveIsSavedOnceTheFolderTakesWrites) {
+    const platform::Files folder(disk->folder() + "/game");
+    const std::string file = folder.read(game::QVRDataManager::saveFileName);
+    const std::string preferences = folder.read(platform::Preferences::fileName);
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a full disk", false, "Free up some space and the game will save again by itself."},
+        {"a folder that takes no write", true, "The game will keep trying as you play."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Both forms cut to half, the preferences' text whole as a file: nothing loads and a new game begins.
+        for (const auto& entry : fs::directory_iterator(folder.folder())) {
+            if (entry.path().filename().string().starts_with("qvr_mod_data") ||
+                entry.path().extension().string().starts_with(".unreadable")) {
+                fs::remove(entry.path());
+            }
+        }
+        folder.write(platform::Preferences::fileName, preferences);
+        std::string mirror;
+        {
+            platform::Preferences written(folder);
+            mirror = written.getString(game::QVRDataManager::preferenceKey);
+            mirror.resize(mirror.size() / 2);
+            written.setString(game::QVRDataManager::preferenceKey, mirror);
+            written.flush();
+        }
+        const std::string damaged = file.substr(0, file.size() / 2);
+        folder.write(game::QVRDataManager::saveFileName, damaged);
+        test.readOnly ? disk->readOnly(true) : disk->fill(0);
+        {
+            Driver game(setup());
+            game.play(std::string(R"(
+                expect "Save could not be read"
+                tap PopoutConfirm/okayButton
+                expect not "Save could not be read"
+                expect "Progress not saved"
+                expect ")") +
+                      test.told + "\"\n tap PopoutConfirm/okayButton");
+            test.readOnly ? disk->readOnly(false) : disk->makeRoom();
+            game.play("set playerData gem 777\n save\n wait 130\n expect not \"Progress not saved\"");
+            game.close();
+        }
+        Driver game(setup());
+        game.play("get playerData gem == 777\n expect not \"Save could not be read\"");
+        EXPECT_EQ(folder.read("qvr_mod_data.bytes.unreadable"), damaged) << test.name;
+        EXPECT_EQ(folder.read("PlayerPrefsSaveData.unreadable"), mirror) << test.name;
+    }
+}
+
 TEST(UnreadableSave, APreferencesFileThatANewGameCouldNotKeepAsideOutlivesTheGame) {
     if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
     const platform::MountedDisk disk(1 << 20);

@@ -432,7 +432,6 @@ TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWritten
                 full.emplace(2);
             }
             restartWithoutSaving();
-            EXPECT_FALSE(isOpen()) << test.name;
             EXPECT_TRUE(takeSaveNews().unreadableKept) << test.name;
         }
         disk.readOnly(false);
@@ -446,25 +445,62 @@ TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWritten
     }
 }
 
-TEST_F(UnreadableSaveTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
-    const std::string mirror = lay(Form::Damaged, Form::Damaged, Form::Absent, false).at(keptMirror);
-    {
-        // The save file can be moved aside, but there is no room for a copy of the mirror.
-        const platform::FullDisk full(2);
+TEST_F(UnreadableSaveTest, WhatANewGameCannotKeepAsideIsNeverWrittenOverAndTheGameIsSavedOnceItIsKept) {
+    struct Case {
+        const char* name;
+        void (*save)();
+        /// Whether the folder takes no write, or only has no room for a copy of the mirror.
+        bool readOnly;
+        SaveFailure told;
+    };
+    const Case cases[] = {
+        {"no room for a copy of the mirror", Save, false, SaveFailure::NoRoom},
+        {"no room for a copy of the mirror, in the background", SaveInBackground, false, SaveFailure::NoRoom},
+        {"a folder that takes no write", Save, true, SaveFailure::CannotWrite},
+        {"a folder that takes no write, in the background", SaveInBackground, true, SaveFailure::CannotWrite},
+    };
+    if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
+    for (const Case& test : cases) {
+        const platform::MountedDisk disk(device().files.folder(), 1 << 20);
+        const auto damaged = lay(Form::Damaged, Form::Damaged, Form::Absent, false);
+        std::string log;
+        const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+        {
+            std::optional<platform::FullDisk> full;
+            test.readOnly ? disk.readOnly(true) : (void)full.emplace(2);
+            restartWithoutSaving();
+            const SaveNews news = takeSaveNews();
+            EXPECT_TRUE(news.unreadableKept) << test.name;
+            EXPECT_EQ(news.failure, test.told) << test.name;
+            // The new game's saves fail, as the player has been told, and write over none of it.
+            player().gem = 4;
+            test.save();
+            SaveBackup();
+            device().files.settle();
+            EXPECT_FALSE(saveOutcome()->canSaveFile()) << test.name;
+            EXPECT_EQ(takeSaveNews().failure, std::nullopt) << test.name;
+        }
+        disk.readOnly(false);
+        // The next save keeps it all aside, byte for byte, and then saves the new game.
+        player().gem = 5;
+        test.save();
+        device().files.settle();
+        EXPECT_TRUE(saveOutcome()->canSaveFile()) << test.name;
+        EXPECT_EQ(keptForms(), damaged) << test.name;
+        EXPECT_EQ(log.find("the store is not open"), std::string::npos) << test.name;
         restartWithoutSaving();
-        EXPECT_FALSE(isOpen());
-        const SaveNews news = takeSaveNews();
-        EXPECT_TRUE(news.unreadableKept);
-        EXPECT_EQ(news.failure, SaveFailure::NoRoom);
+        EXPECT_EQ(player().gem, 5) << test.name;
+        EXPECT_FALSE(takeSaveNews().unreadableKept) << test.name;
+        EXPECT_EQ(keptForms(), damaged) << test.name;
+        // Failing again, the saves are told again.
+        {
+            const platform::FullDisk full;
+            player().gem = 6;
+            test.save();
+            device().files.settle();
+        }
+        EXPECT_EQ(takeSaveNews().failure, SaveFailure::NoRoom) << test.name;
     }
-    player().gem = 4;
-    Save();
-    SaveInBackground();
-    SaveBackup();
-    restartWithoutSaving();
-    EXPECT_EQ(device().files.read(keptMirror), mirror);
-    EXPECT_EQ(keptForms().size(), 2u);
-    EXPECT_TRUE(isOpen());
 }
 
 }  // namespace

@@ -69,10 +69,11 @@ void UnreadableSaves::keepAside() {
     try {
         moveAside();
     } catch (const std::exception& error) {
-        // The store does not open, yet a wipe, a download or the preferences at quit may still come to these forms.
+        // The new game is played and saved on all the same: each save, wipe or download first tries again to keep these
+        // forms aside, and writes over none of them meanwhile. Until the folder takes them, the saves fail as the
+        // player is told here.
         owe(*this, error);
         saveOutcome()->failed(error);
-        throw;
     }
 }
 

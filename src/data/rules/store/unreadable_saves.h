@@ -23,12 +23,11 @@ public:
 
     /// Gives each file of the data folder a name that says that it could not be read, and writes the mirror's text
     /// beside them, taking it out of the preferences; then the player is told. A name already taken is never reused.
-    /// Throws FileError when one cannot be kept, having kept what it could: the rest is owed, as below, and the store
-    /// does not open.
+    /// What cannot be kept yet is owed: each save first tries again to keep it aside, and writes over none of it
+    /// meanwhile (`keepAsideWhatIsOwed`); the player is told that the saves fail, as they will until it is kept.
     void keepAside();
-    /// The same, when another saved form has loaded and the game goes on with it: the player is not told. What cannot
-    /// be kept yet is owed: each save first tries again to keep it aside, and writes over none of it meanwhile
-    /// (`keepAsideWhatIsOwed`), since refusing to save would put the loaded game at risk instead.
+    /// The same, when another saved form has loaded and the game goes on with it: the player is told nothing, and the
+    /// saves go on as they can.
     void keepAsideQuietly();
 
 private:
