@@ -22,20 +22,38 @@ bool isDigits(std::string_view text) {
            (text.size() == 1 || text.front() != '0');
 }
 
-}  // namespace
+/// The deepest answer that the game reads nests four deep (a query's: the answer, its results, an object, its fields).
+/// This leaves room for fields of a server's own beside those it reads.
+constexpr int deepest = 8;
 
-Json parse(std::string_view body) {
-    Json answer = Json::parse(body, nullptr, false);
+/// The body as one object. One nested deeper is refused where its parse reaches that depth, so that however much of it
+/// follows, it costs no more than its first few levels.
+template <class Document>
+Document parseObject(std::string_view body) {
+    using Event = nlohmann::json::parse_event_t;
+    Document answer = Document::parse(
+        body,
+        [](int depth, Event event, const Document& /*parsed*/) {
+            if ((event == Event::object_start || event == Event::array_start) && depth >= deepest) {
+                throw Unreadable(fmt::format("the answer nests more than {} deep", deepest));
+            }
+            return true;
+        },
+        false);
     if (answer.is_discarded()) throw Unreadable("the answer is not JSON");
     if (!answer.is_object()) throw Unreadable("the answer is not an object");
     return answer;
 }
 
+}  // namespace
+
+Json parse(std::string_view body) {
+    return parseObject<Json>(body);
+}
+
 std::string firstText(std::string_view body) {
     // Read in its own order, which the object that `parse` gives does not keep.
-    const auto answer = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (answer.is_discarded()) throw Unreadable("the answer is not JSON");
-    if (!answer.is_object()) throw Unreadable("the answer is not an object");
+    const auto answer = parseObject<nlohmann::ordered_json>(body);
     if (answer.empty()) throw Unreadable("the answer has no field");
     if (!answer.front().is_string()) refuse("first field", "a text");
     return answer.front().get<std::string>();

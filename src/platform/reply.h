@@ -12,9 +12,9 @@
 
 /// The one rule by which the game reads what a server answers: every field has the type and the range that
 /// docs/services.md gives it. Anything else (a wrong type, a number out of range, a fraction or an exponent where a
-/// whole number is asked, a missing field, a body that is not an object) makes the whole answer unreadable, so that
-/// its flow ends as on any other failure. Each reader throws `Unreadable`, whose message names the field and never
-/// quotes the answer.
+/// whole number is asked, a missing field, a body that is not an object or nests more than eight deep) makes the whole
+/// answer unreadable, so that its flow ends as on any other failure. Each reader throws `Unreadable`, whose message
+/// names the field and never quotes the answer.
 namespace platform::reply {
 
 using Json = nlohmann::json;
@@ -27,10 +27,11 @@ public:
 inline constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
 inline constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
 
-/// The body, which must be one JSON object.
+/// The body, which must be one JSON object, nested at most eight deep.
 Json parse(std::string_view body);
 
-/// The value of the first field, in the order that the body gives them, of the body's one object; it must be a text.
+/// The value of the first field, in the order that the body gives them, of the body's one object, read as `parse`
+/// reads it; it must be a text.
 std::string firstText(std::string_view body);
 
 /// A value itself; `name` says in the message what it is.

@@ -196,18 +196,25 @@ TEST_F(BadAnswerTest, AnUploadAnsweredWithAnIdThatIsNoWholeNumberIsNotSaved) {
 TEST_F(BadAnswerTest, EveryCallAnsweredOutsideItsTypesAndRangesEndsInItsFailure) {
     // Each is right but for one thing.
     const char* const notObjects[] = {"[]", "null", "12", R"("saved")", "<html>", R"({"id":12,)"};
+    // A good answer with a field of its own nested more than eight deep: just so, and, for a save, in 40 MB, which the
+    // client takes in whole.
+    const auto tooDeep = [](std::string good, std::size_t arrays) {
+        good.pop_back();
+        return cat(good, R"(,"more":)", std::string(arrays, '['), std::string(arrays, ']'), "}");
+    };
+    const std::string saved = R"({"id":12,"updatedAt":1767600000})", found = R"({"results":[]})";
     const struct {
         const char* path;
         std::vector<std::string> answers;
     } calls[] = {
         {"/backend/save",
-         {R"({"id":"12","updatedAt":1767600000})", R"({"id":12.0,"updatedAt":1767600000})",
-          R"({"id":-1,"updatedAt":1767600000})", R"({"id":9223372036854775808,"updatedAt":1767600000})",
-          R"({"id":true,"updatedAt":1767600000})", R"({"id":12,"updatedAt":1.7676e9})", R"({"id":12,"updatedAt":-1})",
-          R"({"id":12,"updatedAt":253402300800})", R"({"id":12,"updatedAt":"now"})", R"({"id":12})",
-          R"({"updatedAt":1767600000})"}},
+         {tooDeep(saved, 8), tooDeep(saved, 20'000'000), R"({"id":"12","updatedAt":1767600000})",
+          R"({"id":12.0,"updatedAt":1767600000})", R"({"id":-1,"updatedAt":1767600000})",
+          R"({"id":9223372036854775808,"updatedAt":1767600000})", R"({"id":true,"updatedAt":1767600000})",
+          R"({"id":12,"updatedAt":1.7676e9})", R"({"id":12,"updatedAt":-1})", R"({"id":12,"updatedAt":253402300800})",
+          R"({"id":12,"updatedAt":"now"})", R"({"id":12})", R"({"updatedAt":1767600000})"}},
         {"/backend/query",
-         {R"({"results":{}})", R"({"results":null})", R"({})", R"({"results":[7]})",
+         {tooDeep(found, 8), R"({"results":{}})", R"({"results":null})", R"({})", R"({"results":[7]})",
           R"({"results":[{"id":1.5,"updatedAt":0,"fields":{}}]})",
           R"({"results":[{"id":18446744073709551615,"updatedAt":0,"fields":{}}]})",
           R"({"results":[{"id":1,"updatedAt":1e3,"fields":{}}]})", R"({"results":[{"id":1,"updatedAt":0}]})",
@@ -223,7 +230,7 @@ TEST_F(BadAnswerTest, EveryCallAnsweredOutsideItsTypesAndRangesEndsInItsFailure)
         std::vector<std::string> all = answers;
         all.insert(all.end(), std::begin(notObjects), std::end(notObjects));
         for (const std::string& answer : all) {
-            SCOPED_TRACE(cat(path, " ", answer));
+            SCOPED_TRACE(cat(path, " ", answer.substr(0, 80)));
             server.answer({.body = answer}, path);
             const std::size_t saves = sentTo("/backend/save");
             // An upload queries before it saves, and a download queries first.
@@ -254,8 +261,8 @@ TEST_F(BadAnswerTest, APhoneLoginAnsweredOutsideItsTypesLogsNoOneIn) {
     openAccount(game);
     game.play("tap loginBtn\n tap phoneInput\n type " + ann + "\n tap getCodeBtn\n tap TestSms/notice");
     PhoneLoginPanel& form = panel<PhoneLoginPanel>();
-    for (const char* verdict :
-         {R"({"valid":"true"})", R"({"valid":1})", R"({"valid":null})", "{}", "[true]", "true", R"({"valid":true)"}) {
+    for (const char* verdict : {R"({"valid":"true"})", R"({"valid":1})", R"({"valid":null})", "{}", "[true]", "true",
+                                R"({"valid":true)", R"({"valid":true,"more":[[[[[[[[]]]]]]]]})"}) {
         server.answer({.body = verdict}, "/backend/sms/verify");
         form.codeHint->setActive(false);
         game.play("tap PhoneLoginPanel/confirmBtn\n wait 1\n expect \"That code was not accepted.\"");
@@ -263,7 +270,8 @@ TEST_F(BadAnswerTest, APhoneLoginAnsweredOutsideItsTypesLogsNoOneIn) {
     }
 
     // A server that sends the code by text message leaves it out of its answer; one that hands it back sends a text.
-    for (const char* sent : {R"({"testMessage":123456})", R"({"testMessage":["123456"]})", "[]"}) {
+    for (const char* sent : {R"({"testMessage":123456})", R"({"testMessage":["123456"]})", "[]",
+                             R"({"testMessage":"123456","more":{"a":{"b":{"c":{"d":{"e":{"f":{"g":{}}}}}}}}})"}) {
         server.answer({.body = sent}, "/backend/sms/request");
         saveManager().getCodeBtnTapped();
         game.play("wait 1\n expect not TestSms/notice");

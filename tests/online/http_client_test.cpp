@@ -71,6 +71,7 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
         {R"({"resultCode":0,"key1":1,"key2":"ON","key3":"ON"})", {}},
         {R"({"resultCode":0,"key1":"ON","key2":true,"key3":"ON"})", {}},
         {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":7})", {}},
+        {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","more":[[[[[[[[]]]]]]]]})", {}},
         {R"({"resultCode":0.0,"key1":"ON","key2":"ON","key3":"ON"})", {}},
         {R"({"resultCode":9223372036854775808,"key1":"ON","key2":"ON","key3":"ON"})", {}},
         {"[1]", {}},

@@ -77,8 +77,10 @@ TEST(Redeem, AServerAnswerOutsideItsTypesSwitchesNothingOnAndPaysNothing) {
     Storefront game("DOVIVI", setCodes);
     CannedServer server;
     device().settings.addresses.parameterServer = server.address();
-    for (const char* cross : {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":7})",
-                              R"({"resultCode":0,"jumpUrl":["7"]})", R"({"resultCode":0.0,"jumpUrl":"7"})"}) {
+    for (const char* cross :
+         {R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":7})", R"({"resultCode":0,"jumpUrl":["7"]})",
+          R"({"resultCode":0.0,"jumpUrl":"7"})",
+          R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON","jumpUrl":"7","more":[[[[[[[[]]]]]]]]})"}) {
         server.answer({.body = cross}, "/tamberluxstudio/tamberlux/cross");
         redeem(game, "7");
         EXPECT_FALSE(settings().IsDebug) << cross;
@@ -99,6 +101,7 @@ TEST(Redeem, AServerAnswerOutsideItsTypesSwitchesNothingOnAndPaysNothing) {
         {R"({"resultCode":2e0})", T("兑换失败"), 0},
         {R"({"resultCode":"0","type":"gem300"})", T("兑换失败"), 0},
         {R"([{"resultCode":0,"type":"gem300"}])", T("兑换失败"), 0},
+        {R"({"resultCode":0,"type":"gem300","more":[[[[[[[[]]]]]]]]})", T("兑换失败"), 0},
     };
     for (const bool byHost : {true, false}) {
         for (const auto& [verdict, shown, gems] : verdicts) {

@@ -35,6 +35,9 @@ TEST_F(OnlineTimeTest, ClockIsConfirmedOnlyWithinAMinuteOfAReadablePage) {
         {R"({"time":"2019-06-03 12:01:00"})", false, true},
         {R"({"time":"2019-06-03 11:59:00"})", false, true},
         {R"({"time":"2019-06-03 12:00:00","zone":8})", true, false},
+        // Fields of a page's own may nest eight deep, but no deeper.
+        {R"({"time":"2019-06-03 12:00:00","more":[[[[[[[]]]]]]]})", true, false},
+        {R"({"time":"2019-06-03 12:00:00","more":[[[[[[[[]]]]]]]]})", false, false},
         // The page is read by its first field, whatever that is named.
         {R"({"now":"2019-06-03 12:00:00"})", true, false},
         {R"({"now":20190603120000,"time":"2019-06-03 12:00:00"})", false, false},

@@ -250,7 +250,8 @@ TEST_F(PartnerPaymentTest, EveryCallAnsweredOutsideItsTypesAndRangesSellsNothing
           R"({"state":1,"data":{"orderID":true}})", R"({"state":1,"data":{"orderID":7.5}})",
           R"({"state":1,"data":{"orderID":-7}})", R"({"state":1,"data":{"orderID":""}})",
           R"({"state":1,"data":{"orderID":"7\n8"}})", R"({"state":1,"data":{}})", R"({"state":1,"data":"7"})",
-          R"({"state":1})", R"({"data":{"orderID":"7"}})"}) {
+          R"({"state":1})", R"({"data":{"orderID":"7"}})",
+          R"({"state":1,"data":{"orderID":"7","more":[[[[[[[]]]]]]]}})"}) {
         answerWell();
         server.answer({.body = opened}, orderPath);
         calls.clear();
@@ -273,7 +274,8 @@ TEST_F(PartnerPaymentTest, EveryCallAnsweredOutsideItsTypesAndRangesSellsNothing
     game.wait(0.1);
     ASSERT_THAT(calls, testing::SizeIs(1));
     std::vector<std::string> confirmations = {R"({"resultCode":200.0})", R"({"resultCode":"200"})",
-                                              R"({"resultCode":2e2})", "{}"};
+                                              R"({"resultCode":2e2})", "{}",
+                                              R"({"resultCode":200,"more":[[[[[[[[]]]]]]]]})"};
     confirmations.insert(confirmations.end(), std::begin(notObjects), std::end(notObjects));
     for (const std::string& confirmed : confirmations) {
         server.answer({.body = confirmed}, checkPath);
@@ -300,6 +302,7 @@ TEST_F(PartnerPaymentTest, EveryCallAnsweredOutsideItsTypesAndRangesSellsNothing
         lists.push_back(cat("{", wrong, R"(,"data":[)", good, "]}"));
     lists.push_back(cat(R"({"size":1,"data":)", good, "}"));
     lists.push_back(R"({"size":1})");
+    lists.push_back(cat(R"({"size":1,"data":[)", good, R"(],"more":[[[[[[[[]]]]]]]]})"));
     lists.insert(lists.end(), std::begin(notObjects), std::end(notObjects));
     for (const std::string& listed : lists) {
         server.answer({.body = listed}, listPath);
