@@ -23,7 +23,8 @@ struct HttpRequest {
     HttpHeaders headers = {};
     std::string body = {};
     std::chrono::milliseconds timeout{30'000};
-    bool followRedirects = true;
+    /// Only a request that carries nothing of the player's may be sent on to wherever its server points.
+    bool followRedirects = false;
     std::shared_ptr<CookieJar> cookies = nullptr;
 };
 

@@ -142,7 +142,13 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
     rubbish.answer({.body = R"({"results":[{"id":"x"}]})"});
     CannedServer fractional;
     fractional.answer({.body = R"({"results":[{"id":1e300,"updatedAt":0,"fields":{"QVRData":""}}]})"});
-    for (const std::string& address : {std::string(CannedServer::down), rubbish.address(), fractional.address()}) {
+    // A redirect would carry the key to another host, though that one answers every call well.
+    CannedServer elsewhere;
+    elsewhere.answer({.body = R"({"results":[],"id":12,"updatedAt":1767600000})"});
+    CannedServer moved;
+    moved.answer({.status = 307, .headers = {{"Location", elsewhere.address() + "/moved"}}});
+    for (const std::string& address :
+         {std::string(CannedServer::down), rubbish.address(), fractional.address(), moved.address()}) {
         device().settings.addresses.backend = address;
         for (const char* flow : {upload, "tap downloadBtn\n wait 1", "tap inviteBtn\n wait 1"}) {
             game.play(flow);
@@ -152,6 +158,7 @@ TEST_F(CloudSaveTest, BrokenBackendEndsEveryFlowInAMessage) {
         }
     }
     EXPECT_EQ(player().kingdomName, "Local");
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
 }
 
 /// A backend that answers every call as docs/services.md says, but for the one call that a case makes answer badly.

@@ -92,6 +92,20 @@ TEST_F(HttpClientTest, SwitchFollowsOnlyACompleteAnswer) {
               "{appName:quillmarch;platform:android;language:chinese;channel:official_dovivi;}");
 }
 
+TEST_F(HttpClientTest, AFormFollowsNoRedirectSoTheSwitchesHoldTheirDefaults) {
+    CannedServer elsewhere;
+    elsewhere.answer({.body = R"({"resultCode":0,"key1":"ON","key2":"ON","key3":"ON"})"});
+    device().settings.addresses.parameterServer = server.address();
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.answer({.status = status, .headers = {{"Location", elsewhere.address() + "/moved"}}});
+        EXPECT_THROW(postForm(server.address(), {{"redeemCode", "maker1"}}), HttpError) << status;
+        const auto& control = world().scenes().active().addChild("button").add<HLOnlineParam>(0, false);
+        step();
+        EXPECT_FALSE(control.activeSelf()) << status;
+    }
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+}
+
 TEST_F(HttpClientTest, OtherEditionsLeaveTheDovIviSwitchAloneAndThePartnerAsksAsItself) {
     device().settings.addresses.parameterServer = server.address();
     server.answer({.body = R"({"resultCode":0,"key1":"OFF","key2":"OFF","key3":"OFF"})"});

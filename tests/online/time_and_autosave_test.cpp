@@ -66,6 +66,20 @@ TEST_F(OnlineTimeTest, ClockIsConfirmedOnlyWithinAMinuteOfAReadablePage) {
     }
 }
 
+TEST_F(OnlineTimeTest, ThePageIsFollowedWhereverItHasMoved) {
+    CannedServer elsewhere;
+    elsewhere.answer({.body = R"({"time":"2019-06-03 12:00:00"})"});
+    setClock({2019, 6, 3, 12});
+    HLTimeManager& time = HLTimeManager::Instance();
+    for (const int status : {301, 302, 307}) {
+        server.answer({.status = status, .headers = {{"Location", elsewhere.address() + "/time"}}});
+        time.flag = false;
+        time.checkRealNetTime(true);
+        device().answers.deliver();
+        EXPECT_TRUE(time.flag) << status;
+    }
+}
+
 TEST_F(OnlineTimeTest, RegainingFocusDropsTheConfirmationUntilThePageAnswers) {
     world().scenes().active().add<HLSaveDataPerMin>();
     HLTimeManager::Instance().flag = true;

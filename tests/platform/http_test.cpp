@@ -56,8 +56,8 @@ TEST_F(CurlHttp, PostsTheBodyAsItIsAndKeepsCookies) {
 }
 
 TEST_F(CurlHttp, FollowsRedirectsOnlyWhenAsked) {
-    EXPECT_EQ(http->send({.url = address + "/moved"}).status, 404);
-    const HttpResponse moved = http->send({.url = address + "/moved", .followRedirects = false});
+    EXPECT_EQ(http->send({.url = address + "/moved", .followRedirects = true}).status, 404);
+    const HttpResponse moved = http->send({.url = address + "/moved"});
     EXPECT_EQ(moved.status, 302);
     EXPECT_EQ(moved.header("Location"), "/nowhere");
 }

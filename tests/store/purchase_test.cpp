@@ -231,6 +231,30 @@ TEST_F(PartnerPaymentTest, ServerThatIsSlowOrAnswersRubbishSellsNothing) {
     EXPECT_EQ(player().gem, 0);
 }
 
+TEST_F(PartnerPaymentTest, NoCallOfAnOrderFollowsARedirect) {
+    CannedServer elsewhere;
+    elsewhere.answer({.body = R"({"state":1,"data":{"orderID":"7"},"resultCode":200,"size":0})"});
+    device().settings.addresses.paymentServer = server.address();
+    const auto movedBy = [&](int status) {
+        return CannedServer::Reply{.status = status, .headers = {{"Location", elsewhere.address() + "/moved"}}};
+    };
+    // The game's own calls: no order is opened, so the host is never asked to pay.
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.answer(movedBy(status));
+        HLPurchasePanel::buyGem300();
+        game.play("wait 1\n expect not payBtn");
+        HLVeskarPay::Instance().selectAllOrderIDState("ann");
+        game.wait(1);
+    }
+    // The stand-in host's, in the partner's place: the payment is refused.
+    server.answer({.body = R"({"state":1,"data":{"orderID":"7"}})"}, "/tamberluxstudio/pay/getOrderIDByTime");
+    server.answer({.body = R"({"resultCode":200})"}, "/tamberluxstudio/tamberlux/orderVerify");
+    server.answer(movedBy(307), "/partner/pay");
+    HLPurchasePanel::buyGem50();
+    game.play("tap payBtn\n wait 1\n focus\n wait 1\n get playerData gem == 0");
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+}
+
 TEST_F(PartnerPaymentTest, EveryCallAnsweredOutsideItsTypesAndRangesSellsNothing) {
     auto& calls = game.recordHost();
     device().settings.addresses.paymentServer = server.address();

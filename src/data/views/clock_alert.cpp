@@ -23,7 +23,8 @@ void CompareTime(const platform::HttpResponse& response) {
 }  // namespace
 
 void CompareGameTime() {
-    device().fetch({.url = device().settings.addresses.timePage}, CompareTime);
+    // As the clock check does, this follows the page wherever it has moved.
+    device().fetch({.url = device().settings.addresses.timePage, .followRedirects = true}, CompareTime);
 }
 
 }  // namespace game::SDDataManager

@@ -76,6 +76,7 @@ private:
 
     /// Servers' answers are read by the game's own rule. `read` acts on one, and throws reply::Unreadable, before
     /// acting, for one that is not as the server's page gives it; `failed` runs for that and for every other failure.
+    /// As the game's own forms, these follow no redirect: they carry an order or a gift code.
     void post(std::string url, std::string form, std::function<void(const reply::Json&)> read, Action failed) {
         device_.fetch(
             {.url = std::move(url), .method = "POST", .body = std::move(form), .timeout = std::chrono::seconds(5)},

@@ -118,8 +118,9 @@ ResultResponse HttpClients::send(const char* method, const std::string& url, con
 }
 
 std::string postForm(const std::string& url, const Dictionary& entries) {
-    ResultResponse result = HttpClients().OpenPostUrl(url, {}, entries);
-    // A redirect that was not followed, having nowhere to go, carries no answer of the server's.
+    // A form carries a gift code, an order or a player's id, for its own server alone; sent on, it might also come back
+    // as a GET of some other page, read as that server's answer. So a redirect is not followed, and is no answer.
+    ResultResponse result = HttpClients().OpenPostUrlRedirect(url, {}, entries, {});
     if (const int status = result.GetRawResponse()->status; status < 200 || status >= 300) {
         throw HttpError(engine::cat("status ", status));
     }

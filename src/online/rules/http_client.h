@@ -84,7 +84,8 @@ private:
     std::shared_ptr<platform::CookieJar> cookies = std::make_shared<platform::CookieJar>();
 };
 
-/// Posts the entries with a new client and gives the answer's text. Throws HttpError unless the status is a success.
+/// Posts the entries with a new client and gives the answer's text. Throws HttpError unless the status is a success:
+/// a redirect is not followed, and counts as a failure.
 std::string postForm(const std::string& url, const Dictionary& entries);
 
 }  // namespace game::HttpClient

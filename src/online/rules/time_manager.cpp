@@ -51,9 +51,11 @@ void HLTimeManager::checkRealNetTime(bool showMsg) {
 
 void HLTimeManager::CompareTime(bool showMsg) {
     logDebug(cat("Dovrel CompareTime:", node().name, ":", showMsg ? "True" : "False"));
-    device().fetch({.url = timeURL}, [self = Ref(*this), showMsg](const platform::HttpResponse& response) {
-        if (self) self->judge(response, showMsg);
-    });
+    // The page carries nothing of the player's, and a public one may have moved.
+    device().fetch({.url = timeURL, .followRedirects = true},
+                   [self = Ref(*this), showMsg](const platform::HttpResponse& response) {
+                       if (self) self->judge(response, showMsg);
+                   });
 }
 
 void HLTimeManager::Test() {
