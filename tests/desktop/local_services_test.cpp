@@ -520,10 +520,30 @@ TEST_F(LocalServicesTest, BadRequestsAreRefusedAndChangeNothing) {
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:00;userID:a;}", {}, 400},
         {"/tamberluxstudio/pay/getOrderIDByTime", "{productID:;userID:a;}", {}, 400},
         {"/tamberluxstudio/tamberlux/verify", "{redeemCode:test100;redeemCode:x;}", {}, 400},
+        // A NUL would end what the services read of a path or a header.
+        {"/backend/save%00x", good, key, 400},
+        {std::string("/backend/save\0x", 15), good, key, 400},
+        {"/tamberluxstudio/tamberlux/cross%00", "{appName:quillmarch;}", {}, 400},
+        {"/backend/save", good, {{"X-App-Key", std::string("key-of-the-test\0zz", 18)}}, 400},
+        {"/backend/save", good, {key[0], {"X-Note", std::string("a\0b", 3)}}, 400},
+    };
+    // The HTTP client sends no NUL, so a request that holds one goes out as it is written here.
+    const auto statusOf = [&](const auto& request) {
+        const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+        if (!holdsNul(request.path) &&
+            std::ranges::none_of(request.headers, [&](const auto& header) { return holdsNul(header.second); })) {
+            return send(request.path, request.body, request.headers).status;
+        }
+        std::string head = "POST " + request.path +
+                           " HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n";
+        for (const auto& [name, value] : request.headers) head += name + ": " + value + "\r\n";
+        SlowCallers caller(services->address(), 1);
+        caller.send(0, head + "\r\n" + request.body);
+        EXPECT_TRUE(caller.hungUpBy(0, std::chrono::steady_clock::now() + 5s));
+        return caller.heard(0).starts_with("HTTP/1.1 ") ? std::stoi(caller.heard(0).substr(9, 3)) : 0;
     };
     for (const auto& request : cases) {
-        EXPECT_EQ(send(request.path, request.body, request.headers).status, request.status)
-            << request.body.substr(0, 70);
+        EXPECT_EQ(statusOf(request), request.status) << request.path << " " << request.body.substr(0, 70);
     }
     EXPECT_FALSE(find("a").first);
     EXPECT_EQ(find("first").first->id(), 1);

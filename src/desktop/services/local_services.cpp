@@ -26,6 +26,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "desktop/services/entry.h"
 #include "desktop/services/routes.h"
@@ -157,6 +158,47 @@ std::optional<std::size_t> clearLength(MHD_Connection* connection) {
     return length;
 }
 
+/// A request's target as it came, before the library decodes it: its length, or none where it escapes a NUL.
+std::optional<std::size_t> targetLength(const char* target) {
+    if (std::strstr(target, "%00")) return std::nullopt;
+    return std::strlen(target);
+}
+
+/// Whether the head held a NUL. The library takes one for the end of the path or of a header's value and passes over
+/// the rest, so that `/backend/save%00x` would save, or a key with a NUL and more after it be taken. It reads the head
+/// where it came, writing NULs for the line ends, each header's colon and the space before the version, and decodes
+/// the path where it stands; so what it passed over shows between where what it read ends and where the next part
+/// begins. A header folded onto a second line, which the library misreads, shows so too.
+bool headHoldsNul(MHD_Connection* connection, const char* method, const char* path, const char* version,
+                  std::optional<std::size_t> target) {
+    if (!target || path + *target + 1 != version) return true;
+    struct Header {
+        const char* name;
+        const char* valueEnd;
+    };
+    std::vector<Header> headers;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* found, MHD_ValueKind, const char* name, std::size_t, const char* value, std::size_t size) {
+            static_cast<std::vector<Header>*>(found)->push_back({name, value + size});
+            return MHD_YES;
+        },
+        &headers);
+    const auto* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (!head) return true;
+    const char* headEnd = method + head->header_size;
+    const auto inHead = [&](const char* at) { return at >= method && at <= headEnd; };
+    for (std::size_t index = 0; index < headers.size(); ++index) {
+        const char* from = headers[index].valueEnd;
+        const char* to = index + 1 < headers.size() ? headers[index + 1].name : headEnd;
+        if (!inHead(from) || !inHead(to) || to < from ||
+            std::any_of(from, to, [](char byte) { return byte != '\0'; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Answer {
     int status;
     json body;
@@ -246,6 +288,7 @@ private:
         Clock::time_point deadline;
         Stage stage = Stage::Coming;
         bool headCame = false;
+        std::optional<std::size_t> target;
         std::size_t answerSize = 0;
         Callers* in = nullptr;
         Callers::iterator at;
@@ -271,12 +314,12 @@ private:
         port_ = portOf(listening);
         // Polled from a thread of the services' own, so that cutting callers off runs between the library's rounds.
         // The library closes the listening socket when it stops, or here if it cannot start.
-        daemon_ =
-            MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Server::onRequest, this,
-                             MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
-                             static_cast<unsigned>(mostOpen_ + connectionsClosing), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                             connectionMemory, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, this,
-                             MHD_OPTION_NOTIFY_COMPLETED, &Server::onCompleted, this, MHD_OPTION_END);
+        daemon_ = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Server::onRequest,
+                                   this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
+                                   static_cast<unsigned>(mostOpen_ + connectionsClosing),
+                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemory, MHD_OPTION_NOTIFY_CONNECTION,
+                                   &Server::onConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Server::onCompleted, this,
+                                   MHD_OPTION_URI_LOG_CALLBACK, &Server::onTarget, this, MHD_OPTION_END);
         if (!daemon_) {
             ::close(listening);
             throw std::runtime_error("the local services cannot take connections");
@@ -358,6 +401,13 @@ private:
         }
     }
 
+    /// Hears each request's target as it came, before the library decodes it.
+    static void* onTarget(void* /*self*/, const char* target, MHD_Connection* connection) {
+        static_cast<Caller*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)
+            ->target = targetLength(target);
+        return nullptr;
+    }
+
     static void onCompleted(void* self, MHD_Connection* /*connection*/, void** context,
                             MHD_RequestTerminationCode /*how*/) {
         auto* request = static_cast<Request*>(*context);
@@ -368,7 +418,7 @@ private:
     }
 
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                                const char* /*version*/, const char* data, std::size_t* size, void** context) {
+                                const char* version, const char* data, std::size_t* size, void** context) {
         auto& server = *static_cast<Server*>(self);
         auto& caller = *static_cast<Caller*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
@@ -379,6 +429,10 @@ private:
             // Answered from its head: the rest is not read.
             *size = 0;
             return MHD_YES;
+        }
+        if (!request && headHoldsNul(connection, method, url, version, caller.target)) {
+            caller.headCame = true;
+            return server.send(caller, {400, {{"error", "the head holds a NUL, or a line folded onto the next"}}});
         }
         if (!request) return server.headCame(caller, method, url, request);
         if (*size != 0) return server.bodyCame(caller, *request, data, *size);
