@@ -1,8 +1,10 @@
 #include "desktop/local_services.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,14 +13,20 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stop_token>
 #include <thread>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/temporary_folder.h"
 #include "support/full_disk.h"
@@ -94,6 +102,86 @@ public:
 private:
     std::vector<int> sockets_;
     std::map<std::size_t, std::string> heard_;
+};
+
+/// The whole of a file.
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream opened(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(opened), {}};
+}
+
+/// Runs statements on a database as another program would; the first column of the last row they give.
+std::string runOn(const std::filesystem::path& file, const char* statements) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(opened, sqlite3_close);
+    std::string last;
+    const auto keep = [](void* into, int, char** values, char**) {
+        *static_cast<std::string*>(into) = values[0] ? values[0] : "";
+        return 0;
+    };
+    EXPECT_EQ(status, SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(opened, statements, keep, &last, nullptr), SQLITE_OK) << sqlite3_errmsg(opened);
+    return last;
+}
+
+/// What a program that writes a database in place, as the services do not, leaves when it is cut short in the middle
+/// of `change`: the file holds the change, and the journal beside it holds every page that it changed as it was.
+void cutShortInPlace(const std::filesystem::path& file, const char* change) {
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &opened), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(opened, sqlite3_close);
+    const auto run = [&](const std::string& statements) {
+        ASSERT_EQ(sqlite3_exec(opened, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(opened);
+    };
+    run("PRAGMA journal_mode = DELETE");
+    run(std::string("BEGIN; ") + change);
+    // The changed pages go to the file before the change is committed, as they do when a change outgrows memory.
+    ASSERT_EQ(sqlite3_db_cacheflush(opened), SQLITE_OK);
+    const std::string journal = file.string() + "-journal";
+    for (const std::string& name : {file.string(), journal}) std::filesystem::copy_file(name, name + ".as killed");
+    run("ROLLBACK");
+    closer.reset();
+    for (const std::string& name : {file.string(), journal}) std::filesystem::rename(name + ".as killed", name);
+}
+
+/// 200 rows of a page each that read "before", then a table that is left alone, last in the file; cut short as each
+/// of the rows came to read "after!".
+void leaveAJournalOfPagesAsTheyWere(const std::filesystem::path& file) {
+    EXPECT_EQ(runOn(file,
+                    "PRAGMA page_size = 4096;"
+                    "CREATE TABLE rows (id INTEGER PRIMARY KEY, value TEXT); CREATE TABLE untouched (value TEXT);"
+                    "WITH RECURSIVE n(id) AS (SELECT 0 UNION ALL SELECT id + 1 FROM n WHERE id < 199)"
+                    "  INSERT INTO rows SELECT id, 'before' || printf('%3000d', id) FROM n;"
+                    "WITH RECURSIVE n(id) AS (SELECT 0 UNION ALL SELECT id + 1 FROM n WHERE id < 19)"
+                    "  INSERT INTO untouched SELECT printf('%3000d', id) FROM n;"
+                    "SELECT count(*) FROM rows"),
+              "200");
+    cutShortInPlace(file, "UPDATE rows SET value = 'after!' || substr(value, 7)");
+}
+
+/// Once a second has passed, lets whoever waits to read one of these FIFOs go on, so that what would wait on them for
+/// good fails its test rather than hanging it.
+class LetsReadersOf {
+public:
+    explicit LetsReadersOf(std::vector<std::string> fifos)
+        : watch_([fifos = std::move(fifos)](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any stopped;
+              std::unique_lock lock(mutex);
+              stopped.wait_for(lock, stop, 1s, [] { return false; });
+              while (!stop.stop_requested()) {
+                  for (const std::string& fifo : fifos) {
+                      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (writer >= 0) ::close(writer);
+                  }
+                  std::this_thread::sleep_for(10ms);
+              }
+          }) {}
+
+private:
+    std::jthread watch_;
 };
 
 class LocalServicesTest : public testing::Test {
@@ -303,6 +391,182 @@ TEST_F(LocalServicesTest, ADamagedJournalIsCopiedAsideBeforeAnythingIsWrittenOve
     EXPECT_FALSE(fs::exists(journal + ".unreadable-3"));
 }
 
+TEST_F(LocalServicesTest, ASideFileThatIsNoFileIsKeptAsideAtOnceAndTheDatabaseReadAsEver) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    BackendObject made("gameData");
+    made.set("userName", "kept");
+    ASSERT_TRUE(succeeds(&platform::Backend::save, made));
+    const std::string elsewhere = (fs::path(folder) / "elsewhere").string();
+    const struct {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+    } kinds[] = {
+        {"a FIFO", [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+        {"a folder",
+         [](const std::string& name) {
+             fs::create_directory(name);
+             std::ofstream(fs::path(name) / "inside") << "kept";
+         }},
+        {"a link to a device", [](const std::string& name) { fs::create_symlink("/dev/zero", name); }},
+        {"a link to a FIFO",
+         [&](const std::string& name) {
+             ASSERT_EQ(::mkfifo(elsewhere.c_str(), 0600), 0);
+             fs::create_symlink(elsewhere, name);
+         }},
+    };
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        for (const auto& [kind, make] : kinds) {
+            const std::string name = base.string() + side;
+            const std::string kept = name + ".unreadable";
+            services.reset();
+            fs::remove_all(name);
+            make(name);
+            const fs::file_type type = fs::symlink_status(name).type();
+            const fs::path target = type == fs::file_type::symlink ? fs::read_symlink(name) : fs::path();
+            std::string log;
+            const LetsReadersOf watch({name, elsewhere});
+            const auto start = std::chrono::steady_clock::now();
+            {
+                const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+                restart();
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << side << ", " << kind;
+            EXPECT_TRUE(find("kept").first) << side << ", " << kind;
+            BackendObject later("gameData");
+            later.set("userName", "later");
+            EXPECT_TRUE(succeeds(&platform::Backend::save, later)) << side << ", " << kind;
+            EXPECT_EQ(fs::symlink_status(kept).type(), type) << side << ", " << kind;
+            EXPECT_THAT(log, testing::HasSubstr(kept)) << side << ", " << kind;
+            if (fs::is_directory(fs::symlink_status(kept))) EXPECT_EQ(contentsOf(fs::path(kept) / "inside"), "kept");
+            if (fs::is_symlink(fs::symlink_status(kept))) EXPECT_EQ(fs::read_symlink(kept), target);
+            fs::remove_all(kept);
+            fs::remove(elsewhere);
+        }
+    }
+}
+
+TEST_F(LocalServicesTest, AJournalBesideADatabaseThatIsEmptyOrDamagedIsKeptWithItAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    const auto save = [&](const std::string& name, std::size_t size = 0) {
+        BackendObject made("gameData");
+        made.set("userName", name);
+        if (size != 0) made.set("QVRData", std::string(size, 'A'));
+        return succeeds(&platform::Backend::save, made);
+    };
+    // The services' own journal, as a kill leaves it: 50 objects that are in it alone, beside 20 in the file.
+    const auto leaveTheServicesJournal = [&] {
+        for (int filler = 0; filler < 20; ++filler) ASSERT_TRUE(save("filler " + std::to_string(filler), 3000));
+        restart();
+        for (int object = 0; object < 50; ++object) ASSERT_TRUE(save("object " + std::to_string(object)));
+        for (const std::string& name : {base.string(), base.string() + "-wal"}) {
+            fs::copy_file(name, name + ".as killed");
+        }
+        services.reset();
+        for (const std::string& name : {base.string(), base.string() + "-wal"}) fs::rename(name + ".as killed", name);
+    };
+    const auto leaveAnotherProgramsJournal = [&] {
+        services.reset();
+        fs::remove(base);
+        leaveAJournalOfPagesAsTheyWere(base);
+    };
+    const auto empty = [&] { fs::resize_file(base, 0); };
+    // Every page but the first, which lists the tables.
+    const auto damage = [&] {
+        std::string pages = contentsOf(base);
+        std::fill(pages.begin() + 4096, pages.end(), '\x5a');
+        std::ofstream(base, std::ios::binary) << pages;
+    };
+    const struct {
+        const char* journal;
+        std::function<void()> leave, harm;
+        bool databaseAsItWas;
+    } cases[] = {
+        {"-wal", leaveTheServicesJournal, empty, true},
+        {"-wal", leaveTheServicesJournal, damage, true},
+        {"-journal", leaveAnotherProgramsJournal, empty, true},
+        // Its pages as they were are put back before the damage is found; the journal is kept as it was all the same.
+        {"-journal", leaveAnotherProgramsJournal, damage, false},
+    };
+    int number = 1;
+    for (const auto& [journal, leave, harm, databaseAsItWas] : cases) {
+        restart();
+        leave();
+        services.reset();
+        harm();
+        const std::string database = contentsOf(base);
+        const std::string journalled = contentsOf(base.string() + journal);
+        ASSERT_GT(journalled.size(), 4096U);
+        std::string log;
+        {
+            const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+            restart();
+        }
+        const std::string kept = base.string() + ".unreadable" + (number > 1 ? "-" + std::to_string(number) : "");
+        EXPECT_TRUE(contentsOf(kept + journal) == journalled) << journal << ", case " << number;
+        if (databaseAsItWas) EXPECT_TRUE(contentsOf(kept) == database) << journal << ", case " << number;
+        EXPECT_THAT(log, testing::HasSubstr(kept)) << journal << ", case " << number;
+        EXPECT_TRUE(save("after"));
+        restart();
+        EXPECT_TRUE(find("after").first);
+        ++number;
+    }
+}
+
+TEST_F(LocalServicesTest, ARollbackJournalThatIsDamagedIsCopiedAsideBeforeItIsApplied) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    const std::string journal = base.string() + "-journal";
+    // Each page as it was comes with its number before it and a sum of some of its bytes after it.
+    constexpr std::size_t record = 4 + 4096 + 4;
+    // Where the hundredth of 200 pages goes wrong, counted from the first: its sum, or its number, which no sum
+    // covers. Then the head.
+    const struct {
+        const char* damage;
+        std::optional<std::ptrdiff_t> at;
+    } cases[] = {{"none", std::nullopt},
+                 {"a page", 99 * record + 4 + 4096 - 200},
+                 {"a page's number", 99 * record},
+                 {"the head", 3 - 512}};
+    int kept = 0;
+    for (const auto& [damage, at] : cases) {
+        services.reset();
+        fs::remove(base);
+        leaveAJournalOfPagesAsTheyWere(base);
+        std::string damaged = contentsOf(journal);
+        // The head gives how many pages follow it, and fills a sector, whose size it gives too.
+        const auto field = [&](std::size_t at) {
+            std::size_t value = 0;
+            for (std::size_t byte = at; byte < at + 4; ++byte)
+                value = value << 8 | static_cast<unsigned char>(damaged.at(byte));
+            return value;
+        };
+        ASSERT_EQ(field(8), 200U);
+        const std::size_t head = field(20);
+        if (at) damaged.at(head + *at) = static_cast<char>(damaged.at(head + *at) ^ 0x5a);
+        std::ofstream(journal, std::ios::binary) << damaged;
+
+        std::string log;
+        {
+            const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+            restart();
+        }
+        const std::string copy = journal + ".unreadable" + (kept > 0 ? "-" + std::to_string(kept + 1) : "");
+        EXPECT_FALSE(find("ann").failed) << damage;
+        services.reset();
+        if (!at) {
+            EXPECT_FALSE(fs::exists(copy));
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr("unreadable")));
+            EXPECT_EQ(runOn(base, "SELECT count(*) FROM rows WHERE value LIKE 'before%'"), "200");
+            continue;
+        }
+        EXPECT_TRUE(contentsOf(copy) == damaged) << damage;
+        EXPECT_THAT(log, testing::HasSubstr(copy)) << damage;
+        ++kept;
+    }
+}
+
 TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {
     if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a read-only disk takes the administrator";
     services.reset();
@@ -373,6 +637,30 @@ TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsG
     restart();
     EXPECT_TRUE(find("journalled").first);
     EXPECT_TRUE(find("kept").first);
+
+    // Beside them, a FIFO where SQLite looks for a journal of pages as they were, which cannot be moved aside.
+    services.reset();
+    disk.readOnly(false);
+    const std::string fifo = base.string() + "-journal";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    disk.readOnly(true);
+    {
+        const LetsReadersOf watch({fifo});
+        const auto start = std::chrono::steady_clock::now();
+        restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    }
+    EXPECT_TRUE(find("journalled").first);
+    noWrites(order);
+
+    // A change that another program was cut short in, in place: it is undone in a copy.
+    services.reset();
+    disk.readOnly(false);
+    std::filesystem::remove(fifo);
+    cutShortInPlace(base, "DELETE FROM objects");
+    disk.readOnly(true);
+    restart();
+    EXPECT_TRUE(find("journalled").first);
 
     services.reset();
     disk.readOnly(false);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -57,15 +58,36 @@ bool looksLikeADatabase(const fs::path& file) {
     return opened.gcount() == 0 || std::string_view(start.data(), start.size()) == header;
 }
 
+/// Missing or empty: SQLite makes a new database of it, and deletes every journal beside it unread.
+bool isEmpty(const fs::path& file) {
+    std::error_code absent;
+    const std::uintmax_t size = fs::file_size(file, absent);
+    return absent || size == 0;
+}
+
 bool taken(const fs::path& name) {
     std::error_code unknown;
     return fs::exists(fs::symlink_status(name, unknown));
 }
 
+/// A file of its own, not a link to one. SQLite opens its journals only as such, and one that is a FIFO it would wait
+/// on for good.
+bool isOwnFile(const fs::path& name) {
+    std::error_code absent;
+    return fs::is_regular_file(fs::symlink_status(name, absent));
+}
+
+/// `kept`, or the first of `kept`-2, `kept`-3 and so on that nothing holds.
+std::string freeName(const std::string& kept) {
+    std::string free = kept;
+    for (int number = 2; taken(free); ++number) free = kept + "-" + std::to_string(number);
+    return free;
+}
+
 /// Beside it, under a name that says why, as the game keeps its unreadable saves: nothing reuses or deletes it. Its
 /// journals go first, under the names that SQLite looks for beside the kept file, so that none of them is ever
-/// applied to the new one.
-void keepAside(const fs::path& file, const std::string& why) {
+/// applied to the new one; they go even where the file itself is missing. Gives the name that it is kept under.
+std::string keepAside(const fs::path& file, const std::string& why) {
     const std::string kept = file.string() + ".unreadable";
     // A journal may outlast its kept file, and a rename would write over it.
     const auto isFree = [](const std::string& name) {
@@ -74,36 +96,58 @@ void keepAside(const fs::path& file, const std::string& why) {
     };
     std::string free = kept;
     for (int number = 2; !isFree(free); ++number) free = kept + "-" + std::to_string(number);
+    std::string beside;
     for (const char* journal : journals) {
-        if (taken(file.string() + journal)) fs::rename(file.string() + journal, free + journal);
+        if (!taken(file.string() + journal)) continue;
+        fs::rename(file.string() + journal, free + journal);
+        beside += ", " + free + journal;
     }
-    fs::rename(file, free);
-    engine::logWarning(file.string() + " cannot be read (" + why + "): the local services keep it as " + free +
+    if (taken(file)) fs::rename(file, free);
+    engine::logWarning(file.string() + " cannot be read (" + why + "): the local services keep it as " + free + beside +
                        " and start a new one");
+    return free;
 }
 
-/// A journal as SQLite takes one: a file of its own, not a link to one, and not empty.
+/// Whatever stands where SQLite looks for a journal and is not a file of its own (a FIFO, a device, a folder or a
+/// link) goes aside unopened, under a name that says why, and the services go on without it.
+void keepAsideWhatIsNoFile(const fs::path& file) {
+    for (const char* journal : journals) {
+        const std::string name = file.string() + journal;
+        if (!taken(name) || isOwnFile(name)) continue;
+        const std::string free = freeName(name + ".unreadable");
+        fs::rename(name, free);
+        engine::logWarning(name + " is not a file: the local services keep it as " + free + " and go on without it");
+    }
+}
+
+/// A journal as SQLite takes one: a file of its own, and not empty.
 bool holdsChanges(const fs::path& journal) {
     std::error_code absent;
-    return fs::is_regular_file(fs::symlink_status(journal, absent)) && fs::file_size(journal, absent) > 0;
+    return isOwnFile(journal) && fs::file_size(journal, absent) > 0;
+}
+
+std::string readWhole(const fs::path& file) {
+    std::ifstream opened(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(opened), {}};
+}
+
+/// Every field of a journal's heads is written with its most significant byte first.
+std::uint32_t fieldAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
 }
 
 /// Whether SQLite would pass over changes in the journal beside a database as it reads it, and write over them at the
 /// next change: a head that is not a journal's, or a change that fails its check with a later change of the same run
 /// after it. The last change of a run cut short, which fails its check with none after it, was never answered.
-bool journalDamaged(const fs::path& journal) {
+bool walDamaged(const fs::path& journal) {
     if (!holdsChanges(journal)) return false;
-    std::ifstream opened(journal, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(opened), {});
+    const std::string bytes = readWhole(journal);
     constexpr std::size_t headSize = 32;
     constexpr std::size_t frameHeadSize = 24;
-    // Every field is written with its most significant byte first; the sums are of words in the order that the head
-    // names.
-    const auto field = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-        return value;
-    };
+    // The sums are of words in the order that the head names.
+    const auto field = [&](std::size_t at) { return fieldAt(bytes, at); };
     if (bytes.size() < headSize) return true;
     const std::uint32_t magic = field(0);
     const std::uint32_t pageSize = field(8);
@@ -142,20 +186,93 @@ bool journalDamaged(const fs::path& journal) {
     return false;
 }
 
-/// A copy, beside it under a name that says why, made before SQLite passes over what it cannot read and writes over
-/// it. Without room for the copy, nothing is written beside the database.
-void keepACopyOfJournal(const fs::path& journal) {
-    const std::string kept = journal.string() + ".unreadable";
-    std::string free = kept;
-    for (int number = 2; taken(free); ++number) free = kept + "-" + std::to_string(number);
+/// What SQLite would do with a journal of pages as they were, which a program that writes a database in place leaves
+/// beside it when it is cut short in the middle of a change.
+struct Undo {
+    /// It would put back some of the pages and not others, and then delete the journal.
+    bool damaged = false;
+    /// It would put back pages before it reads anything of the database, and then delete the journal.
+    bool putsBack = false;
+};
+
+/// Such a journal is a head, then each page as it was, with its number before it and a sum of some of its bytes after
+/// it, in runs that each begin with a head of their own at a sector's start. SQLite stops at the first page whose sum
+/// fails, and passes over a page whose number it does not expect, so that the pages after it keep changes that were
+/// never committed.
+Undo readUndo(const fs::path& journal) {
+    if (!holdsChanges(journal)) return {};
+    const std::string bytes = readWhole(journal);
+    const auto field = [&](std::size_t at) { return fieldAt(bytes, at); };
+    constexpr std::string_view magic{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
+    const auto runBeginsAt = [&](std::size_t at) { return std::string_view(bytes).substr(at, magic.size()) == magic; };
+    // The magic is written last, once every page of the run is on the disk, and the database only after it: without
+    // it, nothing reached the database.
+    if (bytes.find_first_not_of('\0') >= std::min(magic.size(), bytes.size())) return {};
+    constexpr std::size_t headSize = 28;
+    if (bytes.size() < headSize || !runBeginsAt(0)) return {.damaged = true};
+    const std::uint32_t sectorSize = field(20);
+    const std::uint32_t pageSize = field(24);
+    const auto isPowerOfTwo = [](std::uint32_t value, std::uint32_t least) {
+        return value >= least && value <= 65536 && (value & (value - 1)) == 0;
+    };
+    if (!isPowerOfTwo(sectorSize, 32) || !isPowerOfTwo(pageSize, 512) || bytes.size() < sectorSize) {
+        return {.damaged = true};
+    }
+    // Pages that the database had before the change; it never puts the page of its locks, at 1 GiB, in a journal.
+    const std::uint32_t pages = field(16);
+    const std::uint32_t lockPage = 0x40000000U / pageSize + 1;
+    const std::size_t recordSize = pageSize + 8;
+    Undo undo;
+    for (std::size_t head = 0; head + sectorSize <= bytes.size() && runBeginsAt(head);) {
+        const std::uint32_t count = field(head + 8);
+        const std::uint32_t sum = field(head + 12);
+        const auto isWhole = [&](std::size_t at) {
+            std::uint32_t total = sum;
+            for (std::ptrdiff_t byte = static_cast<std::ptrdiff_t>(pageSize) - 200; byte > 0; byte -= 200) {
+                total += static_cast<unsigned char>(bytes[at + 4 + static_cast<std::size_t>(byte)]);
+            }
+            const std::uint32_t number = field(at);
+            return number != 0 && number != lockPage && number <= pages && total == field(at + 4 + pageSize);
+        };
+        std::size_t at = head + sectorSize;
+        // A program that never waits for the disk leaves no count: its pages run to the end, where the last may have
+        // been cut short. Each counted page was on the disk before the database was written.
+        const bool counted = count != 0xffffffff;
+        const std::size_t records = counted ? count : (bytes.size() - at) / recordSize;
+        for (std::size_t record = 0; record < records; ++record, at += recordSize) {
+            if (at + recordSize > bytes.size()) return {.damaged = true};
+            if (isWhole(at)) {
+                undo.putsBack = true;
+                continue;
+            }
+            for (std::size_t later = at + recordSize; !counted && later + recordSize <= bytes.size();
+                 later += recordSize) {
+                if (isWhole(later)) return {.damaged = true};
+            }
+            return {.damaged = counted, .putsBack = undo.putsBack};
+        }
+        if (!counted) break;
+        head = (at + sectorSize - 1) / sectorSize * sectorSize;
+    }
+    return undo;
+}
+
+/// A copy, beside it under a name that says why, made before SQLite passes over what it cannot read of it and writes
+/// over it or deletes it. Without room for the copy, nothing is written beside the database. Gives the copy's name.
+std::string keepACopyOfJournal(const fs::path& journal) {
+    const std::string free = freeName(journal.string() + ".unreadable");
     std::error_code failed;
     if (!fs::copy_file(journal, free, failed)) {
         std::error_code ignored;
         if (failed != std::errc::file_exists) fs::remove(free, ignored);
-        throw Database::Unstored("services database: " + journal.string() +
-                                 " is damaged, and no copy of it can be kept (" + failed.message() + ")");
+        throw Database::Unstored("services database: no copy of " + journal.string() + " can be kept (" +
+                                 failed.message() + ")");
     }
-    engine::logWarning(journal.string() + " is damaged: the local services keep a copy of it as " + free +
+    return free;
+}
+
+void logDamagedJournal(const std::string& journal, const std::string& copy) {
+    engine::logWarning(journal + " is damaged: the local services keep a copy of it as " + copy +
                        " and go on without what they cannot read of it");
 }
 
@@ -215,17 +332,45 @@ Database Database::open(const fs::path& file) {
     try {
         std::error_code absent;
         const fs::file_status status = fs::status(file, absent);
+        const std::string wal = file.string() + "-wal";
+        const std::string rollback = file.string() + "-journal";
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             keepAside(file, "it is not a file");
         } else if (fs::exists(status) && !looksLikeADatabase(file)) {
             keepAside(file, "it is not a database");
-        } else if (journalDamaged(file.string() + "-wal")) {
-            keepACopyOfJournal(file.string() + "-wal");
+        } else if (isEmpty(file) && (holdsChanges(wal) || holdsChanges(rollback))) {
+            keepAside(file, "it is empty, and a journal beside it holds changes");
+        }
+        keepAsideWhatIsNoFile(file);
+        if (walDamaged(wal)) logDamagedJournal(wal, keepACopyOfJournal(wal));
+        // SQLite puts back the pages of such a journal as soon as it reads the database, and deletes it, before the
+        // database is checked: it is copied first, and the copy kept with a database that fails its check.
+        const Undo undo = readUndo(rollback);
+        std::string putBack;
+        if (undo.damaged) {
+            logDamagedJournal(rollback, keepACopyOfJournal(rollback));
+        } else if (undo.putsBack) {
+            putBack = keepACopyOfJournal(rollback);
         }
         try {
-            return Database(file);
+            Database opened(file);
+            if (!putBack.empty()) fs::remove(putBack, absent);
+            return opened;
         } catch (const Damaged& damage) {
-            keepAside(file, damage.what());
+            const std::string kept = keepAside(file, damage.what());
+            if (!putBack.empty()) {
+                fs::rename(putBack, kept + "-journal");
+                engine::logWarning(rollback + ", which was put back into it, is kept as it was as " + kept +
+                                   "-journal");
+            }
+        } catch (...) {
+            // A journal that SQLite has not put back is read again at the next start; one that it has, it deleted.
+            if (!putBack.empty() && taken(rollback)) {
+                fs::remove(putBack, absent);
+            } else if (!putBack.empty()) {
+                engine::logWarning(rollback + ", which was put back, is kept as it was as " + putBack);
+            }
+            throw;
         }
         return Database(file);
     } catch (const std::exception& error) {
@@ -253,11 +398,14 @@ Database::Database(const fs::path& file) : connection_(nullptr, sqlite3_close), 
     sqlite3_busy_timeout(opened, busyTimeoutMs);
     // A file that is not a database is found out only once something is read from it, which must come before
     // anything that would write beside it. Every page is read, since damage past the list of tables would otherwise
-    // be found only by the first change, and the services would not start.
+    // be found only by the first change, and the services would not start. Until the file passes, closing it leaves
+    // its journal as it is, to be kept aside with it, rather than writing the journal into it and deleting it.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const auto checked = execute("PRAGMA quick_check", {}, false);
     if (checked.size() != 1 || checked[0] != Row{"ok"}) {
         throw Damaged("services database: " + (checked.empty() ? std::string("it fails its check") : checked[0].at(0)));
     }
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     execute("PRAGMA journal_mode = WAL", {}, false);
     // A change is answered once it is on the disk, not when the system has it to write: a kill or a power cut after
     // the answer keeps it.
@@ -312,28 +460,39 @@ std::vector<Database::Row> Database::execute(const char* statement, std::initial
 }
 
 void Database::copyFrom(const fs::path& file) {
-    // With its journal, if that can be read in place.
-    if (copiedFrom(uriOf(file) + "?mode=ro", SQLITE_OPEN_READONLY)) return;
-    // A journal that a run cut short left behind, with no index beside it that SQLite could read it by, where none can
-    // be made: read from a copy of both, in a folder where SQLite may make one.
-    const std::string journal = file.string() + "-wal";
-    const bool journalled = holdsChanges(journal);
+    // With its journals, if they can be read in place; SQLite would wait for good on one that is a FIFO.
+    const bool ownFiles = std::ranges::all_of(journals, [&](const char* journal) {
+        return !taken(file.string() + journal) || isOwnFile(file.string() + journal);
+    });
+    if (ownFiles && copiedFrom(uriOf(file) + "?mode=ro", SQLITE_OPEN_READONLY)) return;
+    // A journal that a run cut short left behind, with no index beside it that SQLite could read it by where none can
+    // be made, or one of pages as they were, which SQLite must put back into the file: read from a copy of the file
+    // and of its journals, in a folder where SQLite may write.
+    std::vector<std::string> journalled;
+    for (const char* journal : {"-wal", "-journal"}) {
+        if (holdsChanges(file.string() + journal)) journalled.emplace_back(journal);
+    }
     std::error_code absent;
-    if (journalled) {
+    if (!journalled.empty()) {
         std::string scratch = (fs::temp_directory_path(absent) / "quillmarch-services-copy-XXXXXX").string();
         if (::mkdtemp(scratch.data()) != nullptr) {
             const fs::path copy = fs::path(scratch) / "services.sqlite";
             std::error_code failed;
-            const bool copied = fs::copy_file(file, copy, failed) &&
-                                fs::copy_file(journal, copy.string() + "-wal", failed) &&
-                                copiedFrom(uriOf(copy), SQLITE_OPEN_READWRITE);
+            bool copied = fs::copy_file(file, copy, failed);
+            for (const std::string& journal : journalled) {
+                copied = copied && fs::copy_file(file.string() + journal, copy.string() + journal, failed);
+            }
+            copied = copied && copiedFrom(uriOf(copy), SQLITE_OPEN_READWRITE);
             fs::remove_all(scratch, failed);
             if (copied) return;
         }
     }
-    // The file alone, as one that nobody writes, which needs no lock.
+    // The file alone, as one that nobody writes, which needs no lock and reads no journal.
     if (copiedFrom(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY)) {
-        if (journalled) engine::logWarning(journal + " cannot be read: the local services answer from the file alone");
+        if (!journalled.empty()) {
+            engine::logWarning("the journal beside " + file.string() +
+                               " cannot be read: the local services answer from the file alone");
+        }
         return;
     }
     engine::logWarning(file.string() + " cannot be read either: the local services start empty");
