@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +38,8 @@ protected:
 
     static constexpr Vec2 pixels{360, 640};
 
-    friend void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance);
+    friend void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance,
+                                   const std::function<void(Vec2)>& resize);
 
     // Kept for the whole run, as the playtest driver keeps its own: the graphics driver leaves memory behind when it is
     // shut down.
@@ -121,7 +124,7 @@ int largestDifference(const std::string& png, const std::string& other) {
     return largest;
 }
 
-void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
+void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance, const std::function<void(Vec2)>& resize) {
     test.add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
     // On the walker's way, a card whose middle replaces what is under it while its edges blend.
     Node& card = test.add("card", {300, 375});
@@ -175,11 +178,36 @@ void repaintWhatChanges(DisplayTest& test, Display& display, int tolerance) {
         ASSERT_TRUE(display.present(test.stage)) << frame;
         ASSERT_LE(largestDifference(display.shownPng(), display.capturePng(test.stage)), tolerance) << frame;
     }
+    // The screen grows, narrows, shrinks and comes back, each frame after it as the whole frame.
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{700, 500}, Vec2{270, 480}, DisplayTest::pixels}) {
+        resize(size);
+        ASSERT_EQ(test.stage.screenSize(), size);
+        // Pictures are chosen for the size they are shown at, and those of the new size read while the window draws on.
+        display.capturePng(test.stage);
+        for (int frame = 1; frame <= 3; ++frame) {
+            walker.position = walker.position + Vec2{-9, 5};
+            counter.setText(std::to_string(frame));
+            test.step();
+            ASSERT_TRUE(display.present(test.stage)) << size.x << " x " << size.y << ", " << frame;
+            ASSERT_LE(largestDifference(display.shownPng(), display.capturePng(test.stage)), tolerance)
+                << size.x << " x " << size.y << ", " << frame;
+        }
+    }
     EXPECT_FALSE(display.present(test.stage));
 }
 
+/// The window that a display opened with that title.
+SDL_Window* windowTitled(std::string_view title) {
+    // SDL numbers its windows from 1, in the order opened.
+    for (Uint32 id = 1; id < 64; ++id) {
+        SDL_Window* const window = SDL_GetWindowFromID(id);
+        if (window && SDL_GetWindowTitle(window) == title) return window;
+    }
+    return nullptr;
+}
+
 TEST_F(DisplayTest, RepaintingWhatChangedShowsWhatDrawingTheWholeFrameWould) {
-    repaintWhatChanges(*this, offscreen(), 0);
+    repaintWhatChanges(*this, offscreen(), 0, [this](Vec2 size) { stage.setScreenSize(size); });
 }
 
 TEST_F(DisplayTest, RepaintingWhatChangedInAWindowShowsWhatDrawingTheWholeFrameWould) {
@@ -187,7 +215,18 @@ TEST_F(DisplayTest, RepaintingWhatChangedInAWindowShowsWhatDrawingTheWholeFrameW
     if (!shown) GTEST_SKIP() << "no screen to open a window on";
     // The window's pixels are not those of a picture in memory, and the driver rounds what it blends on them a shade
     // differently.
-    repaintWhatChanges(*this, *shown, 2);
+    // SDL takes another renderer where it cannot open the one asked for.
+    if (const char* const asked = std::getenv("SDL_RENDER_DRIVER")) EXPECT_EQ(shown->renderer(), asked);
+    // The window is resized as a player would, and the display hears of it as its events come in.
+    SDL_Window* const resized = windowTitled("test");
+    ASSERT_NE(resized, nullptr);
+    repaintWhatChanges(*this, *shown, 2, [&](Vec2 size) {
+        SDL_SetWindowSize(resized, static_cast<int>(size.x), static_cast<int>(size.y));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (shown->pump(stage) && stage.screenSize() != size && std::chrono::steady_clock::now() < giveUp) {
+            usleep(10'000);
+        }
+    });
 
     // By now the window has met every way of drawing, in its first frames: one that play meets later, here adding a
     // plain colour over the whole screen, has the driver make no code of its own during the frame. Seen where the
@@ -334,6 +373,69 @@ TEST_F(DisplayTest, AQuadReplacesOnlyWhereBlendingWouldGiveTheSamePixels) {
         EXPECT_LE(largestDifference(opaque, display.capturePng(stage)), 2) << way;
         for (Node* node : nodes) node->destroy();
         step();
+    }
+}
+
+/// The share of the pixels of two pictures of one size that differ by more than a shade in any channel: where an
+/// outline falls between the pixels of a picture, one renderer takes the nearer and another blends the two.
+double shareOff(const std::string& png, const std::string& other) {
+    const std::vector<std::uint8_t> pixels = pixelsOf(png);
+    const std::vector<std::uint8_t> others = pixelsOf(other);
+    if (pixels.size() != others.size() || pixels.empty()) return 1;
+    constexpr int shade = 32;
+    int off = 0;
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        bool differs = false;
+        for (std::size_t channel = at; channel < at + 4; ++channel) {
+            differs = differs || std::abs(pixels[channel] - others[channel]) > shade;
+        }
+        off += differs;
+    }
+    return static_cast<double>(off) / static_cast<double>(pixels.size() / 4);
+}
+
+/// A display off screen that draws with that renderer, kept for the whole run as the default one is; none where SDL
+/// cannot draw with it here.
+Display* offscreenWith(const std::string& renderer) {
+    static auto* const displays = new std::map<std::string, Display*>;
+    const auto [at, added] = displays->try_emplace(renderer, nullptr);
+    if (added) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderer.c_str(), SDL_HINT_OVERRIDE);
+        try {
+            at->second = new Display({.size = {360, 640}, .offscreen = true});
+        } catch (const std::runtime_error&) {
+        }
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        // SDL takes another renderer where it cannot open the one asked for.
+        if (at->second && at->second->renderer() != renderer) at->second = nullptr;
+    }
+    return at->second;
+}
+
+// Every renderer that SDL may pick draws what the default one draws, but for where an outline falls between pixels, at
+// the sizes of a large phone: pictures larger than the software renderer maps right as two triangles, upright, turned
+// and mirrored, and a see-through fill far larger than the screen, as behind a window.
+TEST_F(DisplayTest, EveryRendererDrawsLargePicturesAsTheDefaultOneDoes) {
+    stage.setScreenSize({1080, 1920});
+    add("backdrop", {720, 1280}).add<Image>(Sprite("Start/background"));
+    Node& card = add("card", {600, 750});
+    card.rotation = 30;
+    card.add<Image>(Sprite("Kit/card/0"));
+    Node& logo = add("logo", {680, 400});
+    logo.position = {0, 400};
+    logo.scale = {-1, 1};
+    logo.add<Image>(Sprite("Start/logo_english"));
+    add("dimmer", {40000, 40000}).add<Image>(Color{0, 0, 0.2F, 0.4F});
+    step();
+    const std::string expected = offscreen().capturePng(stage);
+    for (const char* renderer : {"software", "opengles2", "opengl"}) {
+        Display* const display = offscreenWith(renderer);
+        if (!display) {
+            ADD_FAILURE() << renderer << " cannot draw here";
+            continue;
+        }
+        // Torn or left out, a large picture is off in a third of the screen or more; outlines take about a hundredth.
+        EXPECT_LT(shareOff(display->capturePng(stage), expected), 0.02) << renderer;
     }
 }
 

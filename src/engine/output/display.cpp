@@ -12,6 +12,7 @@
 #include "engine/output/pixels.h"
 #include "engine/output/png.h"
 #include "engine/output/repaint_plan.h"
+#include "engine/output/small_triangles.h"
 #include "engine/output/textures.h"
 #include "engine/output/ways_of_drawing.h"
 #include "engine/output/window_input.h"
@@ -86,6 +87,11 @@ SDL_Window* openWindow(const Display::Options& options) {
     return window;
 }
 
+bool needsSmallTriangles(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
@@ -137,6 +143,10 @@ struct Display::Backend {
     std::optional<DrawList> held;
     std::vector<int> indices;
     std::vector<int> picked;
+    /// Whether the renderer maps only small triangles right, as SDL's software one: the quads of a run are then cut
+    /// into them.
+    bool small;
+    SmallTriangles triangles;
     Drawn drawn;
     bool focused = true;
     bool minimised = false;
@@ -150,6 +160,7 @@ struct Display::Backend {
           // A tool that draws off screen wants every picture whole; a window draws on while pictures are read.
           textures(renderer.get(), {.waits = options.offscreen}),
           upsideDownOnTextures(texturesUpsideDown(renderer.get())),
+          small(needsSmallTriangles(renderer.get())),
           offscreen(options.offscreen),
           input(window.get()) {
         if (!offscreen) {
@@ -293,13 +304,42 @@ struct Display::Backend {
             const DrawList::Vertex& first = list.vertices[batch.firstVertex];
             constexpr int stride = sizeof(DrawList::Vertex);
             const bool upsideDown = turnedHeight > 0;
-            SDL_RenderGeometryRaw(
-                renderer.get(), texture, upsideDown ? &turned[batch.firstVertex].x : &first.position.x,
-                upsideDown ? static_cast<int>(sizeof(Vec2)) : stride,
-                reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &uvs[batch.firstVertex].x, sizeof(Vec2),
-                batch.vertexCount, chosen + from, to - from, sizeof(int));
+            if (small) {
+                drawSmall(batch, texture, clipThere, chosen + from, to - from);
+            } else {
+                SDL_RenderGeometryRaw(
+                    renderer.get(), texture, upsideDown ? &turned[batch.firstVertex].x : &first.position.x,
+                    upsideDown ? static_cast<int>(sizeof(Vec2)) : stride,
+                    reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &uvs[batch.firstVertex].x,
+                    sizeof(Vec2), batch.vertexCount, chosen + from, to - from, sizeof(int));
+            }
             from = to;
         }
+    }
+
+    /// Draws those quads of the batch, by their indices, as triangles small enough for the software renderer.
+    void drawSmall(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect clip, const int* chosen, int count) {
+        int width = 0;
+        int height = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const float tile = SmallTriangles::tileFor(std::max(width, height));
+        const Rect within{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+                          {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
+        triangles.clear();
+        for (int at = 0; at < count; at += 6) {
+            const int vertex = batch.firstVertex + chosen[at];
+            std::array<SmallTriangles::Corner, 4> corners;
+            for (int corner = 0; corner < 4; ++corner) {
+                corners[corner] = {turnedHeight > 0 ? turned[vertex + corner] : list.vertices[vertex + corner].position,
+                                   uvs[vertex + corner]};
+            }
+            triangles.add(corners, list.vertices[vertex].color, within, tile);
+        }
+        if (triangles.indices().empty()) return;
+        SDL_RenderGeometryRaw(renderer.get(), texture, &triangles.positions()[0].x, sizeof(Vec2),
+                              reinterpret_cast<const SDL_Color*>(triangles.colors().data()), sizeof(SDL_Color),
+                              &triangles.uvs()[0].x, sizeof(Vec2), static_cast<int>(triangles.positions().size()),
+                              triangles.indices().data(), static_cast<int>(triangles.indices().size()), sizeof(int));
     }
 
     /// Shows the recorded frame. Where the back buffer can be shown in parts, only what changed is repainted there and
@@ -337,8 +377,16 @@ struct Display::Backend {
     }
 
     /// Repaints on the back buffer what changed, or all of it when it holds nothing of the frame before, and shows
-    /// that; or all of it, when the window has lost its picture.
+    /// that; or all of it, when the window has lost its picture. While the window system's window is still changing
+    /// size, the frame is painted whole and shown by a swap.
     void showOnBackBuffer(const Damage& damage, bool lost) {
+        const BackBufferCopy::Size size = backBuffer->takeWindowSize();
+        if (size != BackBufferCopy::Size::Kept) backBufferCurrent = false;
+        if (size == BackBufferCopy::Size::Changing) {
+            paint({list.screen});
+            SDL_RenderPresent(renderer.get());
+            return;
+        }
         const std::vector<Rect> repainted = backBufferCurrent ? damage.areas : std::vector{list.screen};
         paint(repainted);
         backBufferCurrent = true;
@@ -489,6 +537,7 @@ bool Display::present(World& world) {
 std::string Display::shownPng() {
     SDL_Renderer* renderer = backend_->renderer.get();
     if (backend_->backBuffer) {
+        if (backend_->backBuffer->takeWindowSize() != BackBufferCopy::Size::Kept) backend_->backBufferCurrent = false;
         if (!backend_->backBufferCurrent) {
             const Drawn shown = backend_->drawn;
             backend_->paint({backend_->list.screen});
@@ -508,6 +557,11 @@ std::string Display::shownPng() {
     SDL_Rect size{};
     if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &size.w, &size.h);
     return readPng(renderer, canvas, size.w, size.h, backend_->upsideDownOnTextures);
+}
+
+std::string Display::renderer() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(backend_->renderer.get(), &info) == 0 ? info.name : "";
 }
 
 std::string Display::capturePng(World& world) {

@@ -58,6 +58,8 @@ public:
     void holdFrame(DrawList recorded);
     /// Whether the frame held is the world's current one, which needs no step before it is presented.
     bool holdsFrameOf(World& world) const;
+    /// The name of the renderer that SDL picked: "opengl", "opengles2", "software" or another.
+    std::string renderer() const;
     /// Draws the world at its own screen size and gives the bytes of a PNG file.
     std::string capturePng(World& world);
 

@@ -1,0 +1,90 @@
+#include "engine/output/small_triangles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float cross(Vec2 a, Vec2 b, Vec2 point) {
+    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
+
+// A quad cut into tiles covers, within the clip, each point that it covers once, and no other, at the place on the
+// picture that the quad has there; no triangle crosses a line of the grid, and none lies wholly beyond the clip. The
+// quads are upright, turned, mirrored (their corners going round the other way) and far larger than the clip.
+TEST(SmallTriangles, CoverTheQuadWithinTheClipOnceInTilesAtItsPlacesOnThePicture) {
+    struct Case {
+        const char* quad;
+        Vec2 centre;
+        Vec2 across;
+        Vec2 down;
+        Rect clip;
+        float tile;
+    };
+    const Rect screen{{0, 0}, {1080, 1920}};
+    for (const auto& [quad, centre, across, down, clip, tile] :
+         {Case{"upright, over several tiles", {540, 960}, {500, 0}, {0, 900}, screen, 300},
+          Case{"turned, partly beyond the clip", {300, 400}, {433, 250}, {-375, 650}, {{100, 50}, {700, 900}}, 256},
+          Case{"mirrored", {500, 700}, {-350, 0}, {0, 420}, screen, 200},
+          Case{"far larger than the clip", {540, 960}, {20000, 0}, {0, 20000}, {{0, 0}, {360, 640}}, 2048}}) {
+        // The corners as a painter gives them, and the places on the picture of its four corners.
+        const std::array<Vec2, 4> places{Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}};
+        const auto at = [&](Vec2 place) { return centre + across * (place.x - 0.5F) + down * (place.y - 0.5F); };
+        std::array<SmallTriangles::Corner, 4> corners;
+        for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {at(places[corner]), places[corner]};
+        SmallTriangles triangles;
+        triangles.add(corners, {10, 20, 30, 40}, clip, tile);
+        const auto& positions = triangles.positions();
+        const auto& indices = triangles.indices();
+        ASSERT_FALSE(indices.empty()) << quad;
+
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            Rect bounds{positions[indices[first]], positions[indices[first]]};
+            for (std::size_t corner = first; corner < first + 3; ++corner) {
+                const Vec2 point = positions[indices[corner]];
+                bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+                          {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+                EXPECT_EQ(triangles.colors()[indices[corner]], (std::array<std::uint8_t, 4>{10, 20, 30, 40}));
+            }
+            const Vec2 cell{std::floor(bounds.min.x / tile), std::floor(bounds.min.y / tile)};
+            EXPECT_LE(bounds.max.x, (cell.x + 1) * tile + 0.01F) << quad;
+            EXPECT_LE(bounds.max.y, (cell.y + 1) * tile + 0.01F) << quad;
+            EXPECT_FALSE(Rect(cell * tile, (cell + Vec2{1, 1}) * tile).intersect(clip).empty()) << quad;
+        }
+
+        // On points between the pixels' centres, which no side of a quad or a tile here passes through.
+        const float determinant = across.x * down.y - across.y * down.x;
+        for (float y = clip.min.y + 0.37F; y < clip.max.y; y += 7.3F) {
+            for (float x = clip.min.x + 0.29F; x < clip.max.x; x += 7.1F) {
+                const Vec2 point{x, y};
+                const Vec2 offset = point - centre;
+                const Vec2 place{(offset.x * down.y - offset.y * down.x) / determinant + 0.5F,
+                                 (across.x * offset.y - across.y * offset.x) / determinant + 0.5F};
+                const bool inside = place.x > 0 && place.x < 1 && place.y > 0 && place.y < 1;
+                int covering = 0;
+                for (std::size_t first = 0; first < indices.size(); first += 3) {
+                    const Vec2 a = positions[indices[first]];
+                    const Vec2 b = positions[indices[first + 1]];
+                    const Vec2 c = positions[indices[first + 2]];
+                    const float area = cross(a, b, c);
+                    const float wa = cross(b, c, point) / area;
+                    const float wb = cross(c, a, point) / area;
+                    const float wc = cross(a, b, point) / area;
+                    if (area == 0 || wa < 0 || wb < 0 || wc < 0) continue;
+                    ++covering;
+                    const auto& uvs = triangles.uvs();
+                    const Vec2 uv =
+                        uvs[indices[first]] * wa + uvs[indices[first + 1]] * wb + uvs[indices[first + 2]] * wc;
+                    EXPECT_NEAR(uv.x, place.x, 1e-3) << quad << " at " << x << ", " << y;
+                    EXPECT_NEAR(uv.y, place.y, 1e-3) << quad << " at " << x << ", " << y;
+                }
+                ASSERT_EQ(covering, inside ? 1 : 0) << quad << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
