@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -296,6 +297,150 @@ private:
     Figures* figures_ = nullptr;
 };
 
+/// Callers who are owed an answer: whole requests in bursts, each caller reading its answer, or callers who ask for a
+/// large object and leave before it is in.
+class Askers {
+public:
+    Askers(const Target& target, const Scenario& scenario, std::string request)
+        : scenario_(scenario), address_(addressOf(target)), request_(std::move(request)),
+          events_(::epoll_create1(EPOLL_CLOEXEC)) {}
+    Askers(const Askers&) = delete;
+    Askers& operator=(const Askers&) = delete;
+    ~Askers() {
+        for (const auto& [fd, asker] : askers_) ::close(fd);
+        ::close(events_);
+    }
+
+    /// Until `done`, and then, in bursts, until the last burst has ended.
+    void run(const std::atomic<bool>& done, Figures& figures) {
+        figures_ = &figures;
+        const bool leavers = scenario_.hostility == Hostility::Leavers;
+        std::array<epoll_event, 256> events{};
+        for (;;) {
+            const auto now = Clock::now();
+            if (askers_.empty() && unopened_ == 0) {
+                if (done) return;
+                unopened_ = scenario_.callers;
+            }
+            if (leavers && done) return;
+            for (std::size_t again = std::exchange(unopened_, 0); again > 0; --again) open(now);
+            std::vector<int> over;
+            for (const auto& [fd, asker] : askers_) {
+                if (now - asker.since >= (leavers ? leaveAfter : answerWithin)) over.push_back(fd);
+            }
+            for (const int fd : over) end(fd, leavers ? std::nullopt : std::optional<int>(0), now);
+            const int count = ::epoll_wait(events_, events.data(), events.size(), 20);
+            for (int index = 0; index < count; ++index) heard(events[index].data.fd, events[index].events);
+        }
+    }
+
+private:
+    static constexpr auto leaveAfter = 300ms;
+    static constexpr auto answerWithin = 30s;
+
+    struct Asker {
+        Clock::time_point since;
+        bool connected = false;
+        std::size_t sent = 0;
+        std::string received;
+    };
+
+    void open(Clock::time_point now) {
+        const int fd = startConnecting(address_);
+        if (fd < 0) {
+            ++unopened_;
+            return;
+        }
+        epoll_event interest{.events = EPOLLOUT | EPOLLIN | EPOLLRDHUP, .data = {.fd = fd}};
+        ::epoll_ctl(events_, EPOLL_CTL_ADD, fd, &interest);
+        askers_[fd] = Asker{.since = now};
+        ++figures_->hostileConnections;
+        figures_->mostAtOnce = std::max(figures_->mostAtOnce, askers_.size());
+    }
+
+    /// With the status of the answer, or none where a leaver leaves.
+    void end(int fd, std::optional<int> status, Clock::time_point now) {
+        const Asker& asker = askers_.at(fd);
+        if (status) {
+            figures_->crowd.times.push_back(now - asker.since);
+            ++figures_->crowd.statuses[*status];
+            if (*status == 0) ++figures_->cutOff;
+        }
+        if (now - asker.since > figures_->longestHeld) {
+            figures_->longestHeld = now - asker.since;
+            figures_->longestHeldEnd = status ? (*status == 0 ? "cut off" : "answered") : "let go";
+        }
+        ::epoll_ctl(events_, EPOLL_CTL_DEL, fd, nullptr);
+        ::close(fd);
+        askers_.erase(fd);
+        if (!status) ++unopened_;
+    }
+
+    void heard(int fd, std::uint32_t events) {
+        const auto found = askers_.find(fd);
+        if (found == askers_.end()) return;
+        Asker& asker = found->second;
+        const auto now = Clock::now();
+        if (!asker.connected && (events & EPOLLOUT) != 0) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
+            if (error != 0) return end(fd, 0, now);
+            asker.connected = true;
+        }
+        while (asker.connected && asker.sent < request_.size()) {
+            const ssize_t count = ::send(fd, request_.data() + asker.sent, request_.size() - asker.sent,
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count <= 0) break;
+            asker.sent += static_cast<std::size_t>(count);
+        }
+        if (asker.sent == request_.size()) {
+            epoll_event changed{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = fd}};
+            ::epoll_ctl(events_, EPOLL_CTL_MOD, fd, &changed);
+        }
+        if (scenario_.hostility == Hostility::Leavers) {
+            // They read none of it; a server that hangs up on them has them ask again.
+            if ((events & (EPOLLERR | EPOLLHUP)) != 0) end(fd, std::nullopt, now);
+            return;
+        }
+        std::array<char, 4096> chunk{};
+        for (;;) {
+            const ssize_t count = ::recv(fd, chunk.data(), chunk.size(), 0);
+            if (count > 0) {
+                asker.received.append(chunk.data(), static_cast<std::size_t>(count));
+                continue;
+            }
+            const bool ended = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+            const int status = parseAnswer(asker.received).status;
+            if (status != 0 || ended || (events & (EPOLLERR | EPOLLHUP)) != 0) end(fd, status, now);
+            return;
+        }
+    }
+
+    const Scenario& scenario_;
+    sockaddr_in address_;
+    std::string request_;
+    int events_;
+    std::unordered_map<int, Asker> askers_;
+    std::size_t unopened_ = 0;
+    Figures* figures_ = nullptr;
+};
+
+/// What the askers of a scenario send, with the objects that it needs made first.
+std::string askersRequest(const Target& target, const Scenario& scenario, const std::string& largeName) {
+    if (scenario.hostility == Hostility::Forms) {
+        return request(target, "/tamberluxstudio/tamberlux/cross",
+                       "{appName:quillmarch;platform:android;language:en;channel:GP;}", false);
+    }
+    if (scenario.hostility == Hostility::Leavers) return request(target, "/backend/query", queryBody(largeName), true);
+    const std::string name = "load-burst-" + std::to_string(scenario.objectSize);
+    return request(target, "/backend/save", saveBody(objectOf(target, name, 0), name, scenario.objectSize), true);
+}
+
+bool asks(Hostility hostility) {
+    return hostility == Hostility::Saves || hostility == Hostility::Forms || hostility == Hostility::Leavers;
+}
+
 }  // namespace
 
 Target Target::at(const std::string& address, std::string key, std::string appId) {
@@ -352,6 +497,11 @@ std::vector<Scenario> fullScenarios() {
         {"idle-300", Hostility::Idle, 300},         {"idle-1000", Hostility::Idle, 1000},
         {"trickle-1000", Hostility::Trickle, 1000}, {"heads", Hostility::Heads, 4},
         {"readers", Hostility::Readers, 6},
+        {"saves-2000", Hostility::Saves, 2000, 0},
+        {"forms-600", Hostility::Forms, 600},
+        {"saves-15MiB", Hostility::Saves, 6},
+        {"saves-256KiB", Hostility::Saves, 800, std::size_t{256} << 10},
+        {"leavers", Hostility::Leavers, 6},
     };
 }
 
@@ -374,14 +524,18 @@ Figures run(const Target& target, const Scenario& scenario, Clock::duration dura
     const std::int64_t small = objectOf(target, "load-good", 0);
     const std::int64_t large = objectOf(target, "load-good-large", largeSave);
     const std::string largeName = "load-large-" + std::to_string(scenario.objectSize);
-    if (scenario.hostility == Hostility::Readers) objectOf(target, largeName, scenario.objectSize);
+    if (scenario.hostility == Hostility::Readers || scenario.hostility == Hostility::Leavers) {
+        objectOf(target, largeName, scenario.objectSize);
+    }
     const std::string smallSave = saveBody(small, "load-good", 0);
     const std::string largeSave = saveBody(large, "load-good-large", load::largeSave);
 
     Figures figures;
     std::atomic<bool> done = false;
     Crowd crowd(target, scenario, largeName);
-    std::thread hostile([&] { crowd.run(done, figures); });
+    std::optional<Askers> askers;
+    if (asks(scenario.hostility)) askers.emplace(target, scenario, askersRequest(target, scenario, largeName));
+    std::thread hostile([&] { askers ? askers->run(done, figures) : crowd.run(done, figures); });
     std::this_thread::sleep_for(settle);
     if (scenario.hostility == Hostility::Readers) {
         const auto given = Clock::now() + 120s;

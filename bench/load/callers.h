@@ -47,6 +47,13 @@ enum class Hostility {
     Heads,
     /// Ask, with the key, for a large object, and read none of the answer. They ask once, and do not come back.
     Readers,
+    /// Whole keyed saves of a field of `objectSize` bytes, all at once, each on a connection of its own, reading its
+    /// answer; the next burst once every one of the last has ended. Callers who are owed an answer.
+    Saves,
+    /// Whole forms without the key, in bursts as `Saves`.
+    Forms,
+    /// Ask, with the key, for a large object, read none of the answer, leave 0.3 s later and ask again at once.
+    Leavers,
 };
 
 struct Scenario {
@@ -54,7 +61,8 @@ struct Scenario {
     Hostility hostility = Hostility::Idle;
     /// Callers at once; for `Heads`, the number sent every half second.
     std::size_t callers = 0;
-    /// For `Readers`, the size of the object's field that they ask for.
+    /// For `Readers` and `Leavers`, the size of the object's field that they ask for; for `Saves`, of the field that
+    /// each saves.
     std::size_t objectSize = std::size_t{15} << 20;
 };
 
@@ -89,6 +97,9 @@ struct Figures {
     Clock::duration longestHeld{};
     /// What the longest held one was doing: `cut off`, `let go` or `still open`.
     std::string longestHeldEnd;
+    /// For `Saves` and `Forms`, how every one of their requests ended, by status; 0 counts those that got no whole
+    /// answer within 30 s. The last burst is let finish.
+    Timing crowd;
 };
 
 /// Lets the scenario's hostile callers take hold for `settle`, and for `Readers` until every answer has begun to come,

@@ -33,8 +33,13 @@ void print(const std::string& limit, const load::Scenario& scenario, const load:
         fmt::print(" {:>7.1f} {:>7.1f} {:<10}", milliseconds(timing->median()), milliseconds(timing->worst()),
                    statuses(*timing));
     }
-    fmt::print(" {:>7} {:>7} {:>6.2f} s {}\n", figures.hostileConnections, figures.cutOff,
+    fmt::print(" {:>7} {:>7} {:>6.2f} s {}", figures.hostileConnections, figures.cutOff,
                std::chrono::duration<double>(figures.longestHeld).count(), figures.longestHeldEnd);
+    if (!figures.crowd.times.empty()) {
+        fmt::print("; theirs {} in {:.1f} / {:.1f} ms", statuses(figures.crowd), milliseconds(figures.crowd.median()),
+                   milliseconds(figures.crowd.worst()));
+    }
+    fmt::print("\n");
     std::fflush(stdout);
 }
 
@@ -61,8 +66,9 @@ int main(int argc, char** argv) {
     app.add_option("--limits", limits, "Without --address, the limits of descriptors to run the services under")
         ->delimiter(',')
         ->capture_default_str();
-    app.add_option("--only", only, "The scenarios to run: idle-300, idle-1000, trickle-1000, heads, readers")
-        ->delimiter(',');
+    std::string names;
+    for (const load::Scenario& scenario : load::fullScenarios()) names += (names.empty() ? "" : ", ") + scenario.name;
+    app.add_option("--only", only, "The scenarios to run: " + names)->delimiter(',');
     app.add_option("--seconds", seconds, "How long each scenario runs")->capture_default_str();
     app.add_option("--settle", settle, "How long its hostile callers press before the good caller starts")
         ->capture_default_str();
@@ -83,7 +89,8 @@ int main(int argc, char** argv) {
     fmt::print("# {} cores, load {} at the start\n", ::sysconf(_SC_NPROCESSORS_ONLN), load::loadAverages());
     fmt::print(
         "# good caller's median and worst in ms, and statuses: time page, keyed save, keyed save of 200 KiB; "
-        "hostile connections, those cut off, and the longest held\n");
+        "hostile connections, those cut off, and the longest held; for callers owed an answer, how theirs ended, "
+        "and their median and worst\n");
     fmt::print("{:<8} {:<13} {:>7} {:>7} {:<10} {:>7} {:>7} {:<10} {:>7} {:>7} {:<10} {:>7} {:>7} {}\n", "limit",
                "scenario", "time", "worst", "", "save", "worst", "", "200KiB", "worst", "", "hostile", "cut",
                "longest held");
