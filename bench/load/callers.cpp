@@ -20,8 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -302,7 +302,9 @@ private:
 class Askers {
 public:
     Askers(const Target& target, const Scenario& scenario, std::string request)
-        : scenario_(scenario), address_(addressOf(target)), request_(std::move(request)),
+        : scenario_(scenario),
+          address_(addressOf(target)),
+          request_(std::move(request)),
           events_(::epoll_create1(EPOLL_CLOEXEC)) {}
     Askers(const Askers&) = delete;
     Askers& operator=(const Askers&) = delete;
@@ -389,8 +391,8 @@ private:
             asker.connected = true;
         }
         while (asker.connected && asker.sent < request_.size()) {
-            const ssize_t count = ::send(fd, request_.data() + asker.sent, request_.size() - asker.sent,
-                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t count =
+                ::send(fd, request_.data() + asker.sent, request_.size() - asker.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (count <= 0) break;
             asker.sent += static_cast<std::size_t>(count);
         }
@@ -494,8 +496,10 @@ Answer ask(const Target& target, const std::string& path, const std::string& bod
 
 std::vector<Scenario> fullScenarios() {
     return {
-        {"idle-300", Hostility::Idle, 300},         {"idle-1000", Hostility::Idle, 1000},
-        {"trickle-1000", Hostility::Trickle, 1000}, {"heads", Hostility::Heads, 4},
+        {"idle-300", Hostility::Idle, 300},
+        {"idle-1000", Hostility::Idle, 1000},
+        {"trickle-1000", Hostility::Trickle, 1000},
+        {"heads", Hostility::Heads, 4},
         {"readers", Hostility::Readers, 6},
         {"saves-2000", Hostility::Saves, 2000, 0},
         {"forms-600", Hostility::Forms, 600},

@@ -64,9 +64,10 @@ std::string hashPassword(const std::string& password, const std::string& salt) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-/// A hash keeps a worker busy for a good part of a second. Sign-ups may take half of the workers, so that the time
+/// A hash keeps a worker busy for a good part of a second. Sign-ups may take two of the workers, so that the time
 /// page, saves and payments always find one; any more are turned away at once.
-using HashingSlots = std::counting_semaphore<workerCount / 2>;
+constexpr std::ptrdiff_t signUpsAtOnce = 2;
+using HashingSlots = std::counting_semaphore<signUpsAtOnce>;
 
 std::string hashInASlot(HashingSlots& slots, const std::string& password, const std::string& salt) {
     if (!slots.try_acquire()) throw Refusal("too many sign-ups at once; try again", 503);
@@ -106,7 +107,7 @@ void serveAccounts(Routes& routes, Context& context) {
     routes.backend("/backend/sms/verify", [&context, codes](const json& request) {
         return json{{"valid", codes->verify(entry(request, "phone"), entry(request, "code"), context.clock.utcNow())}};
     });
-    const auto slots = std::make_shared<HashingSlots>(workerCount / 2);
+    const auto slots = std::make_shared<HashingSlots>(signUpsAtOnce);
     routes.backend(
         "/backend/users", [&context, slots](const json& request) { return signUp(context, *slots, request); },
         Routes::Locking::ByHandler);

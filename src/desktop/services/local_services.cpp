@@ -42,7 +42,8 @@ using namespace std::chrono_literals;
 constexpr std::size_t largestBody = std::size_t{16} << 20;
 /// A body that a read or two takes in, which needs no room kept for it. Every request of the game but an upload is one.
 constexpr std::size_t smallBody = std::size_t{64} << 10;
-/// Room for the large bodies being read, over every connection.
+/// Room for the large bodies being read, over every connection. A body takes room for all of its length once its first
+/// bytes come, so that every one that is read can be read whole.
 constexpr std::size_t bodyRoom = 4 * largestBody;
 /// Room for the answers that callers have not taken in yet, over every connection.
 constexpr std::size_t answerRoom = 8 * largestBody;
@@ -59,11 +60,15 @@ constexpr Clock::duration timeToTakeAnswer = 5s;
 constexpr std::chrono::seconds keptBySystem{1};
 /// Descriptors left to the rest of the process, at least: the library's own, the database, the log, a game's files.
 constexpr rlim_t descriptorsForOthers = 48;
-/// Connections that the library may take beyond those that the services keep, while the ones cut off to make room
+/// Connections that the library may hold beyond those that the services keep, while the ones cut off to make room
 /// close.
 constexpr unsigned connectionsClosing = 16;
+/// How long a caller whose body is coming may send nothing before a newcomer may take its place.
+constexpr Clock::duration silenceBeforeCutOff = 1s;
 /// How long the answers that the workers give while the services stop may take to go out.
 constexpr Clock::duration timeToSendLastAnswers = 100ms;
+/// How soon to take a newcomer again after the process found no descriptor for one.
+constexpr std::chrono::milliseconds retryForDescriptor{100};
 
 bool sameSecret(const char* given, const std::string& expected) {
     return given && std::strlen(given) == expected.size() &&
@@ -201,8 +206,24 @@ bool headHoldsNul(MHD_Connection* connection, const char* method, const char* pa
 
 struct Answer {
     int status;
-    json body;
+    std::string body;
 };
+
+Answer answer(int status, const json& body) {
+    return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+/// Whether the caller has hung up, or at least said it sends no more, as a caller does who leaves. The library hears
+/// nothing from a connection that a worker holds, and it ends one on which it reads that its caller is done.
+bool hungUp(int socket) {
+    pollfd watched{.fd = socket, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+bool hasUnread(int socket) {
+    int unread = 0;
+    return ::ioctl(socket, FIONREAD, &unread) != 0 || unread != 0;
+}
 
 class Server final : public LocalServices, private Routes {
 public:
@@ -227,15 +248,13 @@ public:
         // Requests that came whole before the stop are still answered; the library then lets every caller go.
         for (std::thread& worker : workers_) worker.join();
         sendLastAnswers();
-        for (Callers* order : {&keptFirst_, &sending_}) {
-            for (Caller& caller : *order) {
-                if (caller.stage != Stage::Waiting) continue;
-                caller.stage = Stage::Coming;
-                MHD_resume_connection(caller.connection);
-            }
+        while (!waitingForRoom_.empty()) {
+            Caller& caller = waitingForRoom_.front();
+            moveTo(caller, gone_, Stage::Gone);
+            MHD_resume_connection(caller.connection);
         }
-        waiting_ = 0;
         MHD_stop_daemon(daemon_);
+        ::close(listening_);
         ::close(wake_);
     }
 
@@ -269,7 +288,7 @@ private:
     enum class Stage {
         /// The request is coming in.
         Coming,
-        /// Its body is not read until the others leave room for it.
+        /// Its body is not read until the others leave room for it, and its time to send stands still.
         Waiting,
         /// With a worker.
         Answering,
@@ -286,6 +305,8 @@ private:
         MHD_Connection* connection;
         int socket;
         Clock::time_point deadline;
+        /// When the last of its request came.
+        Clock::time_point lastCame;
         Stage stage = Stage::Coming;
         bool headCame = false;
         std::optional<std::size_t> target;
@@ -301,32 +322,35 @@ private:
         std::string body;
         /// Of the room for bodies.
         std::size_t held = 0;
+        /// None, once a worker is done, where its caller left first.
         std::optional<Answer> answer;
     };
 
     struct Job {
         MHD_Connection* connection;
+        int socket;
         Request* request;
     };
 
     void listen(int port) {
-        const int listening = listenOnLoopback(port);
-        port_ = portOf(listening);
-        // Polled from a thread of the services' own, so that cutting callers off runs between the library's rounds.
-        // The library closes the listening socket when it stops, or here if it cannot start.
-        daemon_ = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Server::onRequest,
-                                   this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
+        listening_ = listenOnLoopback(port);
+        port_ = portOf(listening_);
+        // Polled from a thread of the services' own, so that taking and cutting callers off runs between the library's
+        // rounds. The services take each connection themselves, only once they can hold it, and hand it over.
+        daemon_ = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr,
+                                   nullptr, &Server::onRequest, this, MHD_OPTION_CONNECTION_LIMIT,
                                    static_cast<unsigned>(mostOpen_ + connectionsClosing),
                                    MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemory, MHD_OPTION_NOTIFY_CONNECTION,
                                    &Server::onConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &Server::onCompleted, this,
                                    MHD_OPTION_URI_LOG_CALLBACK, &Server::onTarget, this, MHD_OPTION_END);
         if (!daemon_) {
-            ::close(listening);
+            ::close(listening_);
             throw std::runtime_error("the local services cannot take connections");
         }
         wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (wake_ < 0) {
             MHD_stop_daemon(daemon_);
+            ::close(listening_);
             throw std::runtime_error("the local services cannot wait for connections");
         }
         loop_ = std::thread([this] { run(); });
@@ -334,15 +358,23 @@ private:
     }
 
     void run() {
-        std::array<pollfd, 2> watched{{
+        std::array<pollfd, 3> watched{{
             {.fd = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, .events = POLLIN, .revents = 0},
             {.fd = wake_, .events = POLLIN, .revents = 0},
+            {.fd = listening_, .events = POLLIN, .revents = 0},
         }};
         for (;;) {
+            // While the services hold all they can, newcomers wait in the system's queue, which is not watched until
+            // a round of the library may have made room.
+            watched[2].events = full_ ? 0 : POLLIN;
             int wait = -1;
             MHD_UNSIGNED_LONG_LONG libraryWait = 0;
             if (MHD_get_timeout(daemon_, &libraryWait) == MHD_YES) {
                 wait = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, 60'000));
+            }
+            if (noDescriptor_) {
+                const int retry = static_cast<int>(retryForDescriptor.count());
+                wait = wait < 0 ? retry : std::min(wait, retry);
             }
             for (const Callers* order : {&keptFirst_, &sending_, &sendingAnswers_}) {
                 if (order->empty()) continue;
@@ -357,7 +389,47 @@ private:
             if (stopping_) return;
             MHD_run(daemon_);
             meetDeadlines();
+            takeCallers();
         }
+    }
+
+    /// Takes the callers who wait in the system's queue while there is room for them, or one whose place a newcomer
+    /// may take, and hands them to the library. A caller is never taken only to be cut off.
+    void takeCallers() {
+        full_ = false;
+        noDescriptor_ = false;
+        for (;;) {
+            if (gone_.size() >= connectionsClosing) {
+                full_ = true;
+                return;
+            }
+            if (held() >= mostOpen_) {
+                pollfd waiting{.fd = listening_, .events = POLLIN, .revents = 0};
+                if (::poll(&waiting, 1, 0) <= 0) return;
+                if (!makeRoom()) {
+                    full_ = true;
+                    return;
+                }
+            }
+            sockaddr_in address{};
+            socklen_t size = sizeof address;
+            const int socket =
+                ::accept4(listening_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                // Out of descriptors for some other part of the process: the caller waits in the queue a moment.
+                noDescriptor_ = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+                full_ = noDescriptor_;
+                return;
+            }
+            // The library closes the socket where it cannot take it.
+            MHD_add_connection(daemon_, socket, reinterpret_cast<const sockaddr*>(&address), size);
+        }
+    }
+
+    std::size_t held() const {
+        return keptFirst_.size() + sending_.size() + waitingForRoom_.size() + answering_.size() +
+               sendingAnswers_.size();
     }
 
     void work() {
@@ -370,24 +442,36 @@ private:
                 job = jobs_.front();
                 jobs_.pop_front();
             }
-            job.request->answer = answerWhole(*job.request);
+            // What a caller who has left asked is not done: work queued for callers gone would hold up those still
+            // there, without end while callers keep asking and leaving.
+            if (!hungUp(job.socket)) job.request->answer = answerWhole(*job.request, job.socket);
             resume(job.connection);
         }
     }
 
-    static Answer answerWhole(const Request& request) {
+    /// The answer, written out here rather than on the library's thread; none is written for a caller who has left
+    /// meanwhile, though what it asked is done.
+    static std::optional<Answer> answerWhole(const Request& request, int socket) {
+        json body;
+        int status = 200;
         try {
-            return {200, request.route->handle(request.body)};
+            body = request.route->handle(request.body);
         } catch (const Refusal& refusal) {
-            return {refusal.status, {{"error", refusal.what()}}};
+            status = refusal.status;
+            body = {{"error", refusal.what()}};
         } catch (const Database::Unstored& error) {
-            return {503, {{"error", error.what()}}};
+            status = 503;
+            body = {{"error", error.what()}};
         } catch (const json::exception&) {
             // The parser's own message quotes the request.
-            return {400, {{"error", "malformed request"}}};
+            status = 400;
+            body = {{"error", "malformed request"}};
         } catch (const std::exception& error) {
-            return {500, {{"error", error.what()}}};
+            status = 500;
+            body = {{"error", error.what()}};
         }
+        if (hungUp(socket)) return std::nullopt;
+        return answer(status, body);
     }
 
     static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
@@ -432,20 +516,23 @@ private:
         }
         if (!request && headHoldsNul(connection, method, url, version, caller.target)) {
             caller.headCame = true;
-            return server.send(caller, {400, {{"error", "the head holds a NUL, or a line folded onto the next"}}});
+            return server.send(caller,
+                               answer(400, {{"error", "the head holds a NUL, or a line folded onto the next"}}));
         }
         if (!request) return server.headCame(caller, method, url, request);
         if (*size != 0) return server.bodyCame(caller, *request, data, *size);
         if (request->answer) {
             server.release(*request);
-            return server.send(caller, *request->answer);
+            return server.send(caller, std::move(*request->answer));
         }
+        // Its caller left before it was answered: the library closes the connection.
+        if (caller.stage == Stage::Answering) return MHD_NO;
         // Whole: a worker answers it, and the library hears nothing from this caller meanwhile.
         server.moveTo(caller, server.answering_, Stage::Answering);
         MHD_suspend_connection(connection);
         {
             const std::scoped_lock lock(server.jobsMutex_);
-            server.jobs_.push_back({connection, request});
+            server.jobs_.push_back({connection, caller.socket, request});
         }
         server.jobsArrived_.notify_one();
         return MHD_YES;
@@ -473,38 +560,37 @@ private:
     Caller& arrived(MHD_Connection* connection) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         // One on which nothing has come was kept by the system first, which counts against its time to send.
-        int unread = 0;
-        const bool keptFirst = ::ioctl(socket, FIONREAD, &unread) == 0 && unread == 0;
+        const bool keptFirst = !hasUnread(socket);
         Callers& order = keptFirst ? keptFirst_ : sending_;
+        const auto now = Clock::now();
         Caller& caller = order.emplace_back(
-            Caller{connection, socket, Clock::now() + timeToSend - (keptFirst ? keptBySystem : Clock::duration())});
+            Caller{connection, socket, now + timeToSend - (keptFirst ? keptBySystem : Clock::duration()), now});
         caller.in = &order;
         caller.at = std::prev(order.end());
-        if (keptFirst_.size() + sending_.size() + answering_.size() + sendingAnswers_.size() > mostOpen_) {
-            makeRoom(caller);
-        }
         return caller;
     }
 
-    /// Cuts off the caller who has sent the least, the one that came first among equals, to make room for the one who
-    /// just came: first one whose head has not come and who has sent nothing that waits unread, else any whose head
-    /// has not come, else one whose body is coming. Never one whose request has come whole or waits for room.
-    void makeRoom(const Caller& newcomer) {
-        Caller* headless = nullptr;
-        Caller* sendingBody = nullptr;
+    /// Cuts off a caller, the one that came first among equals, to make room for one who waits in the system's queue:
+    /// one whose head has not come and who has sent nothing that waits unread, else one whose body is coming and who
+    /// has sent nothing for a while. Never one whose request waits in its socket, has come whole or waits for room.
+    /// Whether there was one.
+    bool makeRoom() {
+        const auto silentSince = Clock::now() - silenceBeforeCutOff;
+        Caller* silentBody = nullptr;
         for (Callers* order : {&keptFirst_, &sending_}) {
             for (Caller& caller : *order) {
-                if (caller.stage != Stage::Coming || &caller == &newcomer) continue;
-                if (caller.headCame) {
-                    if (!sendingBody) sendingBody = &caller;
-                    continue;
+                if (caller.stage != Stage::Coming) continue;
+                if (caller.headCame && (silentBody || caller.lastCame > silentSince)) continue;
+                if (hasUnread(caller.socket)) continue;
+                if (!caller.headCame) {
+                    cutOff(caller);
+                    return true;
                 }
-                int unread = 0;
-                if (::ioctl(caller.socket, FIONREAD, &unread) == 0 && unread == 0) return cutOff(caller);
-                if (!headless) headless = &caller;
+                silentBody = &caller;
             }
         }
-        if (Caller* chosen = headless ? headless : sendingBody) cutOff(*chosen);
+        if (silentBody) cutOff(*silentBody);
+        return silentBody != nullptr;
     }
 
     /// Ends the connection without a word, as the library does on a timeout. The library closes the socket once it
@@ -517,11 +603,7 @@ private:
         }
         ::shutdown(caller.socket, SHUT_RDWR);
         forgetAnswer(caller);
-        const bool waiting = caller.stage == Stage::Waiting;
         moveTo(caller, gone_, Stage::Gone);
-        if (!waiting) return;
-        --waiting_;
-        resume(caller.connection);
     }
 
     void meetDeadlines() {
@@ -563,66 +645,106 @@ private:
         };
         const char* length = header(MHD_HTTP_HEADER_CONTENT_LENGTH);
         const std::optional<std::size_t> bodyLength = clearLength(caller.connection);
-        if (length && !bodyLength) return send(caller, {400, {{"error", "the body's length is unclear"}}});
-        if (bodyLength > largestBody) return send(caller, {413, {{"error", "the body is too large"}}});
+        if (length && !bodyLength) return send(caller, answer(400, {{"error", "the body's length is unclear"}}));
+        if (bodyLength > largestBody) return send(caller, answer(413, {{"error", "the body is too large"}}));
         const auto route = posts_.find(path);
         const bool backend = method == "POST" && route != posts_.end() && route->second.keyed;
         if (backend && !knownApplication(header("X-App-Id"), header("X-App-Key"))) {
-            return send(caller, {401, {{"error", "unknown application"}}});
+            return send(caller, answer(401, {{"error", "unknown application"}}));
         }
         // Only a backend request carries more than a form, so no other body takes room for itself.
-        if (!backend && bodyLength > largestForm) return send(caller, {413, {{"error", "the body is too large"}}});
+        if (!backend && bodyLength > largestForm) {
+            return send(caller, answer(413, {{"error", "the body is too large"}}));
+        }
         // The size limit sees only a declared length, which a chunked or compressed body would get around.
         const bool get = method == "GET" || method == "HEAD";
         if (header(MHD_HTTP_HEADER_TRANSFER_ENCODING) || header(MHD_HTTP_HEADER_CONTENT_ENCODING) ||
             (!get && !length)) {
-            return send(caller, {411, {{"error", "a plain body of declared length is required"}}});
+            return send(caller, answer(411, {{"error", "a plain body of declared length is required"}}));
         }
-        if (get && path == "/time") return send(caller, {200, timePage()});
-        if (method != "POST" || route == posts_.end()) return send(caller, {404, {{"error", "no such path"}}});
+        if (get && path == "/time") return send(caller, answer(200, timePage()));
+        if (method != "POST" || route == posts_.end()) return send(caller, answer(404, {{"error", "no such path"}}));
         request = new Request{&route->second, bodyLength.value_or(0), {}};
         return MHD_YES;
     }
 
-    /// A large body takes room as its bytes come, and waits while there is none for the rest of what has come: the
-    /// library hands over what is left of it again only once more bytes come or the connection is taken up again.
+    /// A large body takes room as its bytes come, as long as every large body being read can still be read whole, one
+    /// after another, each with the room that those before it give back; and waits unread while it cannot. Taken in
+    /// part, body by body, the room could run out with none of them whole, each waiting for room that only the end of
+    /// another gives back. The library hands over what has come again once the connection is taken up again.
     MHD_Result bodyCame(Caller& caller, Request& request, const char* data, std::size_t& size) {
-        std::size_t taken = size;
         if (request.length > smallBody) {
-            taken = std::min(size, bodyRoom - std::min(bodyRoom, bodiesHeld_));
-            bodiesHeld_ += taken;
-            request.held += taken;
+            if (!mayTake(request, size)) {
+                moveTo(caller, waitingForRoom_, Stage::Waiting);
+                MHD_suspend_connection(caller.connection);
+                return MHD_YES;
+            }
+            if (request.held == 0) bodiesBegun_.push_back(&request);
+            bodiesHeld_ += size;
+            request.held += size;
         }
-        request.body.append(data, taken);
-        size -= taken;
-        if (size != 0) {
-            caller.stage = Stage::Waiting;
-            ++waiting_;
-            MHD_suspend_connection(caller.connection);
-        }
+        request.body.append(data, size);
+        size = 0;
+        caller.lastCame = Clock::now();
         return MHD_YES;
     }
 
-    /// Gives back the room that a body took, to the bodies that wait for it.
+    /// Whether the room holds `size` more bytes of `taker`'s body, and every body begun can still be read whole with
+    /// what is left of it, one after another, the one with the least to come first.
+    bool mayTake(const Request& taker, std::size_t size) const {
+        if (bodiesHeld_ + size > bodyRoom) return false;
+        std::size_t free = bodyRoom - bodiesHeld_ - size;
+        struct Begun {
+            std::size_t toCome, held;
+        };
+        std::vector<Begun> begun;
+        begun.reserve(bodiesBegun_.size() + 1);
+        std::size_t most = 0;
+        for (const Request* body : bodiesBegun_) {
+            const std::size_t taken = body == &taker ? size : 0;
+            begun.push_back({body->length - body->held - taken, body->held + taken});
+            most = std::max(most, begun.back().toCome);
+        }
+        if (taker.held == 0) {
+            begun.push_back({taker.length - size, size});
+            most = std::max(most, begun.back().toCome);
+        }
+        if (most <= free) return true;
+        std::ranges::sort(begun, {}, &Begun::toCome);
+        for (const Begun& body : begun) {
+            if (body.toCome > free) return false;
+            free += body.held;
+        }
+        return true;
+    }
+
+    /// Gives back the room that a body took, to the bodies that wait for it, which try again in the order they came.
     void release(Request& request) {
-        bodiesHeld_ -= std::exchange(request.held, 0);
         std::string().swap(request.body);
-        if (waiting_ == 0 || bodiesHeld_ >= bodyRoom) return;
-        for (Callers* order : {&keptFirst_, &sending_}) {
-            for (Caller& caller : *order) {
-                if (caller.stage != Stage::Waiting) continue;
-                caller.stage = Stage::Coming;
-                --waiting_;
-                resume(caller.connection);
-            }
+        if (request.held == 0) return;
+        std::erase(bodiesBegun_, &request);
+        bodiesHeld_ -= std::exchange(request.held, 0);
+        // Their time to send counts again, whole, from now: the services did not read them while they waited, and each
+        // is then the latest deadline of all.
+        const auto now = Clock::now();
+        while (!waitingForRoom_.empty()) {
+            Caller& caller = waitingForRoom_.front();
+            caller.deadline = now + timeToSend;
+            caller.lastCame = now;
+            moveTo(caller, sending_, Stage::Coming);
+            resume(caller.connection);
         }
     }
 
-    MHD_Result send(Caller& caller, const Answer& answer) {
-        const std::string body = answer.body.dump(-1, ' ', false, json::error_handler_t::replace);
-        MHD_Response* response =
-            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
-        if (!response) return MHD_NO;
+    MHD_Result send(Caller& caller, Answer&& answer) {
+        auto* body = new std::string(std::move(answer.body));
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
+        if (!response) {
+            delete body;
+            return MHD_NO;
+        }
+        const std::size_t size = body->size();
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
         // One request for each connection.
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -630,8 +752,8 @@ private:
         MHD_destroy_response(response);
         caller.deadline = Clock::now() + timeToTakeAnswer;
         moveTo(caller, sendingAnswers_, Stage::Sending);
-        caller.answerSize = body.size();
-        answersHeld_ += body.size();
+        caller.answerSize = size;
+        answersHeld_ += size;
         // Over the room, the answers ready longest ago are dropped.
         while (answersHeld_ > answerRoom && sendingAnswers_.size() > 1) cutOff(sendingAnswers_.front(), true);
         return queued;
@@ -652,19 +774,25 @@ private:
     std::map<std::string, Route> posts_;
 
     MHD_Daemon* daemon_ = nullptr;
+    int listening_ = -1;
     int port_ = 0;
+    /// Whether the services hold all the callers that they can, so that newcomers wait in the system's queue.
+    bool full_ = false;
+    /// Whether taking the last newcomer found no descriptor.
+    bool noDescriptor_ = false;
     /// Wakes the thread that runs the library, to run it again or to stop.
     int wake_ = -1;
     std::atomic<bool> stopping_ = false;
     /// Set once the workers have stopped, on the thread that stops the services, which alone runs the library then.
     bool closing_ = false;
-    /// Those whose requests are coming or wait for room, in the order they came, which is the order of their deadlines:
-    /// apart, those on whom nothing had come when they were taken, whom the system had kept first; those with a worker;
-    /// those whose answers go out, in the order they were ready, the order of their deadlines; and those cut off, which
-    /// the library is about to close.
-    Callers keptFirst_, sending_, answering_, sendingAnswers_, gone_;
+    /// Those whose requests are coming, in the order of their deadlines: apart, those on whom nothing had come when
+    /// they were taken, whom the system had kept first; those whose bodies wait for room, in the order they came;
+    /// those with a worker; those whose answers go out, in the order they were ready, the order of their deadlines;
+    /// and those cut off, which the library is about to close.
+    Callers keptFirst_, sending_, waitingForRoom_, answering_, sendingAnswers_, gone_;
     std::size_t bodiesHeld_ = 0;
-    std::size_t waiting_ = 0;
+    /// The large bodies that hold some of the room.
+    std::vector<const Request*> bodiesBegun_;
     std::size_t answersHeld_ = 0;
 
     std::mutex jobsMutex_;

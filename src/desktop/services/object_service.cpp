@@ -67,8 +67,9 @@ json shownFields(const Lookup& lookup, const std::string& stored) {
     return shown;
 }
 
-/// The game reads only the first object found, so that is all an answer holds.
-json query(Database& database, const json& request) {
+/// The game reads only the first object found, so that is all an answer holds. Only the look-up holds the database:
+/// reading a large object's fields takes long, and would hold up every save meanwhile.
+json query(Context& context, const json& request) {
     const auto className = request.at("class").get<std::string>();
     const auto field = request.at("field").get<std::string>();
     const auto value = request.at("value").get<std::string>();
@@ -79,9 +80,15 @@ json query(Database& database, const json& request) {
     json results = json::array();
     // An empty value would find the oldest object that holds the field empty, which may be anyone's.
     if (value.empty()) return {{"results", results}};
-    for (const auto& row : database.run("SELECT id, updated, fields FROM objects WHERE class = ? AND "
-                                        "json_extract(fields, ?) = ? ORDER BY id LIMIT 1",
-                                        {className, "$." + field, value})) {
+    std::vector<Database::Row> rows;
+    {
+        const std::scoped_lock lock(context.oneAtATime);
+        rows = context.database.run(
+            "SELECT id, updated, fields FROM objects WHERE class = ? AND json_extract(fields, ?) = ? ORDER BY id LIMIT "
+            "1",
+            {className, "$." + field, value});
+    }
+    for (const auto& row : rows) {
         results.push_back(
             {{"id", std::stoll(row[0])}, {"updatedAt", std::stoll(row[1])}, {"fields", shownFields(*lookup, row[2])}});
     }
@@ -122,7 +129,8 @@ void serveObjects(Routes& routes, Context& context) {
         "CREATE TABLE IF NOT EXISTS objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT)");
     storeGameParam(context);
 
-    routes.backend("/backend/query", [&](const json& request) { return query(database, request); });
+    routes.backend(
+        "/backend/query", [&](const json& request) { return query(context, request); }, Routes::Locking::ByHandler);
     routes.backend("/backend/save", [&](const json& request) { return save(database, context.unixNow(), request); });
 }
 

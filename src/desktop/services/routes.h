@@ -18,7 +18,9 @@
 namespace desktop {
 
 /// The server's threads that answer. A request takes one once it has come in whole, and holds it until it is answered.
-inline constexpr std::size_t workerCount = 4;
+/// Reading a large object takes one for a good part of a second, outside the lock on the database, so that callers who
+/// ask for several at once still leave some for saves.
+inline constexpr std::size_t workerCount = 8;
 
 /// Ends a request with an error status, 4xx or 503. Handlers check everything before they write, so a refusal changes
 /// nothing.
