@@ -18,18 +18,21 @@ std::string described(const load::Timing& timing) {
     return text;
 }
 
-// The services alone, as `./run services` runs them, under a limit of 256 descriptors, which the callers below press
-// on from a process of their own.
-TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
+// The services alone, as `./run services` runs them, under a limit of 256 descriptors, which the callers press on from
+// a process of their own.
+load::ServedAlone servicesAlone() {
     load::raiseDescriptorLimit();
     // The services sync every save to the disk before they answer it, and on a disk that the rest of the machine has
-    // just written much to, as the whole suite does before this test, one sync alone waited past 100 ms. Their data
+    // just written much to, as the whole suite does before these tests, one sync alone waited past 100 ms. Their data
     // is kept in memory here, so that only what the callers do is measured.
     std::error_code absent;
     const std::filesystem::path memory = "/dev/shm";
-    const load::ServedAlone services(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256,
-        std::filesystem::is_directory(memory, absent) ? memory : std::filesystem::path());
+    return {(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quillmarch").string(), 256,
+            std::filesystem::is_directory(memory, absent) ? memory : std::filesystem::path()};
+}
+
+TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
+    const load::ServedAlone services = servicesAlone();
     // Each case runs past the deadline of its callers, to see them cut off: two seconds to send a request, five to take
     // an answer in. A connection is held from the moment it is made, while the system keeps it too, and a reader's from
     // the moment its answer begins to come. The readers' object is smaller than the figures' 15 MiB, since building
@@ -58,6 +61,36 @@ TEST(HostileCallers, HoldUpNoGoodCallerAndAreEachCutOffByTheirDeadline) {
         if (scenario.hostility != Hostility::Heads) EXPECT_GE(figures.mostAtOnce, scenario.callers);
         EXPECT_GT(figures.cutOff, 0U);
         EXPECT_LT(figures.longestHeld, deadline + 300ms) << figures.longestHeldEnd;
+    }
+}
+
+// Callers who are owed an answer, more of them than the services can hold at once or with more than the room for
+// bodies, and callers who ask for large objects and leave before their answers are in.
+TEST(HostileCallers, WhoAreOwedAnAnswerAreEachAnsweredAndThoseWhoLeaveHoldUpNoSave) {
+    struct Case {
+        load::Scenario scenario;
+        load::Clock::duration runs;
+    };
+    for (const auto& [scenario, runs] : {
+             Case{{"whole keyed saves, 600 at once", Hostility::Saves, 600, 0}, 1s},
+             Case{{"keyed saves of 12 MiB, six at once", Hostility::Saves, 6, 12 << 20}, 1s},
+             Case{{"keyed callers who leave 0.3 s after asking for a 2 MiB object", Hostility::Leavers, 6, 2 << 20},
+                  3s},
+         }) {
+        SCOPED_TRACE(scenario.name);
+        // Services of their own for each, so that no case finds the large objects of another.
+        const load::ServedAlone services = servicesAlone();
+        const load::Figures figures = load::run(services.target(), scenario, runs, 300ms);
+        for (const load::Timing* timing : {&figures.timePage, &figures.save, &figures.largeSave}) {
+            EXPECT_TRUE(timing->allFine()) << described(*timing);
+        }
+        if (scenario.hostility == Hostility::Leavers) {
+            EXPECT_LT(figures.save.worst(), 250ms) << described(figures.save);
+            EXPECT_LT(figures.largeSave.worst(), 250ms) << described(figures.largeSave);
+        } else {
+            EXPECT_TRUE(figures.crowd.allFine()) << described(figures.crowd);
+            EXPECT_GE(figures.crowd.times.size(), scenario.callers);
+        }
     }
 }
 
