@@ -506,6 +506,8 @@ std::vector<Scenario> fullScenarios() {
         {"saves-15MiB", Hostility::Saves, 6},
         {"saves-256KiB", Hostility::Saves, 800, std::size_t{256} << 10},
         {"leavers", Hostility::Leavers, 6},
+        {"orders", Hostility::Orders, 8, 0, 20'000},
+        {"queries", Hostility::Queries, 8, largeSave, 1'000},
     };
 }
 
@@ -536,21 +538,31 @@ Figures run(const Target& target, const Scenario& scenario, Clock::duration dura
 
     Figures figures;
     std::atomic<bool> done = false;
-    Crowd crowd(target, scenario, largeName);
+    std::optional<HeavyCallers> heavy;
+    std::optional<Crowd> crowd;
     std::optional<Askers> askers;
-    if (asks(scenario.hostility)) askers.emplace(target, scenario, askersRequest(target, scenario, largeName));
-    std::thread hostile([&] { askers ? askers->run(done, figures) : crowd.run(done, figures); });
+    std::thread hostile;
+    if (isHeavy(scenario.hostility)) {
+        heavy.emplace(target, scenario);
+    } else {
+        crowd.emplace(target, scenario, largeName);
+        if (asks(scenario.hostility)) askers.emplace(target, scenario, askersRequest(target, scenario, largeName));
+        hostile = std::thread([&] { askers ? askers->run(done, figures) : crowd->run(done, figures); });
+    }
     std::this_thread::sleep_for(settle);
     if (scenario.hostility == Hostility::Readers) {
         const auto given = Clock::now() + 120s;
-        while (crowd.answered < scenario.callers && Clock::now() < given) std::this_thread::sleep_for(10ms);
+        while (crowd->answered < scenario.callers && Clock::now() < given) std::this_thread::sleep_for(10ms);
     }
+    std::vector<std::tuple<Timing*, const char*, std::string, bool>> round{
+        {&figures.timePage, "/time", std::string(), false},
+        {&figures.save, "/backend/save", smallSave, true},
+        {&figures.largeSave, "/backend/save", largeSave, true}};
+    if (heavy && !heavy->goodQuery().empty())
+        round.emplace_back(&figures.query, "/backend/query", heavy->goodQuery(), true);
     const auto start = Clock::now();
     while (Clock::now() - start < duration) {
-        for (const auto& [timing, path, body, keyed] :
-             {std::tuple(&figures.timePage, "/time", std::string(), false),
-              std::tuple(&figures.save, "/backend/save", smallSave, true),
-              std::tuple(&figures.largeSave, "/backend/save", largeSave, true)}) {
+        for (const auto& [timing, path, body, keyed] : round) {
             const Answer answer = ask(target, path, body, keyed);
             timing->times.push_back(answer.took);
             ++timing->statuses[answer.status];
@@ -558,7 +570,8 @@ Figures run(const Target& target, const Scenario& scenario, Clock::duration dura
         }
     }
     done = true;
-    hostile.join();
+    if (heavy) heavy->stop(figures);
+    if (hostile.joinable()) hostile.join();
     return figures;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ enum class Hostility {
     Forms,
     /// Ask, with the key, for a large object, read none of the answer, leave 0.3 s later and ask again at once.
     Leavers,
+    /// Open many orders for one user without the key, and then list them again and again, each caller on a thread of
+    /// its own.
+    Orders,
+    /// Store many large objects with the key, and then query them by user name again and again, each caller on a
+    /// thread of its own. The good caller queries one of them too.
+    Queries,
 };
 
 struct Scenario {
@@ -62,8 +69,10 @@ struct Scenario {
     /// Callers at once; for `Heads`, the number sent every half second.
     std::size_t callers = 0;
     /// For `Readers` and `Leavers`, the size of the object's field that they ask for; for `Saves`, of the field that
-    /// each saves.
+    /// each saves; for `Queries`, of each object's.
     std::size_t objectSize = std::size_t{15} << 20;
+    /// For `Orders`, the orders that they open; for `Queries`, the objects that they store.
+    std::size_t stored = 0;
 };
 
 /// The scenarios of the figures: at the sizes that stalled the services once.
@@ -86,6 +95,11 @@ struct Figures {
     Timing save;
     /// A save of 200 KiB.
     Timing largeSave;
+    /// A keyed query, in a scenario of `Queries`.
+    Timing query;
+    /// For `Orders` and `Queries`: how the orders or objects were stored, and how the heavy callers' own requests went.
+    Timing stored;
+    Timing heavy;
     /// Connections that the hostile callers made.
     std::size_t hostileConnections = 0;
     /// The most of them that were connected at once.
@@ -106,6 +120,27 @@ struct Figures {
 /// and then runs a good caller among them for `duration`: a time page, a keyed save and a keyed save of 200 KiB in
 /// turn, each on a connection of its own, the next a moment after the last has been answered.
 Figures run(const Target& target, const Scenario& scenario, Clock::duration duration, Clock::duration settle);
+
+/// The callers of `Orders` and `Queries`: they store what the scenario names, as fast as the server takes it, and
+/// then ask for it on threads of their own until they go.
+class HeavyCallers {
+public:
+    HeavyCallers(const Target& target, const Scenario& scenario);
+    ~HeavyCallers();
+    HeavyCallers(const HeavyCallers&) = delete;
+    HeavyCallers& operator=(const HeavyCallers&) = delete;
+
+    /// The good caller's keyed query, for one of the stored objects; empty where the scenario stores none.
+    std::string goodQuery() const;
+    /// Stops them, and gives what they met.
+    void stop(Figures& figures);
+
+private:
+    struct Threads;
+    std::unique_ptr<Threads> threads_;
+};
+
+bool isHeavy(Hostility hostility);
 
 /// Raises this process's limit of descriptors to as many as it may have, for its hostile callers.
 void raiseDescriptorLimit();

@@ -40,6 +40,13 @@ void print(const std::string& limit, const load::Scenario& scenario, const load:
                    milliseconds(figures.crowd.worst()));
     }
     fmt::print("\n");
+    // What heavy callers stored first, their own requests, and the good caller's query beside them.
+    for (const auto& [name, timing] : {std::pair("stored", &figures.stored), std::pair("heavy callers", &figures.heavy),
+                                       std::pair("good query", &figures.query)}) {
+        if (timing->times.empty()) continue;
+        fmt::print("#   {:<13} {:>7.1f} {:>7.1f} {}\n", name, milliseconds(timing->median()),
+                   milliseconds(timing->worst()), statuses(*timing));
+    }
     std::fflush(stdout);
 }
 
