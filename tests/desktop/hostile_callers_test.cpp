@@ -94,4 +94,34 @@ TEST(HostileCallers, WhoAreOwedAnAnswerAreEachAnsweredAndThoseWhoLeaveHoldUpNoSa
     }
 }
 
+// Callers who ask much of the services' data, each on a thread of its own, without waiting between requests: those
+// who open more orders for one user than one may have, which anyone may without the key, and list them all; and keyed
+// callers who query objects among many, which together are far larger than any one of them.
+TEST(HostileCallers, WhoAskMuchOfTheDataHoldUpNoKeyedSaveOrQuery) {
+    const load::ServedAlone services = servicesAlone();
+    constexpr std::size_t mostOrders = 10'000;
+    for (const load::Scenario& scenario : {
+             load::Scenario{"orders listed from eight threads", Hostility::Orders, 8, 0, mostOrders + 200},
+             load::Scenario{"queries from eight threads among 3,000 objects of 20 KiB", Hostility::Queries, 8, 20 << 10,
+                            3000},
+         }) {
+        SCOPED_TRACE(scenario.name);
+        const load::Figures figures = load::run(services.target(), scenario, 3s, 500ms);
+        for (const load::Timing* timing : {&figures.timePage, &figures.save, &figures.largeSave, &figures.heavy}) {
+            EXPECT_TRUE(timing->allFine()) << described(*timing);
+        }
+        EXPECT_LT(figures.timePage.worst(), 100ms) << described(figures.timePage);
+        EXPECT_LT(figures.save.worst(), 250ms) << described(figures.save);
+        EXPECT_LT(figures.largeSave.worst(), 250ms) << described(figures.largeSave);
+        if (scenario.hostility == Hostility::Orders) {
+            // The orders past the most that one may have are refused, and the rest kept.
+            EXPECT_EQ(figures.stored.statuses, (std::map<int, int>{{200, mostOrders}, {409, 200}}));
+        } else {
+            EXPECT_TRUE(figures.stored.allFine()) << described(figures.stored);
+            EXPECT_TRUE(figures.query.allFine()) << described(figures.query);
+            EXPECT_LT(figures.query.worst(), 50ms) << described(figures.query);
+        }
+    }
+}
+
 }  // namespace

@@ -971,6 +971,73 @@ TEST_F(LocalServicesTest, QueriesAnswerOnlyWhatTheGameLooksUpAndReads) {
     EXPECT_FALSE(find("").first);
 }
 
+TEST_F(LocalServicesTest, ADatabaseMadeBeforeTheirIndexesAnswersAsItDid) {
+    // The tables as the services made them before they looked anything up by an index.
+    services.reset();
+    const std::filesystem::path base = std::filesystem::path(folder) / "services.sqlite";
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(base.string() + side);
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(base.c_str(), &made), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(made, R"(
+        CREATE TABLE orders (id TEXT PRIMARY KEY, user TEXT, product INTEGER, state INTEGER);
+        CREATE TABLE objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT);
+        CREATE TABLE users (name TEXT PRIMARY KEY, email TEXT, salt TEXT, hash TEXT);
+        INSERT INTO objects VALUES (0, 'gameParam', 1, '{"Param":"ALL","state":1,"inviteRewardGemNum":100}'),
+            (1, 'gameData', 10, '{"userName":"ann","QVRData":"AA","inviteCode":"abcdefghjkmn","inviteCodeNum":2}'),
+            (2, 'gameData', 11, '{"userName":"ann","QVRData":"BB"}'),
+            (3, 'gameData', 12, '{"userName":"7","QVRData":"CC"}'),
+            (4, 'gameData', 13, '{"userName":8,"QVRData":"DD"}');
+        INSERT INTO orders VALUES ('9', 'ann', 1415, 3), ('10', 'ann', 1416, 2), ('11', 'bob', 1417, 1),
+            ('1', 'ann', 1411, 1);
+    )",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+    restart();
+
+    const auto firstFound = [&](const std::string& className, const std::string& field, const std::string& value) {
+        const auto answer =
+            send("/backend/query", json{{"class", className}, {"field", field}, {"value", value}}.dump(),
+                 {{"X-App-Key", "key-of-the-test"}});
+        EXPECT_EQ(answer.status, 200) << value;
+        const json results = json::parse(answer.body)["results"];
+        return results.empty() ? json() : results[0];
+    };
+    // The oldest of those that match, and a text only by a text.
+    struct Case {
+        const char *className, *field, *value;
+        json found;
+    };
+    for (const auto& [className, field, value, found] : {
+             Case{"gameData", "userName", "ann", {{"id", 1}, {"updatedAt", 10}}},
+             Case{"gameData", "userName", "7", {{"id", 3}, {"updatedAt", 12}}},
+             Case{"gameData", "userName", "8", {}},
+             Case{"gameData", "inviteCode", "abcdefghjkmn", {{"id", 1}, {"updatedAt", 10}}},
+             Case{"gameParam", "Param", "ALL", {{"id", 0}}},
+         }) {
+        json answer = firstFound(className, field, value);
+        if (answer.is_object()) answer.erase("fields");
+        if (className == std::string("gameParam")) answer.erase("updatedAt");
+        EXPECT_EQ(answer, found) << field << " " << value;
+    }
+    EXPECT_EQ(firstFound("gameData", "userName", "ann")["fields"]["QVRData"], "AA");
+    EXPECT_EQ(firstFound("gameData", "inviteCode", "abcdefghjkmn")["fields"], json({{"inviteCodeNum", 2}}));
+
+    // In the order they were opened.
+    EXPECT_EQ(ask("/tamberluxstudio/tamberlux/getAllOrder", "{userID:ann;}"), json::parse(R"({"size": 3, "data": [
+        {"orderID": "9", "productID": 1415, "state": "3"}, {"orderID": "10", "productID": 1416, "state": "2"},
+        {"orderID": "1", "productID": 1411, "state": "1"}]})"));
+
+    // What is saved from now on is found as well, and found again once they start again.
+    BackendObject object("gameData");
+    object.set("userName", "ann");
+    object.set("inviteCode", "pqrstuvwxyz2");
+    ASSERT_TRUE(succeeds(&platform::Backend::save, object));
+    restart();
+    EXPECT_EQ(firstFound("gameData", "userName", "ann")["id"], 1);
+    EXPECT_EQ(firstFound("gameData", "inviteCode", "pqrstuvwxyz2")["id"], 5);
+}
+
 TEST_F(LocalServicesTest, DatabaseIsReadableByItsOwnerAlone) {
     const mode_t earlier = umask(022);
     services.reset();

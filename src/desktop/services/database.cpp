@@ -430,8 +430,28 @@ void Database::setUp(const char* statement, std::initializer_list<Parameter> par
     execute(statement, parameters, false);
 }
 
+void Database::read(const char* statement, std::initializer_list<Parameter> parameters,
+                    const std::function<void(std::span<const std::string_view> row)>& each) {
+    std::vector<std::string_view> columns;
+    step(statement, parameters, true, [&](sqlite3_stmt* row) {
+        columns.clear();
+        for (int column = 0; column < sqlite3_column_count(row); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            columns.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        }
+        each(columns);
+    });
+}
+
 std::vector<Database::Row> Database::execute(const char* statement, std::initializer_list<Parameter> parameters,
                                              bool refuseChanges) {
+    std::vector<Row> rows;
+    step(statement, parameters, refuseChanges, [&](sqlite3_stmt* row) { rows.push_back(readRow(row)); });
+    return rows;
+}
+
+void Database::step(const char* statement, std::initializer_list<Parameter> parameters, bool refuseChanges,
+                    const std::function<void(sqlite3_stmt* row)>& each) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr) != SQLITE_OK) fail();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
@@ -443,10 +463,9 @@ std::vector<Database::Row> Database::execute(const char* statement, std::initial
         if (std::visit([&](auto value) { return bind(prepared, position, value); }, parameter) != SQLITE_OK) fail();
     }
 
-    std::vector<Row> rows;
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(readRow(prepared));
-    if (status == SQLITE_DONE) return rows;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) each(prepared);
+    if (status == SQLITE_DONE) return;
     // The rows that came before the failure are none of the answer. SQLite undoes a statement that could not reach the
     // disk; a transaction left open would hold back the next one, and its changes with it.
     const int failure = sqlite3_errcode(connection_.get());

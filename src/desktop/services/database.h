@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace desktop {
 
@@ -38,6 +41,10 @@ public:
 
     /// Reads, or changes the file.
     std::vector<Row> run(const char* statement, std::initializer_list<Parameter> parameters = {});
+    /// Reads, and hands each row to `each` as it comes, its columns as text that lasts until the next: for a read of
+    /// thousands of rows, which `run` would copy first.
+    void read(const char* statement, std::initializer_list<Parameter> parameters,
+              const std::function<void(std::span<const std::string_view> row)>& each);
     /// What the services need before they answer anyone: their tables and the operator's objects. A folder that
     /// cannot take it leaves the services with a copy in memory, as `open` does, where it is made all the same.
     void setUp(const char* statement, std::initializer_list<Parameter> parameters = {});
@@ -47,6 +54,8 @@ private:
     static Database inMemory(const std::filesystem::path& file, const std::string& why);
 
     std::vector<Row> execute(const char* statement, std::initializer_list<Parameter> parameters, bool refuseChanges);
+    void step(const char* statement, std::initializer_list<Parameter> parameters, bool refuseChanges,
+              const std::function<void(sqlite3_stmt* row)>& each);
     void copyFrom(const std::filesystem::path& file);
     /// Whether the database at `uri`, opened with `flags`, was copied whole.
     bool copiedFrom(const std::string& uri, int flags);

@@ -204,6 +204,7 @@ bool headHoldsNul(MHD_Connection* connection, const char* method, const char* pa
     return false;
 }
 
+/// Written out where it is made: a worker's answer, which may be large, so on the worker's thread.
 struct Answer {
     int status;
     std::string body;
@@ -261,9 +262,10 @@ public:
     std::string address() const override { return fmt::format("http://127.0.0.1:{}", port_); }
     std::string backendKey() const override { return context_.settings.keys.backendAppKey; }
 
-    void form(const std::string& path, FormHandler handler) override {
-        posts_[path] = {false, [this, handler = std::move(handler)](const std::string& body) {
+    void form(const std::string& path, FormHandler handler, Locking locking) override {
+        posts_[path] = {false, [this, locking, handler = std::move(handler)](const std::string& body) {
                             const Form form(body);
+                            if (locking == Locking::ByHandler) return handler(form);
                             const std::scoped_lock lock(context_.oneAtATime);
                             return handler(form);
                         }};
@@ -282,7 +284,7 @@ private:
     struct Route {
         /// Open only to callers with the backend's key.
         bool keyed = false;
-        std::function<json(const std::string& body)> handle;
+        std::function<Answered(const std::string& body)> handle;
     };
 
     enum class Stage {
@@ -452,26 +454,27 @@ private:
     /// The answer, written out here rather than on the library's thread; none is written for a caller who has left
     /// meanwhile, though what it asked is done.
     static std::optional<Answer> answerWhole(const Request& request, int socket) {
-        json body;
+        Answered made;
         int status = 200;
         try {
-            body = request.route->handle(request.body);
+            made = request.route->handle(request.body);
         } catch (const Refusal& refusal) {
             status = refusal.status;
-            body = {{"error", refusal.what()}};
+            made = json{{"error", refusal.what()}};
         } catch (const Database::Unstored& error) {
             status = 503;
-            body = {{"error", error.what()}};
+            made = json{{"error", error.what()}};
         } catch (const json::exception&) {
             // The parser's own message quotes the request.
             status = 400;
-            body = {{"error", "malformed request"}};
+            made = json{{"error", "malformed request"}};
         } catch (const std::exception& error) {
             status = 500;
-            body = {{"error", error.what()}};
+            made = json{{"error", error.what()}};
         }
         if (hungUp(socket)) return std::nullopt;
-        return answer(status, body);
+        if (auto* written = std::get_if<Written>(&made)) return Answer{status, std::move(written->text)};
+        return answer(status, std::get<json>(made));
     }
 
     static void onConnection(void* self, MHD_Connection* connection, void** socketContext,

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -47,6 +49,11 @@ struct Lookup {
     std::string_view className, field;
     /// Empty for all of them.
     std::vector<std::string_view> shown;
+
+    /// What an object holds in the field, as the index of this look-up keeps it. Class and field are plain words of
+    /// the table below, never a caller's.
+    std::string value() const { return fmt::format("json_extract(fields, '$.{}')", field); }
+    std::string index() const { return fmt::format("objects_by_{}_{}", className, field); }
 };
 
 /// A player's own object, the inviter behind a code, whose count of invites the game raises (and who learns
@@ -67,8 +74,8 @@ json shownFields(const Lookup& lookup, const std::string& stored) {
     return shown;
 }
 
-/// The game reads only the first object found, so that is all an answer holds. Only the look-up holds the database:
-/// reading a large object's fields takes long, and would hold up every save meanwhile.
+/// The game reads only the first object found, so that is all an answer holds. Holds the lock that every other request
+/// takes only while it reads the object: the answer, which may be large, is built without it.
 json query(Context& context, const json& request) {
     const auto className = request.at("class").get<std::string>();
     const auto field = request.at("field").get<std::string>();
@@ -80,19 +87,26 @@ json query(Context& context, const json& request) {
     json results = json::array();
     // An empty value would find the oldest object that holds the field empty, which may be anyone's.
     if (value.empty()) return {{"results", results}};
+    // In the words of the look-up's index, which holds the objects in the order they were made: the first that
+    // matches is read, and no other.
+    const std::string statement = fmt::format(
+        "SELECT id, updated, fields FROM objects INDEXED BY {} WHERE class = '{}' AND {} = ? ORDER BY id LIMIT 1",
+        lookup->index(), lookup->className, lookup->value());
     std::vector<Database::Row> rows;
     {
         const std::scoped_lock lock(context.oneAtATime);
-        rows = context.database.run(
-            "SELECT id, updated, fields FROM objects WHERE class = ? AND json_extract(fields, ?) = ? ORDER BY id LIMIT "
-            "1",
-            {className, "$." + field, value});
+        rows = context.database.run(statement.c_str(), {value});
     }
+    // Moved into place, where a list of braces would copy the fields, which may be large, and then the results.
     for (const auto& row : rows) {
-        results.push_back(
-            {{"id", std::stoll(row[0])}, {"updatedAt", std::stoll(row[1])}, {"fields", shownFields(*lookup, row[2])}});
+        json& found = results.emplace_back(json::object());
+        found["id"] = std::stoll(row[0]);
+        found["updatedAt"] = std::stoll(row[1]);
+        found["fields"] = shownFields(*lookup, row[2]);
     }
-    return {{"results", results}};
+    json answer = json::object();
+    answer["results"] = std::move(results);
+    return answer;
 }
 
 /// Only the fields sent are overwritten, so a friend who raises an invite count cannot undo an upload.
@@ -127,6 +141,12 @@ void serveObjects(Routes& routes, Context& context) {
     Database& database = context.database;
     database.setUp(
         "CREATE TABLE IF NOT EXISTS objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT)");
+    // Each look-up has an index of its own, which a database made before is given as the services start.
+    for (const Lookup& lookup : lookups) {
+        database.setUp(fmt::format("CREATE INDEX IF NOT EXISTS {} ON objects ({}) WHERE class = '{}'", lookup.index(),
+                                   lookup.value(), lookup.className)
+                           .c_str());
+    }
     storeGameParam(context);
 
     routes.backend(

@@ -3,6 +3,8 @@
 // Private to the local services: what the server and its services share.
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "desktop/services/database.h"
 #include "platform/clock.h"
@@ -49,19 +52,52 @@ private:
 /// not JSON.
 nlohmann::json parseRequest(const std::string& body);
 
+/// An answer that its handler has written out itself, as JSON: one of thousands of entries, which would take many
+/// times as long to build as a JSON value first.
+struct Written {
+    std::string text;
+};
+
 /// Where the services hang their paths. Handlers run one at a time, under `Context::oneAtATime`, unless they say
 /// that they take it themselves.
 class Routes {
 public:
-    using FormHandler = std::function<nlohmann::json(const Form&)>;
+    using Answered = std::variant<nlohmann::json, Written>;
+    using FormHandler = std::function<Answered(const Form&)>;
     using JsonHandler = std::function<nlohmann::json(const nlohmann::json&)>;
     /// `ByHandler` is for a handler with slow work of its own, which must not hold up every other request.
     enum class Locking { Shared, ByHandler };
 
     virtual ~Routes() = default;
-    virtual void form(const std::string& path, FormHandler handler) = 0;
+    virtual void form(const std::string& path, FormHandler handler, Locking locking = Locking::Shared) = 0;
     /// A JSON path, open only to callers that send the backend's application id and key.
     virtual void backend(const std::string& path, JsonHandler handler, Locking locking = Locking::Shared) = 0;
+};
+
+/// A lock held in the order that it was asked for. A plain mutex goes to whichever thread runs first when it is let
+/// go, so that callers who take it again and again, as many lists of orders at once do, kept a save waiting for it for
+/// seconds.
+class InTurn {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const std::uint64_t ticket = next_++;
+        turn_.wait(guard, [&] { return serving_ == ticket; });
+    }
+
+    void unlock() {
+        {
+            const std::scoped_lock guard(mutex_);
+            ++serving_;
+        }
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
 };
 
 struct Context {
@@ -70,7 +106,7 @@ struct Context {
     const platform::Clock& clock;
     Database database;
     /// Guards the database and what the handlers keep in memory.
-    std::mutex oneAtATime;
+    InTurn oneAtATime;
 
     std::int64_t unixNow() const {
         return std::chrono::floor<std::chrono::seconds>(clock.utcNow()).time_since_epoch().count();
