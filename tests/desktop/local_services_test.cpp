@@ -567,6 +567,100 @@ TEST_F(LocalServicesTest, ARollbackJournalThatIsDamagedIsCopiedAsideBeforeItIsAp
     }
 }
 
+TEST_F(LocalServicesTest, AJournalThatIsMostlyHolesIsReadAndCopiedAsItIsStored) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(folder) / "services.sqlite";
+    constexpr std::uintmax_t hole = std::uintmax_t{1} << 30;
+    // `bytes` at `at`, in a file that holds nothing elsewhere but holes.
+    const auto write = [](const std::string& name, std::uintmax_t at, const std::string& bytes) {
+        std::fstream opened(name, std::ios::binary | std::ios::in | std::ios::out);
+        opened.seekp(static_cast<std::streamoff>(at));
+        opened.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto bytesAt = [](const std::string& name, std::uintmax_t at, std::size_t count) {
+        std::ifstream opened(name, std::ios::binary);
+        opened.seekg(static_cast<std::streamoff>(at));
+        std::string bytes(count, '\0');
+        opened.read(bytes.data(), static_cast<std::streamsize>(count));
+        return bytes.substr(0, static_cast<std::size_t>(opened.gcount()));
+    };
+    const auto fieldAt = [](const std::string& bytes, std::size_t at) {
+        std::size_t value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(byte));
+        return value;
+    };
+    // The services' own journal as a kill leaves it, its first two changes, then a hole, then the rest of the same run,
+    // which SQLite never reaches.
+    const auto splitTheServicesJournal = [&](const std::string& journal) {
+        restart();
+        for (int object = 0; object < 8; ++object) {
+            BackendObject made("gameData");
+            made.set("userName", "object " + std::to_string(object));
+            ASSERT_TRUE(succeeds(&platform::Backend::save, made));
+        }
+        for (const std::string& name : {base.string(), journal}) fs::copy_file(name, name + ".as killed");
+        services.reset();
+        for (const std::string& name : {base.string(), journal}) fs::rename(name + ".as killed", name);
+        const std::string whole = contentsOf(journal);
+        const std::size_t frame = 24 + fieldAt(whole, 8);
+        ASSERT_GT(whole.size(), 32 + 4 * frame);
+        const std::size_t split = 32 + 2 * frame;
+        fs::resize_file(journal, split);
+        write(journal, split + hole / frame * frame, whole.substr(split));
+    };
+    const auto holeOnly = [&](const std::string& journal) {
+        restart();
+        services.reset();
+        fs::remove(journal);
+        std::ofstream(journal).close();
+        fs::resize_file(journal, hole);
+    };
+    // Another program's journal of pages as they were, a page of it damaged, then a hole.
+    const auto damagedThenAHole = [&](const std::string& journal) {
+        services.reset();
+        fs::remove(base);
+        leaveAJournalOfPagesAsTheyWere(base);
+        const std::size_t head = fieldAt(contentsOf(journal), 20);
+        const std::size_t at = head + 99 * (4 + 4096 + 4) + 4 + 4096 - 200;
+        write(journal, at, std::string(1, static_cast<char>(bytesAt(journal, at, 1).at(0) ^ 0x5a)));
+        fs::resize_file(journal, fs::file_size(journal) + hole);
+    };
+    const struct {
+        const char* name;
+        const char* journal;
+        std::function<void(const std::string&)> leave;
+    } cases[] = {
+        {"the services' journal parted by a hole", "-wal", splitTheServicesJournal},
+        {"a hole alone", "-wal", holeOnly},
+        {"a damaged journal of pages as they were, then a hole", "-journal", damagedThenAHole},
+    };
+    for (const auto& [name, side, leave] : cases) {
+        const std::string journal = base.string() + side;
+        const std::string copy = journal + ".unreadable";
+        fs::remove(copy);
+        leave(journal);
+        if (testing::Test::HasFatalFailure()) return;
+        const std::uintmax_t size = fs::file_size(journal);
+        const std::string first = bytesAt(journal, 0, 1 << 20);
+        const std::string last = bytesAt(journal, size - (1 << 20), 1 << 20);
+        const auto start = std::chrono::steady_clock::now();
+        restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << name;
+        // Copied whole, and no larger on the disk than what it holds.
+        EXPECT_EQ(fs::file_size(copy), size) << name;
+        EXPECT_TRUE(bytesAt(copy, 0, 1 << 20) == first) << name;
+        EXPECT_TRUE(bytesAt(copy, size - (1 << 20), 1 << 20) == last) << name;
+        struct stat stored{};
+        ASSERT_EQ(::stat(copy.c_str(), &stored), 0);
+        EXPECT_LT(stored.st_blocks * 512, 64 << 20) << name;
+        BackendObject after("gameData");
+        after.set("userName", "after");
+        EXPECT_TRUE(succeeds(&platform::Backend::save, after)) << name;
+        fs::remove(copy);
+    }
+}
+
 TEST_F(LocalServicesTest, OnAFolderThatCannotBeWrittenEveryWriteGets503AndReadsGoOn) {
     if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a read-only disk takes the administrator";
     services.reset();

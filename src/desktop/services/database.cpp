@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -126,10 +128,79 @@ bool holdsChanges(const fs::path& journal) {
     return isOwnFile(journal) && fs::file_size(journal, absent) > 0;
 }
 
-std::string readWhole(const fs::path& file) {
-    std::ifstream opened(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(opened), {}};
-}
+/// A journal, read a part at a time as SQLite reads it: one may be larger than memory, or mostly holes, which read as
+/// zeros and take no room on the disk.
+class Journal {
+public:
+    explicit Journal(const fs::path& file)
+        : name_(file.string()), descriptor_(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
+        struct stat status{};
+        const bool opened = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0;
+        const std::string why = !opened ? std::strerror(errno) : "it is not a file";
+        if (!opened || !S_ISREG(status.st_mode)) {
+            if (descriptor_ >= 0) ::close(descriptor_);
+            throw Database::Unstored("services database: " + name_ + " cannot be read (" + why + ")");
+        }
+        size_ = static_cast<std::size_t>(status.st_size);
+    }
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    ~Journal() { ::close(descriptor_); }
+
+    std::size_t size() const { return size_; }
+
+    /// The `count` bytes from `at`, which lie within it.
+    const std::string& read(std::size_t at, std::size_t count) {
+        bytes_.resize(count);
+        for (std::size_t done = 0; done < count;) {
+            const ssize_t got = ::pread(descriptor_, bytes_.data() + done, count - done, static_cast<off_t>(at + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) throw Database::Unstored("services database: " + name_ + " cannot be read whole");
+            done += static_cast<std::size_t>(got);
+        }
+        return bytes_;
+    }
+
+    /// Where the first byte at or after `at` that is not in a hole lies, or the size where only holes follow.
+    std::size_t dataFrom(std::size_t at) const {
+        const off_t found = ::lseek(descriptor_, static_cast<off_t>(at), SEEK_DATA);
+        if (found < 0) return errno == ENXIO ? size_ : at;
+        return static_cast<std::size_t>(found);
+    }
+
+    /// A copy at `to`, which must not exist yet, with the same holes, on the disk before this returns. Throws
+    /// `std::system_error` where it cannot be made, and leaves none.
+    void copyTo(const std::string& to) {
+        const int copy = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (copy < 0) throw std::system_error(errno, std::generic_category());
+        int error = 0;
+        try {
+            constexpr std::size_t chunk = std::size_t{1} << 20;
+            for (std::size_t at = dataFrom(0); error == 0 && at < size_; at = dataFrom(at)) {
+                const std::size_t count = std::min(chunk, size_ - at);
+                const std::string& bytes = read(at, count);
+                if (::pwrite(copy, bytes.data(), count, static_cast<off_t>(at)) != static_cast<ssize_t>(count)) {
+                    error = errno != 0 ? errno : ENOSPC;
+                }
+                at += count;
+            }
+        } catch (const Database::Unstored&) {
+            error = EIO;
+        }
+        if (error == 0 && (::ftruncate(copy, static_cast<off_t>(size_)) != 0 || ::fsync(copy) != 0)) error = errno;
+        ::close(copy);
+        if (error != 0) {
+            ::unlink(to.c_str());
+            throw std::system_error(error, std::generic_category());
+        }
+    }
+
+private:
+    std::string name_;
+    int descriptor_;
+    std::size_t size_ = 0;
+    std::string bytes_;
+};
 
 /// Every field of a journal's heads is written with its most significant byte first.
 std::uint32_t fieldAt(const std::string& bytes, std::size_t at) {
@@ -141,14 +212,14 @@ std::uint32_t fieldAt(const std::string& bytes, std::size_t at) {
 /// Whether SQLite would pass over changes in the journal beside a database as it reads it, and write over them at the
 /// next change: a head that is not a journal's, or a change that fails its check with a later change of the same run
 /// after it. The last change of a run cut short, which fails its check with none after it, was never answered.
-bool walDamaged(const fs::path& journal) {
-    if (!holdsChanges(journal)) return false;
-    const std::string bytes = readWhole(journal);
+bool walDamaged(const fs::path& name) {
+    if (!holdsChanges(name)) return false;
+    Journal journal(name);
     constexpr std::size_t headSize = 32;
     constexpr std::size_t frameHeadSize = 24;
-    // The sums are of words in the order that the head names.
-    const auto field = [&](std::size_t at) { return fieldAt(bytes, at); };
-    if (bytes.size() < headSize) return true;
+    if (journal.size() < headSize) return true;
+    const std::string head = journal.read(0, headSize);
+    const auto field = [&](std::size_t at) { return fieldAt(head, at); };
     const std::uint32_t magic = field(0);
     const std::uint32_t pageSize = field(8);
     if ((magic & ~1U) != 0x377f0682 || field(4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
@@ -156,32 +227,40 @@ bool walDamaged(const fs::path& journal) {
         return true;
     }
     const bool mostFirst = (magic & 1U) != 0;
-    const auto word = [&](std::size_t at) {
-        const std::uint32_t value = field(at);
-        return mostFirst ? value : __builtin_bswap32(value);
-    };
+    // The sums are of words in the order that the head names.
     std::uint32_t first = 0;
     std::uint32_t second = 0;
-    const auto add = [&](std::size_t from, std::size_t count) {
+    const auto add = [&](const std::string& bytes, std::size_t from, std::size_t count) {
         for (std::size_t at = from; at < from + count; at += 8) {
+            const auto word = [&](std::size_t at) {
+                const std::uint32_t value = fieldAt(bytes, at);
+                return mostFirst ? value : __builtin_bswap32(value);
+            };
             first += word(at) + second;
             second += word(at + 4) + first;
         }
     };
-    add(0, 24);
+    add(head, 0, 24);
     if (first != field(24) || second != field(28)) return true;
 
     const std::uint32_t salts[] = {field(16), field(20)};
+    const std::size_t frameSize = frameHeadSize + pageSize;
     bool broken = false;
-    for (std::size_t at = headSize; at + frameHeadSize + pageSize <= bytes.size(); at += frameHeadSize + pageSize) {
-        const bool sameRun = field(at + 8) == salts[0] && field(at + 12) == salts[1];
+    for (std::size_t at = headSize; at + frameSize <= journal.size(); at += frameSize) {
         if (broken) {
-            if (sameRun && field(at + 4) != 0) return true;
+            // Only a head matters now. A change that lies in a hole is all zeros, and no commit.
+            at += (std::max(journal.dataFrom(at), at) - at) / frameSize * frameSize;
+            if (at + frameSize > journal.size()) break;
+            const std::string& frameHead = journal.read(at, frameHeadSize);
+            const bool sameRun = fieldAt(frameHead, 8) == salts[0] && fieldAt(frameHead, 12) == salts[1];
+            if (sameRun && fieldAt(frameHead, 4) != 0) return true;
             continue;
         }
-        add(at, 8);
-        add(at + frameHeadSize, pageSize);
-        broken = !sameRun || first != field(at + 16) || second != field(at + 20);
+        const std::string& frame = journal.read(at, frameSize);
+        const bool sameRun = fieldAt(frame, 8) == salts[0] && fieldAt(frame, 12) == salts[1];
+        add(frame, 0, 8);
+        add(frame, frameHeadSize, pageSize);
+        broken = !sameRun || first != fieldAt(frame, 16) || second != fieldAt(frame, 20);
     }
     return false;
 }
@@ -199,60 +278,67 @@ struct Undo {
 /// it, in runs that each begin with a head of their own at a sector's start. SQLite stops at the first page whose sum
 /// fails, and passes over a page whose number it does not expect, so that the pages after it keep changes that were
 /// never committed.
-Undo readUndo(const fs::path& journal) {
-    if (!holdsChanges(journal)) return {};
-    const std::string bytes = readWhole(journal);
-    const auto field = [&](std::size_t at) { return fieldAt(bytes, at); };
+Undo readUndo(const fs::path& name) {
+    if (!holdsChanges(name)) return {};
+    Journal journal(name);
     constexpr std::string_view magic{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
-    const auto runBeginsAt = [&](std::size_t at) { return std::string_view(bytes).substr(at, magic.size()) == magic; };
+    const auto runBeginsAt = [&](std::size_t at) {
+        return at + magic.size() <= journal.size() && journal.read(at, magic.size()) == magic;
+    };
     // The magic is written last, once every page of the run is on the disk, and the database only after it: without
     // it, nothing reached the database.
-    if (bytes.find_first_not_of('\0') >= std::min(magic.size(), bytes.size())) return {};
+    const std::string start = journal.read(0, std::min(magic.size(), journal.size()));
+    if (start.find_first_not_of('\0') == std::string::npos) return {};
     constexpr std::size_t headSize = 28;
-    if (bytes.size() < headSize || !runBeginsAt(0)) return {.damaged = true};
-    const std::uint32_t sectorSize = field(20);
-    const std::uint32_t pageSize = field(24);
+    if (journal.size() < headSize || !runBeginsAt(0)) return {.damaged = true};
+    const std::string head = journal.read(0, headSize);
+    const std::uint32_t sectorSize = fieldAt(head, 20);
+    const std::uint32_t pageSize = fieldAt(head, 24);
     const auto isPowerOfTwo = [](std::uint32_t value, std::uint32_t least) {
         return value >= least && value <= 65536 && (value & (value - 1)) == 0;
     };
-    if (!isPowerOfTwo(sectorSize, 32) || !isPowerOfTwo(pageSize, 512) || bytes.size() < sectorSize) {
+    if (!isPowerOfTwo(sectorSize, 32) || !isPowerOfTwo(pageSize, 512) || journal.size() < sectorSize) {
         return {.damaged = true};
     }
     // Pages that the database had before the change; it never puts the page of its locks, at 1 GiB, in a journal.
-    const std::uint32_t pages = field(16);
+    const std::uint32_t pages = fieldAt(head, 16);
     const std::uint32_t lockPage = 0x40000000U / pageSize + 1;
     const std::size_t recordSize = pageSize + 8;
     Undo undo;
-    for (std::size_t head = 0; head + sectorSize <= bytes.size() && runBeginsAt(head);) {
-        const std::uint32_t count = field(head + 8);
-        const std::uint32_t sum = field(head + 12);
+    for (std::size_t at = 0; at + sectorSize <= journal.size() && runBeginsAt(at);) {
+        const std::string& runHead = journal.read(at, 16);
+        const std::uint32_t count = fieldAt(runHead, 8);
+        const std::uint32_t sum = fieldAt(runHead, 12);
         const auto isWhole = [&](std::size_t at) {
+            const std::string& record = journal.read(at, recordSize);
             std::uint32_t total = sum;
             for (std::ptrdiff_t byte = static_cast<std::ptrdiff_t>(pageSize) - 200; byte > 0; byte -= 200) {
-                total += static_cast<unsigned char>(bytes[at + 4 + static_cast<std::size_t>(byte)]);
+                total += static_cast<unsigned char>(record[4 + static_cast<std::size_t>(byte)]);
             }
-            const std::uint32_t number = field(at);
-            return number != 0 && number != lockPage && number <= pages && total == field(at + 4 + pageSize);
+            const std::uint32_t number = fieldAt(record, 0);
+            return number != 0 && number != lockPage && number <= pages && total == fieldAt(record, 4 + pageSize);
         };
-        std::size_t at = head + sectorSize;
+        at += sectorSize;
         // A program that never waits for the disk leaves no count: its pages run to the end, where the last may have
         // been cut short. Each counted page was on the disk before the database was written.
         const bool counted = count != 0xffffffff;
-        const std::size_t records = counted ? count : (bytes.size() - at) / recordSize;
+        const std::size_t records = counted ? count : (journal.size() - at) / recordSize;
         for (std::size_t record = 0; record < records; ++record, at += recordSize) {
-            if (at + recordSize > bytes.size()) return {.damaged = true};
+            if (at + recordSize > journal.size()) return {.damaged = true};
             if (isWhole(at)) {
                 undo.putsBack = true;
                 continue;
             }
-            for (std::size_t later = at + recordSize; !counted && later + recordSize <= bytes.size();
+            // A page that lies in a hole is all zeros, and numbers none.
+            for (std::size_t later = at + recordSize; !counted && later + recordSize <= journal.size();
                  later += recordSize) {
-                if (isWhole(later)) return {.damaged = true};
+                later += (std::max(journal.dataFrom(later), later) - later) / recordSize * recordSize;
+                if (later + recordSize <= journal.size() && isWhole(later)) return {.damaged = true};
             }
             return {.damaged = counted, .putsBack = undo.putsBack};
         }
         if (!counted) break;
-        head = (at + sectorSize - 1) / sectorSize * sectorSize;
+        at = (at + sectorSize - 1) / sectorSize * sectorSize;
     }
     return undo;
 }
@@ -261,12 +347,11 @@ Undo readUndo(const fs::path& journal) {
 /// over it or deletes it. Without room for the copy, nothing is written beside the database. Gives the copy's name.
 std::string keepACopyOfJournal(const fs::path& journal) {
     const std::string free = freeName(journal.string() + ".unreadable");
-    std::error_code failed;
-    if (!fs::copy_file(journal, free, failed)) {
-        std::error_code ignored;
-        if (failed != std::errc::file_exists) fs::remove(free, ignored);
+    try {
+        Journal(journal).copyTo(free);
+    } catch (const std::system_error& failed) {
         throw Database::Unstored("services database: no copy of " + journal.string() + " can be kept (" +
-                                 failed.message() + ")");
+                                 failed.code().message() + ")");
     }
     return free;
 }
@@ -498,9 +583,16 @@ void Database::copyFrom(const fs::path& file) {
             const fs::path copy = fs::path(scratch) / "services.sqlite";
             std::error_code failed;
             bool copied = fs::copy_file(file, copy, failed);
-            for (const std::string& journal : journalled) {
-                copied = copied && fs::copy_file(file.string() + journal, copy.string() + journal, failed);
-            }
+            // A journal as it is stored, holes and all.
+            const auto copiedJournal = [&](const std::string& journal) {
+                try {
+                    Journal(file.string() + journal).copyTo(copy.string() + journal);
+                    return true;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            };
+            for (const std::string& journal : journalled) copied = copied && copiedJournal(journal);
             copied = copied && copiedFrom(uriOf(copy), SQLITE_OPEN_READWRITE);
             fs::remove_all(scratch, failed);
             if (copied) return;
