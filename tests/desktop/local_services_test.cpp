@@ -368,9 +368,33 @@ TEST_F(LocalServicesTest, ADamagedJournalIsCopiedAsideBeforeAnythingIsWrittenOve
         made.set("userName", name);
         return succeeds(&platform::Backend::save, made);
     };
-    // Its head, and the page of its first change, with more changes after it.
-    const std::pair<std::size_t, std::string> damages[] = {{16, ".unreadable"}, {32 + 24 + 100, ".unreadable-2"}};
-    for (const auto& [at, kept] : damages) {
+    const auto flip = [](std::size_t at) { return [at](std::string& bytes) { bytes.at(at) ^= 0x5a; }; };
+    // A head that gives another version of the journal, with its sum made anew for it.
+    const auto anotherVersion = [](std::string& bytes) {
+        ASSERT_EQ(bytes.at(3) & 1, 0) << "the sums are of words with the least significant byte first";
+        bytes.at(7) = static_cast<char>(bytes.at(7) + 1);
+        const auto word = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t byte = at + 4; byte > at; --byte)
+                value = value << 8 | static_cast<unsigned char>(bytes[byte - 1]);
+            return value;
+        };
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        for (std::size_t at = 0; at < 24; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            bytes.at(24 + byte) = static_cast<char>(first >> (24 - 8 * byte));
+            bytes.at(28 + byte) = static_cast<char>(second >> (24 - 8 * byte));
+        }
+    };
+    // Its head, by which SQLite would read none of it, or by its version not open the database beside it and so store
+    // nothing more; the page of its first change, with more changes after it.
+    const std::pair<std::function<void(std::string&)>, std::string> damages[] = {
+        {flip(16), ".unreadable"}, {anotherVersion, ".unreadable-2"}, {flip(32 + 24 + 100), ".unreadable-3"}};
+    for (const auto& [damage, kept] : damages) {
         restart();
         for (const char* name : {"ann", "bob", "cy"}) ASSERT_TRUE(save(name));
         // As a kill leaves them.
@@ -378,17 +402,16 @@ TEST_F(LocalServicesTest, ADamagedJournalIsCopiedAsideBeforeAnythingIsWrittenOve
         services.reset();
         for (const std::string& name : {base.string(), journal}) fs::rename(name + ".as killed", name);
         std::string damaged = read(journal);
-        ASSERT_GT(damaged.size(), at);
-        damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+        damage(damaged);
         std::ofstream(journal, std::ios::binary) << damaged;
 
         restart();
-        EXPECT_TRUE(read(journal + kept) == damaged) << at;
-        EXPECT_TRUE(save("after"));
+        EXPECT_TRUE(read(journal + kept) == damaged) << kept;
+        EXPECT_TRUE(save("after")) << kept;
         restart();
-        EXPECT_TRUE(find("after").first);
+        EXPECT_TRUE(find("after").first) << kept;
     }
-    EXPECT_FALSE(fs::exists(journal + ".unreadable-3"));
+    EXPECT_FALSE(fs::exists(journal + ".unreadable-4"));
 }
 
 TEST_F(LocalServicesTest, ASideFileThatIsNoFileIsKeptAsideAtOnceAndTheDatabaseReadAsEver) {

@@ -122,6 +122,13 @@ void keepAsideWhatIsNoFile(const fs::path& file) {
     }
 }
 
+/// A journal that SQLite would read nothing of, as it stands, under a name that says so.
+void keepAsideUnread(const std::string& journal, const std::string& why) {
+    const std::string free = freeName(journal + ".unreadable");
+    fs::rename(journal, free);
+    engine::logWarning(journal + " " + why + ": the local services keep it as " + free + " and go on without it");
+}
+
 /// A journal as SQLite takes one: a file of its own, and not empty.
 bool holdsChanges(const fs::path& journal) {
     std::error_code absent;
@@ -209,22 +216,32 @@ std::uint32_t fieldAt(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-/// Whether SQLite would pass over changes in the journal beside a database as it reads it, and write over them at the
-/// next change: a head that is not a journal's, or a change that fails its check with a later change of the same run
-/// after it. The last change of a run cut short, which fails its check with none after it, was never answered.
-bool walDamaged(const fs::path& name) {
-    if (!holdsChanges(name)) return false;
+/// What SQLite would make of its own journal beside a database.
+enum class Log {
+    /// Every change in it, or it holds none.
+    Whole,
+    /// None: its head is not one that SQLite reads any of it by, or is of a version that SQLite would not open the
+    /// database beside, so that the services would never store anything again.
+    HeadUnread,
+    /// SQLite would pass over changes in it as it reads it, and write over them at the next change: a change fails its
+    /// check with a later change of the same run after it. The last change of a run cut short, which fails its check
+    /// with none after it, was never answered.
+    Damaged,
+};
+
+Log readLog(const fs::path& name) {
+    if (!holdsChanges(name)) return Log::Whole;
     Journal journal(name);
     constexpr std::size_t headSize = 32;
     constexpr std::size_t frameHeadSize = 24;
-    if (journal.size() < headSize) return true;
+    if (journal.size() < headSize) return Log::HeadUnread;
     const std::string head = journal.read(0, headSize);
     const auto field = [&](std::size_t at) { return fieldAt(head, at); };
     const std::uint32_t magic = field(0);
     const std::uint32_t pageSize = field(8);
     if ((magic & ~1U) != 0x377f0682 || field(4) != 3007000 || pageSize < 512 || pageSize > 65536 ||
         (pageSize & (pageSize - 1)) != 0) {
-        return true;
+        return Log::HeadUnread;
     }
     const bool mostFirst = (magic & 1U) != 0;
     // The sums are of words in the order that the head names.
@@ -241,7 +258,7 @@ bool walDamaged(const fs::path& name) {
         }
     };
     add(head, 0, 24);
-    if (first != field(24) || second != field(28)) return true;
+    if (first != field(24) || second != field(28)) return Log::HeadUnread;
 
     const std::uint32_t salts[] = {field(16), field(20)};
     const std::size_t frameSize = frameHeadSize + pageSize;
@@ -253,7 +270,7 @@ bool walDamaged(const fs::path& name) {
             if (at + frameSize > journal.size()) break;
             const std::string& frameHead = journal.read(at, frameHeadSize);
             const bool sameRun = fieldAt(frameHead, 8) == salts[0] && fieldAt(frameHead, 12) == salts[1];
-            if (sameRun && fieldAt(frameHead, 4) != 0) return true;
+            if (sameRun && fieldAt(frameHead, 4) != 0) return Log::Damaged;
             continue;
         }
         const std::string& frame = journal.read(at, frameSize);
@@ -262,7 +279,7 @@ bool walDamaged(const fs::path& name) {
         add(frame, frameHeadSize, pageSize);
         broken = !sameRun || first != fieldAt(frame, 16) || second != fieldAt(frame, 20);
     }
-    return false;
+    return Log::Whole;
 }
 
 /// What SQLite would do with a journal of pages as they were, which a program that writes a database in place leaves
@@ -427,7 +444,11 @@ Database Database::open(const fs::path& file) {
             keepAside(file, "it is empty, and a journal beside it holds changes");
         }
         keepAsideWhatIsNoFile(file);
-        if (walDamaged(wal)) logDamagedJournal(wal, keepACopyOfJournal(wal));
+        if (const Log log = readLog(wal); log == Log::HeadUnread) {
+            keepAsideUnread(wal, "has no head that SQLite reads");
+        } else if (log == Log::Damaged) {
+            logDamagedJournal(wal, keepACopyOfJournal(wal));
+        }
         // SQLite puts back the pages of such a journal as soon as it reads the database, and deletes it, before the
         // database is checked: it is copied first, and the copy kept with a database that fails its check.
         const Undo undo = readUndo(rollback);

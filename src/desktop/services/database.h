@@ -33,10 +33,11 @@ public:
 
     /// The file, made where it is missing. One that cannot be read as a database, or an empty one beside a journal
     /// that holds changes, is kept aside beside it with its journals, never deleted, and a new one is made. What
-    /// stands where a journal goes and is not a file of its own is moved aside unopened; a damaged journal beside a
-    /// whole database is copied aside before it is opened. Where the folder takes no file (read-only, full already,
-    /// or without room for that copy), a copy in memory of what the file and its journals hold answers reads and
-    /// refuses every change, until the services start again. Says so in the log.
+    /// stands where a journal goes and is not a file of its own is moved aside unopened, and so is a log whose head
+    /// SQLite would read none of it by; a damaged journal beside a whole database is copied aside before it is opened.
+    /// Where the folder takes no file (read-only, full already, or without room for that copy), a copy in memory of
+    /// what the file and its journals hold answers reads and refuses every change, until the services start again. Says
+    /// so in the log.
     static Database open(const std::filesystem::path& file);
 
     /// Reads, or changes the file.
