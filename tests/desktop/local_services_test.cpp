@@ -71,6 +71,9 @@ public:
     /// Closes the caller's socket, whatever it has sent.
     void hangUp(std::size_t caller) { ::close(std::exchange(sockets_[caller], -1)); }
 
+    /// Tells the services that the caller sends no more, as one who leaves does, while it can still hear them.
+    void sendNoMore(std::size_t caller) { ::shutdown(sockets_[caller], SHUT_WR); }
+
     /// What of the text the socket takes without waiting.
     ssize_t sendAtOnce(std::size_t caller, std::string_view text) {
         return ::send(sockets_[caller], text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -1346,6 +1349,29 @@ TEST_F(LocalServicesTest, LargeBodiesWithoutTheKeyAreRefusedFromTheirHeads) {
         EXPECT_TRUE(callers.hungUpBy(caller, std::chrono::steady_clock::now() + 2500ms)) << heads[caller];
         EXPECT_THAT(callers.heard(caller), testing::StartsWith("HTTP/1.1 413 ")) << heads[caller];
     }
+}
+
+TEST_F(LocalServicesTest, WhatACallerWhoHasLeftAskedIsNotDone) {
+    // Whole saves of new objects, each from a caller who says that it sends no more as soon as it has sent it, as one
+    // who leaves does: what it asked is not done, and the services hang up on it without a word.
+    SlowCallers gone(services->address(), 3);
+    for (std::size_t caller = 0; caller < gone.size(); ++caller) {
+        const std::string save =
+            json{{"class", "gameData"}, {"fields", {{"userName", "gone " + std::to_string(caller)}}}}.dump();
+        gone.send(caller, "POST /backend/save HTTP/1.1\r\nX-App-Key: key-of-the-test\r\nContent-Length: " +
+                              std::to_string(save.size()) + "\r\n\r\n" + save);
+        gone.sendNoMore(caller);
+    }
+    for (std::size_t caller = 0; caller < gone.size(); ++caller) {
+        ASSERT_TRUE(gone.hungUpBy(caller, std::chrono::steady_clock::now() + 2500ms)) << caller;
+        EXPECT_EQ(gone.heard(caller), "") << caller;
+        EXPECT_FALSE(find("gone " + std::to_string(caller)).first) << caller;
+    }
+    // One who stays is answered as ever.
+    BackendObject stayed("gameData");
+    stayed.set("userName", "stayed");
+    EXPECT_TRUE(succeeds(&platform::Backend::save, stayed));
+    EXPECT_TRUE(find("stayed").first);
 }
 
 TEST_F(LocalServicesTest, StopAtOnceWhileCallersLeaveTheirAnswersUnread) {
