@@ -231,6 +231,21 @@ TEST_F(PartnerPaymentTest, ServerThatIsSlowOrAnswersRubbishSellsNothing) {
     EXPECT_EQ(player().gem, 0);
 }
 
+TEST_F(PartnerPaymentTest, AnOrderRefusedWithAnErrorStatusGoesNoFurtherWhateverItsBodySays) {
+    // The local services refuse with 409 an order for a user who has as many as one may have, and with 503 one that
+    // cannot be stored; the purchase goes no further, as when the server is down.
+    const auto& calls = game.recordHost();
+    device().settings.addresses.paymentServer = server.address();
+    for (const int status : {409, 503}) {
+        server.answer({.body = R"({"state":1,"data":{"orderID":"7"}})", .status = status},
+                      "/tamberluxstudio/pay/getOrderIDByTime");
+        HLPurchasePanel::buyGem300();
+        game.play("wait 1\n expect not payBtn");
+        EXPECT_THAT(calls, testing::IsEmpty()) << status;
+    }
+    EXPECT_EQ(player().gem, 0);
+}
+
 TEST_F(PartnerPaymentTest, NoCallOfAnOrderFollowsARedirect) {
     CannedServer elsewhere;
     elsewhere.answer({.body = R"({"state":1,"data":{"orderID":"7"},"resultCode":200,"size":0})"});
