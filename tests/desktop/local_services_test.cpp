@@ -128,6 +128,18 @@ std::string runOn(const std::filesystem::path& file, const char* statements) {
     return last;
 }
 
+/// The tables as the services made them before they looked anything up by an index, in a new file at `file`, with
+/// the rows that `rows` inserts.
+void madeBeforeTheirIndexes(const std::filesystem::path& file, const std::string& rows) {
+    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + side);
+    runOn(file, (R"(
+        CREATE TABLE orders (id TEXT PRIMARY KEY, user TEXT, product INTEGER, state INTEGER);
+        CREATE TABLE objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT);
+        CREATE TABLE users (name TEXT PRIMARY KEY, email TEXT, salt TEXT, hash TEXT);
+    )" + rows)
+                    .c_str());
+}
+
 /// What a program that writes a database in place, as the services do not, leaves when it is cut short in the middle
 /// of `change`: the file holds the change, and the journal beside it holds every page that it changed as it was.
 void cutShortInPlace(const std::filesystem::path& file, const char* change) {
@@ -1092,16 +1104,8 @@ TEST_F(LocalServicesTest, QueriesAnswerOnlyWhatTheGameLooksUpAndReads) {
 }
 
 TEST_F(LocalServicesTest, ADatabaseMadeBeforeTheirIndexesAnswersAsItDid) {
-    // The tables as the services made them before they looked anything up by an index.
     services.reset();
-    const std::filesystem::path base = std::filesystem::path(folder) / "services.sqlite";
-    for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(base.string() + side);
-    sqlite3* made = nullptr;
-    ASSERT_EQ(sqlite3_open(base.c_str(), &made), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(made, R"(
-        CREATE TABLE orders (id TEXT PRIMARY KEY, user TEXT, product INTEGER, state INTEGER);
-        CREATE TABLE objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT);
-        CREATE TABLE users (name TEXT PRIMARY KEY, email TEXT, salt TEXT, hash TEXT);
+    madeBeforeTheirIndexes(std::filesystem::path(folder) / "services.sqlite", R"(
         INSERT INTO objects VALUES (0, 'gameParam', 1, '{"Param":"ALL","state":1,"inviteRewardGemNum":100}'),
             (1, 'gameData', 10, '{"userName":"ann","QVRData":"AA","inviteCode":"abcdefghjkmn","inviteCodeNum":2}'),
             (2, 'gameData', 11, '{"userName":"ann","QVRData":"BB"}'),
@@ -1109,10 +1113,7 @@ TEST_F(LocalServicesTest, ADatabaseMadeBeforeTheirIndexesAnswersAsItDid) {
             (4, 'gameData', 13, '{"userName":8,"QVRData":"DD"}');
         INSERT INTO orders VALUES ('9', 'ann', 1415, 3), ('10', 'ann', 1416, 2), ('11', 'bob', 1417, 1),
             ('1', 'ann', 1411, 1);
-    )",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(made);
+    )");
     restart();
 
     const auto firstFound = [&](const std::string& className, const std::string& field, const std::string& value) {
@@ -1156,6 +1157,40 @@ TEST_F(LocalServicesTest, ADatabaseMadeBeforeTheirIndexesAnswersAsItDid) {
     restart();
     EXPECT_EQ(firstFound("gameData", "userName", "ann")["id"], 1);
     EXPECT_EQ(firstFound("gameData", "inviteCode", "pqrstuvwxyz2")["id"], 5);
+    // Each look-up by an index of its own, and each user's orders.
+    services.reset();
+    EXPECT_EQ(runOn(std::filesystem::path(folder) / "services.sqlite",
+                    "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND name "
+                    "NOT LIKE 'sqlite_%' ORDER BY name)"),
+              "objects_by_gameData_inviteCode objects_by_gameData_userName objects_by_gameParam_Param orders_by_user");
+}
+
+TEST_F(LocalServicesTest, ADatabaseMadeBeforeTheirIndexesWithAnObjectThatIsNoJsonStillServes) {
+    // Damage within an object's text, which the check of every page cannot see, leaves its fields no JSON, and no
+    // index can be made of what it holds.
+    services.reset();
+    const std::filesystem::path base = std::filesystem::path(folder) / "services.sqlite";
+    madeBeforeTheirIndexes(base, R"(
+        INSERT INTO objects VALUES (1, 'gameData', 10, '{"userName":"ann","QVRData":"AA"}'),
+            (2, 'gameData', 11, '{"userName":"bob","QVRData":"B' || char(0) || 'B"}');
+    )");
+    std::string log;
+    {
+        const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
+        restart();
+    }
+    EXPECT_THAT(log, testing::HasSubstr("objects_by_gameData_userName"));
+    const auto ann = find("ann");
+    ASSERT_TRUE(ann.first);
+    EXPECT_EQ(ann.first->getText("QVRData"), "AA");
+    BackendObject later("gameData");
+    later.set("userName", "later");
+    EXPECT_TRUE(succeeds(&platform::Backend::save, later));
+    restart();
+    EXPECT_TRUE(find("ann").first);
+    services.reset();
+    EXPECT_EQ(runOn(base, "SELECT fields FROM objects WHERE id = 2"),
+              std::string("{\"userName\":\"bob\",\"QVRData\":\"B"));
 }
 
 TEST_F(LocalServicesTest, DatabaseIsReadableByItsOwnerAlone) {

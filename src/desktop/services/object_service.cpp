@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/services/routes.h"
+#include "engine/core/log.h"
 
 namespace desktop {
 namespace {
@@ -88,10 +89,10 @@ json query(Context& context, const json& request) {
     // An empty value would find the oldest object that holds the field empty, which may be anyone's.
     if (value.empty()) return {{"results", results}};
     // In the words of the look-up's index, which holds the objects in the order they were made: the first that
-    // matches is read, and no other.
-    const std::string statement = fmt::format(
-        "SELECT id, updated, fields FROM objects INDEXED BY {} WHERE class = '{}' AND {} = ? ORDER BY id LIMIT 1",
-        lookup->index(), lookup->className, lookup->value());
+    // matches is read, and no other. Where the index could not be made, every object is read until one matches.
+    const std::string statement =
+        fmt::format("SELECT id, updated, fields FROM objects WHERE class = '{}' AND {} = ? ORDER BY id LIMIT 1",
+                    lookup->className, lookup->value());
     std::vector<Database::Row> rows;
     {
         const std::scoped_lock lock(context.oneAtATime);
@@ -141,11 +142,20 @@ void serveObjects(Routes& routes, Context& context) {
     Database& database = context.database;
     database.setUp(
         "CREATE TABLE IF NOT EXISTS objects (id INTEGER PRIMARY KEY, class TEXT, updated INTEGER, fields TEXT)");
-    // Each look-up has an index of its own, which a database made before is given as the services start.
+    // Each look-up has an index of its own, which a database made before is given as the services start. An object
+    // whose fields are no JSON, as damage within its text that the check of every page cannot see leaves it, keeps the
+    // index from being made: the services serve all the same, and try again at their next start.
     for (const Lookup& lookup : lookups) {
-        database.setUp(fmt::format("CREATE INDEX IF NOT EXISTS {} ON objects ({}) WHERE class = '{}'", lookup.index(),
-                                   lookup.value(), lookup.className)
-                           .c_str());
+        try {
+            database.setUp(fmt::format("CREATE INDEX IF NOT EXISTS {} ON objects ({}) WHERE class = '{}'",
+                                       lookup.index(), lookup.value(), lookup.className)
+                               .c_str());
+        } catch (const Database::Unstored&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            engine::logWarning(fmt::format("{} cannot be made ({}): the local services look up {} by {} without it",
+                                           lookup.index(), error.what(), lookup.className, lookup.field));
+        }
     }
     storeGameParam(context);
 
