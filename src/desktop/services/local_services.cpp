@@ -7,7 +7,6 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <poll.h>
-#include <strings.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -29,6 +27,7 @@
 #include <vector>
 
 #include "desktop/services/entry.h"
+#include "desktop/services/request_heads.h"
 #include "desktop/services/routes.h"
 
 namespace desktop {
@@ -131,77 +130,6 @@ int portOf(int socket) {
 int millisecondsUntil(Clock::time_point moment) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now()).count();
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
-}
-
-/// The body's length, where the head gives it in digits alone, and where it gives it more than once, the same each
-/// time; none otherwise. The library takes the first of several, and which bytes are the body is then anyone's guess.
-std::optional<std::size_t> clearLength(MHD_Connection* connection) {
-    struct Lengths {
-        const char* first = nullptr;
-        bool differ = false;
-    } lengths;
-    MHD_get_connection_values(
-        connection, MHD_HEADER_KIND,
-        [](void* found, MHD_ValueKind, const char* name, const char* value) {
-            auto& lengths = *static_cast<Lengths*>(found);
-            if (::strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
-            if (lengths.first && std::strcmp(lengths.first, value) != 0) lengths.differ = true;
-            if (!lengths.first) lengths.first = value;
-            return MHD_YES;
-        },
-        &lengths);
-    if (!lengths.first || lengths.differ) return std::nullopt;
-    const std::string_view digits = lengths.first;
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    std::size_t length = 0;
-    // Digits beyond any size are a length too large.
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ec != std::errc()) {
-        return std::numeric_limits<std::size_t>::max();
-    }
-    return length;
-}
-
-/// A request's target as it came, before the library decodes it: its length, or none where it escapes a NUL.
-std::optional<std::size_t> targetLength(const char* target) {
-    if (std::strstr(target, "%00")) return std::nullopt;
-    return std::strlen(target);
-}
-
-/// Whether the head held a NUL. The library takes one for the end of the path or of a header's value and passes over
-/// the rest, so that `/backend/save%00x` would save, or a key with a NUL and more after it be taken. It reads the head
-/// where it came, writing NULs for the line ends, each header's colon and the space before the version, and decodes
-/// the path where it stands; so what it passed over shows between where what it read ends and where the next part
-/// begins. A header folded onto a second line, which the library misreads, shows so too.
-bool headHoldsNul(MHD_Connection* connection, const char* method, const char* path, const char* version,
-                  std::optional<std::size_t> target) {
-    if (!target || path + *target + 1 != version) return true;
-    struct Header {
-        const char* name;
-        const char* valueEnd;
-    };
-    std::vector<Header> headers;
-    MHD_get_connection_values_n(
-        connection, MHD_HEADER_KIND,
-        [](void* found, MHD_ValueKind, const char* name, std::size_t, const char* value, std::size_t size) {
-            static_cast<std::vector<Header>*>(found)->push_back({name, value + size});
-            return MHD_YES;
-        },
-        &headers);
-    const auto* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
-    if (!head) return true;
-    const char* headEnd = method + head->header_size;
-    const auto inHead = [&](const char* at) { return at >= method && at <= headEnd; };
-    for (std::size_t index = 0; index < headers.size(); ++index) {
-        const char* from = headers[index].valueEnd;
-        const char* to = index + 1 < headers.size() ? headers[index + 1].name : headEnd;
-        if (!inHead(from) || !inHead(to) || to < from ||
-            std::any_of(from, to, [](char byte) { return byte != '\0'; })) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// Written out where it is made: a worker's answer, which may be large, so on the worker's thread.
