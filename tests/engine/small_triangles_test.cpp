@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -35,7 +37,7 @@ TEST(SmallTriangles, CoverTheQuadWithinTheClipOnceInTilesAtItsPlacesOnThePicture
         std::array<SmallTriangles::Corner, 4> corners;
         for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {at(places[corner]), places[corner]};
         SmallTriangles triangles;
-        triangles.add(corners, {10, 20, 30, 40}, clip, tile);
+        triangles.add(corners, {10, 20, 30, 40}, clip, tile, {1000, 1000});
         const auto& positions = triangles.positions();
         const auto& indices = triangles.indices();
         ASSERT_FALSE(indices.empty()) << quad;
@@ -81,6 +83,51 @@ TEST(SmallTriangles, CoverTheQuadWithinTheClipOnceInTilesAtItsPlacesOnThePicture
                     EXPECT_NEAR(uv.y, place.y, 1e-3) << quad << " at " << x << ", " << y;
                 }
                 ASSERT_EQ(covering, inside ? 1 : 0) << quad << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// The software renderer reads a picture at the truncated product of each place with its side, and takes the places of
+// a triangle on the picture's far side one pixel in only where the triangle spans more than one pixel of it; so no
+// triangle may have all its places on a far side. A turned quad with a corner on a line of the grid leaves such slivers
+// along its side, which rounding parts by a pixel there: the renderer read a row or a column beyond the picture. So
+// does a quad that stretches the picture's last column.
+TEST(SmallTriangles, LeaveNoTriangleWhoseEveryPlaceLiesOnTheFarSideOfThePicture) {
+    struct Case {
+        const char* quad;
+        std::array<Vec2, 4> corners;
+        std::array<Vec2, 4> places;
+        std::array<int, 2> picture;
+    };
+    const Rect screen{{0, 0}, {1700, 2400}};
+    for (const auto& [quad, positions, places, picture] :
+         {Case{"turned, its right side along the picture's",
+               {Vec2{-191.78006F, 374.805908F}, {336, 375}, {336.422638F, 4336.80176F}, {-191.78006F, 4336.80176F}},
+               {Vec2{0.613124549F, 0.796296656F}, {1, 0.796296656F}, {1, 1}, {0.613124549F, 1}},
+               {932, 2374}},
+          Case{"turned, its bottom along the picture's",
+               {Vec2{-1889.2959F, -545.588013F}, {1725.07812F, -545.588013F}, {1725, 1940}, {-1889.2959F, 1940.39001F}},
+               {Vec2{0.37974748F, 0}, {1, 0}, {1, 1}, {0.37974748F, 1}},
+               {1783, 1510}},
+          Case{"stretching the last column",
+               {Vec2{100, 100}, {900, 100}, {900, 700}, {100, 700}},
+               {Vec2{1, 0}, {1, 0}, {1, 1}, {1, 1}},
+               {400, 300}}}) {
+        std::array<SmallTriangles::Corner, 4> corners;
+        for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {positions[corner], places[corner]};
+        SmallTriangles triangles;
+        triangles.add(corners, {255, 255, 255, 255}, screen, SmallTriangles::tileFor(std::max(picture[0], picture[1])),
+                      picture);
+        const auto& uvs = triangles.uvs();
+        const auto& indices = triangles.indices();
+        ASSERT_FALSE(indices.empty()) << quad;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            for (const auto [axis, side] : {std::pair{&Vec2::x, picture[0]}, std::pair{&Vec2::y, picture[1]}}) {
+                const auto read = [&](std::size_t corner) {
+                    return static_cast<int>(uvs[indices[first + corner]].*axis * static_cast<float>(side));
+                };
+                EXPECT_FALSE(read(0) >= side && read(1) >= side && read(2) >= side) << quad;
             }
         }
     }

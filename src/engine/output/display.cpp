@@ -333,7 +333,7 @@ struct Display::Backend {
                 corners[corner] = {turnedHeight > 0 ? turned[vertex + corner] : list.vertices[vertex + corner].position,
                                    uvs[vertex + corner]};
             }
-            triangles.add(corners, list.vertices[vertex].color, within, tile);
+            triangles.add(corners, list.vertices[vertex].color, within, tile, {width, height});
         }
         if (triangles.indices().empty()) return;
         SDL_RenderGeometryRaw(renderer.get(), texture, &triangles.positions()[0].x, sizeof(Vec2),

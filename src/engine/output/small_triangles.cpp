@@ -2,8 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <utility>
 
 namespace engine {
+namespace {
+
+/// Keeps the places of a triangle where the renderer reads within the picture.
+void keepOnPicture(std::span<Vec2> places, std::array<int, 2> picture) {
+    // The renderer reads the pixel at the truncated product of each place with the picture's side, and takes those
+    // places of a triangle that lie on the far side of the picture one pixel in only when the triangle spans more than
+    // one pixel of it: a sliver along that side, which a turned quad leaves where rounding parts its corners, would
+    // read a column, or a row, beyond the picture. Such places are taken to the middle of the last pixel.
+    for (const auto [axis, side] : {std::pair{&Vec2::x, picture[0]}, std::pair{&Vec2::y, picture[1]}}) {
+        if (side <= 0) continue;
+        const auto pixels = static_cast<float>(side);
+        const auto beyond = [&](Vec2 place) { return static_cast<int>(place.*axis * pixels) >= side; };
+        if (!std::ranges::all_of(places, beyond)) continue;
+        for (Vec2& place : places) place.*axis = (pixels - 0.5F) / pixels;
+    }
+}
+
+}  // namespace
 
 float SmallTriangles::tileFor(int pictureSide) {
     // A fill's overflows only past some 20,000 pixels.
@@ -20,8 +41,8 @@ void SmallTriangles::clear() {
     indices_.clear();
 }
 
-void SmallTriangles::add(const std::array<Corner, 4>& corners, std::array<std::uint8_t, 4> color, Rect clip,
-                         float tile) {
+void SmallTriangles::add(const std::array<Corner, 4>& corners, std::array<std::uint8_t, 4> color, Rect clip, float tile,
+                         std::array<int, 2> picture) {
     Polygon quad;
     std::ranges::copy(corners, quad.corners.begin());
     quad.count = 4;
@@ -35,7 +56,7 @@ void SmallTriangles::add(const std::array<Corner, 4>& corners, std::array<std::u
     // of each piece, so that a part of the screen repainted alone comes out as it does in the whole frame.
     for (float top = std::floor(bounds.min.y / tile) * tile; top < bounds.max.y; top += tile) {
         for (float left = std::floor(bounds.min.x / tile) * tile; left < bounds.max.x; left += tile) {
-            addFan(within(quad, {{left, top}, {left + tile, top + tile}}), color);
+            addFan(within(quad, {{left, top}, {left + tile, top + tile}}), color, picture);
         }
     }
 }
@@ -69,16 +90,18 @@ SmallTriangles::Polygon SmallTriangles::within(const Polygon& polygon, Rect area
     return along(kept, &Vec2::y, area.max.y, true);
 }
 
-void SmallTriangles::addFan(const Polygon& polygon, std::array<std::uint8_t, 4> color) {
+void SmallTriangles::addFan(const Polygon& polygon, std::array<std::uint8_t, 4> color, std::array<int, 2> picture) {
     // Each triangle has corners of its own: the renderer takes two that share two corners for a rectangle where they
     // make one, and draws that otherwise, so that a piece would come out otherwise beside other pieces.
     for (int at = 2; at < polygon.count; ++at) {
+        const std::size_t first = uvs_.size();
         for (const int corner : {0, at - 1, at}) {
             indices_.push_back(static_cast<int>(positions_.size()));
             positions_.push_back(polygon.corners[corner].position);
             uvs_.push_back(polygon.corners[corner].uv);
             colors_.push_back(color);
         }
+        keepOnPicture(std::span(uvs_).subspan(first, 3), picture);
     }
 }
 

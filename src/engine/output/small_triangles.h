@@ -25,9 +25,10 @@ public:
     static float tileFor(int pictureSide);
 
     void clear();
-    /// Adds the triangles of a quad whose corners go round it, cut into tiles of that side on a grid of the screen,
-    /// leaving out those beyond `clip`.
-    void add(const std::array<Corner, 4>& corners, std::array<std::uint8_t, 4> color, Rect clip, float tile);
+    /// Adds the triangles of a quad whose corners go round it, drawn from a picture of that width and height in pixels
+    /// (none for a fill), cut into tiles of that side on a grid of the screen, leaving out those beyond `clip`.
+    void add(const std::array<Corner, 4>& corners, std::array<std::uint8_t, 4> color, Rect clip, float tile,
+             std::array<int, 2> picture);
 
     const std::vector<Vec2>& positions() const { return positions_; }
     const std::vector<Vec2>& uvs() const { return uvs_; }
@@ -45,7 +46,7 @@ private:
 
     /// The part of the polygon within the rectangle.
     static Polygon within(const Polygon& polygon, Rect area);
-    void addFan(const Polygon& polygon, std::array<std::uint8_t, 4> color);
+    void addFan(const Polygon& polygon, std::array<std::uint8_t, 4> color, std::array<int, 2> picture);
 
     std::vector<Vec2> positions_;
     std::vector<Vec2> uvs_;
