@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -129,6 +130,65 @@ TEST(SmallTriangles, LeaveNoTriangleWhoseEveryPlaceLiesOnTheFarSideOfThePicture)
                 };
                 EXPECT_FALSE(read(0) >= side && read(1) >= side && read(2) >= side) << quad;
             }
+        }
+    }
+}
+
+// The software renderer takes a corner that lies nowhere for the screen's origin and its place for one far outside the
+// picture, and its arithmetic overflows on a piece larger than a tile. A quad with a corner or a place that is no
+// number has no tiles; one of some billion pixels, whose crossings with the grid came out pixels away, is cut into
+// pieces that each lie within their tile, give or take a pixel.
+TEST(SmallTriangles, CutNoPieceBeyondItsTileWhereverTheCornersLie) {
+    struct Case {
+        const char* quad;
+        std::array<Vec2, 4> corners;
+        std::array<Vec2, 4> places;
+        bool drawn;
+    };
+    const float nowhere = std::nanf("");
+    const float beyond = std::numeric_limits<float>::infinity();
+    const std::array<Vec2, 4> whole{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Rect screen{{0, 0}, {1700, 2400}};
+    constexpr std::array picture{1024, 1024};
+    const float tile = SmallTriangles::tileFor(1024);
+    for (const auto& [quad, positions, places, drawn] :
+         {Case{"a corner nowhere", {Vec2{100, 100}, {900, 100}, {900, 900}, {nowhere, 900}}, whole, false},
+          Case{"a corner at infinity", {Vec2{100, 100}, {900, 100}, {900, 900}, {-beyond, 900}}, whole, false},
+          Case{"a place nowhere",
+               {Vec2{100, 100}, {900, 100}, {900, 900}, {100, 900}},
+               {Vec2{0, 0}, {1, 0}, {1, nowhere}, {0, 1}},
+               false},
+          Case{"of some billion pixels, turned",
+               {Vec2{-3e9F, -1e9F}, {1e9F, -3e9F}, {3e9F, 1e9F}, {-1e9F, 3e9F}},
+               whole,
+               true},
+          Case{"upright, of 1e16 pixels",
+               {Vec2{-1e16F, -1e16F}, {1e16F, -1e16F}, {1e16F, 1e16F}, {-1e16F, 1e16F}},
+               whole,
+               true}}) {
+        std::array<SmallTriangles::Corner, 4> corners;
+        for (std::size_t corner = 0; corner < 4; ++corner) corners[corner] = {positions[corner], places[corner]};
+        SmallTriangles triangles;
+        triangles.add(corners, {255, 255, 255, 255}, screen, tile, picture);
+        const auto& indices = triangles.indices();
+        EXPECT_EQ(!indices.empty(), drawn) << quad;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            Rect bounds{triangles.positions()[indices[first]], triangles.positions()[indices[first]]};
+            for (std::size_t corner = first; corner < first + 3; ++corner) {
+                const Vec2 point = triangles.positions()[indices[corner]];
+                const Vec2 place = triangles.uvs()[indices[corner]];
+                bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+                          {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+                EXPECT_TRUE(place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1) << quad;
+            }
+            EXPECT_TRUE(std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.max.x) &&
+                        std::isfinite(bounds.max.y))
+                << quad;
+            const Vec2 cell{std::floor(bounds.min.x / tile), std::floor(bounds.min.y / tile)};
+            EXPECT_LE(bounds.max.x, (cell.x + 1) * tile + 1)
+                << quad << " from " << bounds.min.x << ", " << bounds.min.y;
+            EXPECT_LE(bounds.max.y, (cell.y + 1) * tile + 1)
+                << quad << " from " << bounds.min.x << ", " << bounds.min.y;
         }
     }
 }

@@ -43,6 +43,12 @@ void SmallTriangles::clear() {
 
 void SmallTriangles::add(const std::array<Corner, 4>& corners, std::array<std::uint8_t, 4> color, Rect clip, float tile,
                          std::array<int, 2> picture) {
+    // A corner that lies nowhere has no tiles: the renderer would take it for the screen's origin, and its place for
+    // one far outside the picture.
+    const auto finite = [](Vec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); };
+    if (!std::ranges::all_of(corners,
+                             [&](const Corner& corner) { return finite(corner.position) && finite(corner.uv); }))
+        return;
     Polygon quad;
     std::ranges::copy(corners, quad.corners.begin());
     quad.count = 4;
@@ -64,7 +70,10 @@ void SmallTriangles::add(const std::array<Corner, 4>& corners, std::array<std::u
 SmallTriangles::Polygon SmallTriangles::within(const Polygon& polygon, Rect area) {
     // Cut along each side of the area in turn, keeping what is inside it. Places on the picture go on linearly along
     // each side of the polygon, since a quad is a rectangle turned, sheared and scaled.
-    const auto cut = [](const Polygon& from, auto inside, auto crossing) {
+    // A crossing worked out from a corner far beyond the side, as that of a quad of some billion pixels, comes out
+    // pixels away from it, and would leave a piece reaching beyond its tile: one more than a pixel away is put on it.
+    const auto along = [](const Polygon& from, float Vec2::* axis, float edge, bool below) {
+        const auto inside = [=](Vec2 point) { return below ? point.*axis <= edge : point.*axis >= edge; };
         Polygon kept;
         for (int at = 0; at < from.count; ++at) {
             const Corner& corner = from.corners[at];
@@ -72,17 +81,14 @@ SmallTriangles::Polygon SmallTriangles::within(const Polygon& polygon, Rect area
             const bool in = inside(corner.position);
             if (in && kept.count < std::ssize(kept.corners)) kept.corners[kept.count++] = corner;
             if (in != inside(next.position) && kept.count < std::ssize(kept.corners)) {
-                const float share = crossing(corner.position, next.position);
-                kept.corners[kept.count++] = {corner.position + (next.position - corner.position) * share,
-                                              corner.uv + (next.uv - corner.uv) * share};
+                const float share = (edge - corner.position.*axis) / (next.position.*axis - corner.position.*axis);
+                Corner crossing{corner.position + (next.position - corner.position) * share,
+                                corner.uv + (next.uv - corner.uv) * share};
+                if (std::abs(crossing.position.*axis - edge) > 1) crossing.position.*axis = edge;
+                kept.corners[kept.count++] = crossing;
             }
         }
         return kept;
-    };
-    const auto along = [&](const Polygon& from, float Vec2::* axis, float edge, bool below) {
-        return cut(
-            from, [=](Vec2 point) { return below ? point.*axis <= edge : point.*axis >= edge; },
-            [=](Vec2 from, Vec2 to) { return (edge - from.*axis) / (to.*axis - from.*axis); });
     };
     Polygon kept = along(polygon, &Vec2::x, area.min.x, false);
     kept = along(kept, &Vec2::x, area.max.x, true);
