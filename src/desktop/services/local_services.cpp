@@ -3,12 +3,10 @@
 #include <fmt/chrono.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,9 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/services/body_room.h"
 #include "desktop/services/entry.h"
 #include "desktop/services/request_heads.h"
 #include "desktop/services/routes.h"
+#include "desktop/services/sockets.h"
 
 namespace desktop {
 namespace {
@@ -41,9 +41,8 @@ using namespace std::chrono_literals;
 constexpr std::size_t largestBody = std::size_t{16} << 20;
 /// A body that a read or two takes in, which needs no room kept for it. Every request of the game but an upload is one.
 constexpr std::size_t smallBody = std::size_t{64} << 10;
-/// Room for the large bodies being read, over every connection. A body takes room for all of its length once its first
-/// bytes come, so that every one that is read can be read whole.
-constexpr std::size_t bodyRoom = 4 * largestBody;
+/// Room for the large bodies being read, over every connection.
+constexpr std::size_t bodyRoomSize = 4 * largestBody;
 /// Room for the answers that callers have not taken in yet, over every connection.
 constexpr std::size_t answerRoom = 8 * largestBody;
 /// A connection's memory in the library, which its request's head must fit in. At this size it comes from the heap;
@@ -94,39 +93,6 @@ std::size_t mostConnections() {
     return limit.rlim_cur > others + 2 * connectionsClosing ? static_cast<std::size_t>(limit.rlim_cur - others) : 8;
 }
 
-/// A socket that listens on the loopback address, which takes a caller only once its first bytes have come or the
-/// system has kept it for its while.
-int listenOnLoopback(int port) {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listening < 0) throw std::runtime_error("no socket for the local services");
-    // Lets a restarted server take its port at once; a second server still cannot share it and split the players.
-    const int on = 1;
-    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    const int defer = static_cast<int>(keptBySystem.count());
-    ::setsockopt(listening, IPPROTO_TCP, TCP_DEFER_ACCEPT, &defer, sizeof defer);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listening, SOMAXCONN) != 0) {
-        ::close(listening);
-        throw std::runtime_error(port == 0 ? "no port is free for the local services"
-                                           : "cannot listen on 127.0.0.1:" + std::to_string(port));
-    }
-    return listening;
-}
-
-int portOf(int socket) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        ::close(socket);
-        throw std::runtime_error("the services' port is unknown");
-    }
-    return ntohs(address.sin_port);
-}
-
 int millisecondsUntil(Clock::time_point moment) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - Clock::now()).count();
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
@@ -140,18 +106,6 @@ struct Answer {
 
 Answer answer(int status, const json& body) {
     return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
-}
-
-/// Whether the caller has hung up, or at least said it sends no more, as a caller does who leaves. The library hears
-/// nothing from a connection that a worker holds, and it ends one on which it reads that its caller is done.
-bool hungUp(int socket) {
-    pollfd watched{.fd = socket, .events = POLLRDHUP, .revents = 0};
-    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-}
-
-bool hasUnread(int socket) {
-    int unread = 0;
-    return ::ioctl(socket, FIONREAD, &unread) != 0 || unread != 0;
 }
 
 class Server final : public LocalServices, private Routes {
@@ -248,10 +202,9 @@ private:
     /// A request once its head has come.
     struct Request {
         const Route* route;
-        std::size_t length;
+        /// Of the room for bodies, with the body's length.
+        BodyRoom::Share share;
         std::string body;
-        /// Of the room for bodies.
-        std::size_t held = 0;
         /// None, once a worker is done, where its caller left first.
         std::optional<Answer> answer;
     };
@@ -263,7 +216,7 @@ private:
     };
 
     void listen(int port) {
-        listening_ = listenOnLoopback(port);
+        listening_ = listenOnLoopback(port, keptBySystem);
         port_ = portOf(listening_);
         // Polled from a thread of the services' own, so that taking and cutting callers off runs between the library's
         // rounds. The services take each connection themselves, only once they can hold it, and hand it over.
@@ -373,7 +326,8 @@ private:
                 jobs_.pop_front();
             }
             // What a caller who has left asked is not done: work queued for callers gone would hold up those still
-            // there, without end while callers keep asking and leaving.
+            // there, without end while callers keep asking and leaving. The library hears nothing from a connection
+            // that a worker holds, and it ends one on which it reads that its caller is done.
             if (!hungUp(job.socket)) job.request->answer = answerWhole(*job.request, job.socket);
             resume(job.connection);
         }
@@ -595,24 +549,20 @@ private:
         }
         if (get && path == "/time") return send(caller, answer(200, timePage()));
         if (method != "POST" || route == posts_.end()) return send(caller, answer(404, {{"error", "no such path"}}));
-        request = new Request{&route->second, bodyLength.value_or(0), {}};
+        request = new Request{&route->second, {bodyLength.value_or(0)}, {}};
         return MHD_YES;
     }
 
-    /// A large body takes room as its bytes come, as long as every large body being read can still be read whole, one
-    /// after another, each with the room that those before it give back; and waits unread while it cannot. Taken in
-    /// part, body by body, the room could run out with none of them whole, each waiting for room that only the end of
-    /// another gives back. The library hands over what has come again once the connection is taken up again.
+    /// A large body takes room as its bytes come, and waits unread while the room cannot hold them. The library hands
+    /// over what has come again once the connection is taken up again.
     MHD_Result bodyCame(Caller& caller, Request& request, const char* data, std::size_t& size) {
-        if (request.length > smallBody) {
-            if (!mayTake(request, size)) {
+        if (request.share.length > smallBody) {
+            if (!bodyRoom_.mayTake(request.share, size)) {
                 moveTo(caller, waitingForRoom_, Stage::Waiting);
                 MHD_suspend_connection(caller.connection);
                 return MHD_YES;
             }
-            if (request.held == 0) bodiesBegun_.push_back(&request);
-            bodiesHeld_ += size;
-            request.held += size;
+            bodyRoom_.take(request.share, size);
         }
         request.body.append(data, size);
         size = 0;
@@ -620,41 +570,10 @@ private:
         return MHD_YES;
     }
 
-    /// Whether the room holds `size` more bytes of `taker`'s body, and every body begun can still be read whole with
-    /// what is left of it, one after another, the one with the least to come first.
-    bool mayTake(const Request& taker, std::size_t size) const {
-        if (bodiesHeld_ + size > bodyRoom) return false;
-        std::size_t free = bodyRoom - bodiesHeld_ - size;
-        struct Begun {
-            std::size_t toCome, held;
-        };
-        std::vector<Begun> begun;
-        begun.reserve(bodiesBegun_.size() + 1);
-        std::size_t most = 0;
-        for (const Request* body : bodiesBegun_) {
-            const std::size_t taken = body == &taker ? size : 0;
-            begun.push_back({body->length - body->held - taken, body->held + taken});
-            most = std::max(most, begun.back().toCome);
-        }
-        if (taker.held == 0) {
-            begun.push_back({taker.length - size, size});
-            most = std::max(most, begun.back().toCome);
-        }
-        if (most <= free) return true;
-        std::ranges::sort(begun, {}, &Begun::toCome);
-        for (const Begun& body : begun) {
-            if (body.toCome > free) return false;
-            free += body.held;
-        }
-        return true;
-    }
-
     /// Gives back the room that a body took, to the bodies that wait for it, which try again in the order they came.
     void release(Request& request) {
         std::string().swap(request.body);
-        if (request.held == 0) return;
-        std::erase(bodiesBegun_, &request);
-        bodiesHeld_ -= std::exchange(request.held, 0);
+        if (!bodyRoom_.release(request.share)) return;
         // Their time to send counts again, whole, from now: the services did not read them while they waited, and each
         // is then the latest deadline of all.
         const auto now = Clock::now();
@@ -721,9 +640,7 @@ private:
     /// those with a worker; those whose answers go out, in the order they were ready, the order of their deadlines;
     /// and those cut off, which the library is about to close.
     Callers keptFirst_, sending_, waitingForRoom_, answering_, sendingAnswers_, gone_;
-    std::size_t bodiesHeld_ = 0;
-    /// The large bodies that hold some of the room.
-    std::vector<const Request*> bodiesBegun_;
+    BodyRoom bodyRoom_{bodyRoomSize};
     std::size_t answersHeld_ = 0;
 
     std::mutex jobsMutex_;
