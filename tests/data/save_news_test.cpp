@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/rules/data_manager.h"
@@ -30,22 +32,33 @@ namespace fs = std::filesystem;
 
 using SaveNewsTest = GameTest;
 
+/// A save that meets a refusal of that kind, and what the player is told of it.
+template <typename Refusal>
+struct RefusedSave {
+    std::string name;
+    void (*save)();
+    Refusal refusal;
+    SaveFailure told;
+};
+
+/// Each refusal met by a save in the foreground, and again by one in the background.
+template <typename Refusal>
+std::vector<RefusedSave<Refusal>> inForegroundAndBackground(
+    std::initializer_list<std::tuple<const char*, Refusal, SaveFailure>> refusals) {
+    std::vector<RefusedSave<Refusal>> cases;
+    for (const auto& [name, refusal, told] : refusals) {
+        cases.push_back({name, Save, refusal, told});
+        cases.push_back({std::string(name) + ", in the background", SaveInBackground, refusal, told});
+    }
+    return cases;
+}
+
 TEST_F(SaveNewsTest, AFailingSaveIsToldOnceAndAgainOnlyAfterOneHasWorked) {
     enum class Refusal { FullDisk, FolderInTheWay };
-    struct Case {
-        const char* name;
-        void (*save)();
-        Refusal refusal;
-        SaveFailure told;
-    };
-    const Case cases[] = {
-        {"a full disk", Save, Refusal::FullDisk, SaveFailure::NoRoom},
-        {"a full disk, in the background", SaveInBackground, Refusal::FullDisk, SaveFailure::NoRoom},
-        {"a folder where the save goes", Save, Refusal::FolderInTheWay, SaveFailure::CannotWrite},
-        {"a folder where the save goes, in the background", SaveInBackground, Refusal::FolderInTheWay,
-         SaveFailure::CannotWrite},
-    };
-    for (const Case& test : cases) {
+    for (const auto& test : inForegroundAndBackground<Refusal>({
+             {"a full disk", Refusal::FullDisk, SaveFailure::NoRoom},
+             {"a folder where the save goes", Refusal::FolderInTheWay, SaveFailure::CannotWrite},
+         })) {
         std::optional<platform::FullDisk> full;
         const std::string savePath = device().files.path(saveFileName);
         const auto refuse = [&] {
@@ -446,28 +459,19 @@ TEST_F(UnreadableSaveTest, WhatANewGameCouldNotKeepAsideIsNeitherWipedNorWritten
 }
 
 TEST_F(UnreadableSaveTest, WhatANewGameCannotKeepAsideIsNeverWrittenOverAndTheGameIsSavedOnceItIsKept) {
-    struct Case {
-        const char* name;
-        void (*save)();
-        /// Whether the folder takes no write, or only has no room for a copy of the mirror.
-        bool readOnly;
-        SaveFailure told;
-    };
-    const Case cases[] = {
-        {"no room for a copy of the mirror", Save, false, SaveFailure::NoRoom},
-        {"no room for a copy of the mirror, in the background", SaveInBackground, false, SaveFailure::NoRoom},
-        {"a folder that takes no write", Save, true, SaveFailure::CannotWrite},
-        {"a folder that takes no write, in the background", SaveInBackground, true, SaveFailure::CannotWrite},
-    };
+    enum class Refusal { NoRoomForTheMirrorsCopy, ReadOnly };
     if (!platform::MountedDisk::mayMount()) GTEST_SKIP() << "mounting a disk in memory needs the administrator";
-    for (const Case& test : cases) {
+    for (const auto& test : inForegroundAndBackground<Refusal>({
+             {"no room for a copy of the mirror", Refusal::NoRoomForTheMirrorsCopy, SaveFailure::NoRoom},
+             {"a folder that takes no write", Refusal::ReadOnly, SaveFailure::CannotWrite},
+         })) {
         const platform::MountedDisk disk(device().files.folder(), 1 << 20);
         const auto damaged = lay(Form::Damaged, Form::Damaged, Form::Absent, false);
         std::string log;
         const engine::LogListener listener([&](engine::LogLevel, std::string_view line) { log += line; });
         {
             std::optional<platform::FullDisk> full;
-            test.readOnly ? disk.readOnly(true) : (void)full.emplace(2);
+            test.refusal == Refusal::ReadOnly ? disk.readOnly(true) : (void)full.emplace(2);
             restartWithoutSaving();
             const SaveNews news = takeSaveNews();
             EXPECT_TRUE(news.unreadableKept) << test.name;
